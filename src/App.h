@@ -1,0 +1,50 @@
+// The one application object. Each subsystem owns its share of App in its own
+// folder (settings with their defaults, and that subsystem's App methods); this
+// header composes the shares, so code reads app().gLanguage or App::gmWaitTicks(5).
+//
+// App is a plain QObject that lives beside the QApplication. Exactly one exists
+// at a time: the program makes it in main(), every test makes a fresh one.
+#pragma once
+
+#include "backup/BackupApp.h"
+#include "core/CoreApp.h"
+#include "core/Presenter.h"
+#include "core/TickClock.h"
+#include "i18n/LanguageApp.h"
+
+#include <QObject>
+
+#include <memory>
+
+class App : public QObject, public CoreApp, public LanguageApp, public BackupApp
+{
+    Q_OBJECT
+
+public:
+    // Null seams get the real ones: the monotonic tick clock and Qt message boxes.
+    explicit App(std::unique_ptr<TickClock> clock = nullptr,
+                 std::unique_ptr<Presenter> presenter = nullptr,
+                 QObject *parent = nullptr);
+    ~App() override;
+
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    // True while an App exists; code that may run before or after it checks this.
+    static bool exists();
+
+    TickClock &tickClock() const { return *m_clock; }
+    Presenter &presenter() const { return *m_presenter; }
+
+    // The start-up and shut-down sequence.
+    void AppConstructor();
+    void Event_Open();
+    void Event_Close();
+
+private:
+    std::unique_ptr<TickClock> m_clock;
+    std::unique_ptr<Presenter> m_presenter;
+};
+
+// The current App. Calling it while none exists is a programming error.
+App &app();

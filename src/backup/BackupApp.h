@@ -1,0 +1,6 @@
+// The backup-file document's share of App.
+#pragma once
+
+class BackupApp
+{
+};

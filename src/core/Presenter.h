@@ -1,0 +1,18 @@
+// Everything the program shows modally or that asks the user goes through this seam,
+// so that no headless test ever blocks on a box. The real presenter uses Qt widgets;
+// tests install a recording one that answers by script.
+#pragma once
+
+#include <QString>
+
+class Presenter
+{
+public:
+    virtual ~Presenter() = default;
+
+    // The system beep.
+    virtual void beep() = 0;
+
+    // A modal box with the text and one button; returns when the user closes it.
+    virtual void showMessage(const QString &text) = 0;
+};

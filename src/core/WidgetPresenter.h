@@ -1,0 +1,11 @@
+// The presenter of the running program: real Qt message boxes and the system beep.
+#pragma once
+
+#include "core/Presenter.h"
+
+class WidgetPresenter final : public Presenter
+{
+public:
+    void beep() override;
+    void showMessage(const QString &text) override;
+};

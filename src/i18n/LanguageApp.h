@@ -1,0 +1,6 @@
+// The language share of App: the shared text methods, one per topic.
+#pragma once
+
+class LanguageApp
+{
+};
