@@ -1,6 +1,11 @@
 #include "App.h"
 
+#include "core/Sonderzeichen.h"
 #include "core/WidgetPresenter.h"
+#include "core/ZlibModule.h"
+#include "i18n/SystemCountryDetect.h"
+
+#include <QSerialPortInfo>
 
 namespace {
 App *s_current = nullptr;
@@ -35,14 +40,29 @@ App &app()
 
 void App::AppConstructor()
 {
-    // The defaults themselves are the in-class initialisers of the settings.
+    // The defaults themselves are the in-class initialisers of the settings; two
+    // are computed.
+    gComPortCount = QSerialPortInfo::availablePorts().size();
+    gLanguage = SystemCountryDetect::GetSystemLanguage();
+
+    // The probe shows nothing: without zlib the program runs, and says so only
+    // when a stream must be packed or unpacked.
+    gZLIBversionFound = zlibModule::Probe(gZLIBexpectedPath);
+
+    // Last: every localised text is joined from these from here on.
+    Sonderzeichen::InitSonderzeichen();
 }
 
 void App::Event_Open()
 {
+    // The reader appends the stored recent files, so the list starts empty.
+    RecentFileMenuClearAll();
+    ReadPreferencesFileAsPList();
+    gWindowMainIsVisible = true;
 }
 
 void App::Event_Close()
 {
     gAppIsQuitting = true;
+    WritePreferencesFileAsPList();
 }

@@ -1,23 +1,20 @@
 #include "App.h"
-
-#include <QApplication>
-#include <QMainWindow>
+#include "core/WindowMain.h"
+#include "core/ZelmApplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelm"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELM_VERSION));
+    ZelmApplication qapp(argc, argv);
+    ZelmApplication::setApplicationName(QStringLiteral("Zelm"));
+    ZelmApplication::setApplicationVersion(QStringLiteral(ZELM_VERSION));
 
     App zelm;
     zelm.Event_Open();
 
-    // Placeholder until the start window exists.
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("WindowMain"));
-    window.setWindowTitle(QStringLiteral("Zelm"));
+    // The start window takes its size from the preferences, so it opens after them.
+    WindowMain window;
     window.show();
 
     QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &zelm, [&zelm] { zelm.Event_Close(); });
-    return qapp.exec();
+    return ZelmApplication::exec();
 }

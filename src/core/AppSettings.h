@@ -50,7 +50,7 @@ struct CoreSettings
     bool gYesNoResult = false;
     QString gIconResult;
     bool gIconPopupWithText = false;
-    QString gZLIBexpectedPath = QStringLiteral("/usr/lib/libz.dylib");
+    QString gZLIBexpectedPath = QStringLiteral("libz.so.1"); // the system zlib, found by the loader
     QString gZLIBversionFound; // set by the start-up probe
     QPointer<QWidget> gWindowKeybSensors; // reserved, never set
 

@@ -15,8 +15,9 @@ qint64 SystemTickClock::ticks() const
 
 void SystemTickClock::processEvents()
 {
+    // Deferred deletes are left to the event loop on purpose: an object that called
+    // deleteLater() may still be running further down the stack of this wait.
     QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A wait spins on this call; giving up the time slice keeps it from
     // starving the rest of the desktop without changing what the wait means.
     QThread::yieldCurrentThread();

@@ -1,2 +1,19 @@
+// Busy waits: loops on the user-interface thread that keep processing events while
+// time passes, so windows paint, links deliver data and replies are dispatched
+// meanwhile. Anything may therefore run re-entrantly inside a wait.
 #pragma once
-struct Waits {};
+
+#include <QtGlobal>
+
+struct Waits
+{
+    // Returns once at least `ticks` ticks (1/60 s) have passed. Events are processed
+    // at least once, even for a count of 0 or less.
+    static void gmWaitTicks(qint64 ticks);
+
+    // The same for a time in milliseconds.
+    static void gmWaitMilliseconds(qint64 ms);
+
+    // One tick per 16.6 ms, truncated toward zero: 16 ms is 0 ticks, 17 ms is 1.
+    static qint64 millisecondsToTicks(qint64 ms);
+};

@@ -1,13 +1,14 @@
-// Test main: one QApplication on the offscreen platform for the whole run.
+// Test main: one ZelmApplication (the program's QApplication, which reports what
+// escapes an event handler) on the offscreen platform for the whole run.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "core/ZelmApplication.h"
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
+    ZelmApplication qapp(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

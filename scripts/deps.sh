@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for a purpose: "run", "test" or "bench".
+# Safe to run again: packages already installed are left alone.
+set -euo pipefail
+
+purpose=${1:-run}
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev zlib1g-dev)
+case "$purpose" in
+    run) ;;
+    test) packages+=(libgtest-dev libgmock-dev) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

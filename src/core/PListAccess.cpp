@@ -1,0 +1,288 @@
+#include "core/PListAccess.h"
+
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <array>
+
+PListLineReader::PListLineReader(QIODevice *device)
+    : PListLineReader(device && device->isReadable() ? device->readAll() : QByteArray())
+{
+}
+
+PListLineReader::PListLineReader(const QByteArray &utf8)
+{
+    // The decoder drops a leading byte-order mark and turns broken sequences into
+    // replacement characters, so no input can stop the reading.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    m_text = decoder.decode(utf8);
+}
+
+QString PListLineReader::readLine()
+{
+    if (atEnd())
+        return {};
+    qsizetype end = m_pos;
+    while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != u'\r')
+        ++end;
+    const QString line = m_text.mid(m_pos, end - m_pos);
+    if (end < m_text.size() && m_text.at(end) == u'\r' && end + 1 < m_text.size()
+        && m_text.at(end + 1) == u'\n')
+        m_pos = end + 2;
+    else
+        m_pos = end + 1;
+    return line;
+}
+
+namespace PListAccess {
+
+QVariant VariantPListValue = QString();
+
+namespace {
+
+void writeLine(QIODevice *stream, const QString &line)
+{
+    stream->write(line.toUtf8());
+    stream->write("\n", 1);
+}
+
+// The key as written: first letter upper-cased, the rest unchanged.
+QString keyForWriting(const QString &key)
+{
+    QString written = key;
+    written[0] = written.at(0).toUpper();
+    return EscapeText(written);
+}
+
+void writeEntry(QIODevice *stream, const QString &key, const QString &valueElement)
+{
+    if (!stream || key.isEmpty())
+        return;
+    writeLine(stream, QStringLiteral("\t<key>") + keyForWriting(key) + QStringLiteral("</key>\t")
+                          + valueElement);
+}
+
+qsizetype find(const QString &text, QLatin1StringView tag, qsizetype from = 0)
+{
+    return text.indexOf(tag, from, Qt::CaseInsensitive);
+}
+
+// An entity name between "&" and ";" (without both), or an empty text when it
+// is none that UnescapeText replaces.
+QString entityText(QStringView name)
+{
+    if (name == u"amp")
+        return QStringLiteral("&");
+    if (name == u"lt")
+        return QStringLiteral("<");
+    if (name == u"gt")
+        return QStringLiteral(">");
+    if (name == u"quot")
+        return QStringLiteral("\"");
+    if (name == u"apos")
+        return QStringLiteral("'");
+    if (name.size() < 2 || name.at(0) != u'#')
+        return {};
+    bool ok = false;
+    uint code = 0;
+    if (name.at(1) == u'x' || name.at(1) == u'X')
+        code = name.mid(2).toUInt(&ok, 16);
+    else
+        code = name.mid(1).toUInt(&ok, 10);
+    const bool isCharacter = ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+    if (!isCharacter)
+        return {};
+    const char32_t character = code;
+    return QString::fromUcs4(&character, 1);
+}
+
+} // namespace
+
+QString EscapeText(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            escaped += QLatin1StringView("&amp;");
+        else if (c == u'<')
+            escaped += QLatin1StringView("&lt;");
+        else if (c == u'>')
+            escaped += QLatin1StringView("&gt;");
+        else if (c == u'\n') // the reader joins lines, so a line end must not stand bare
+            escaped += QLatin1StringView("&#10;");
+        else if (c == u'\r')
+            escaped += QLatin1StringView("&#13;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString UnescapeText(const QString &text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    // Longer names are no entity we know ("&#x10FFFF;" is the longest), so a
+    // lone "&" in an old file does not swallow the text after it.
+    constexpr qsizetype longestName = 8;
+    QString plain;
+    plain.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == u'&') {
+            const qsizetype semicolon = text.indexOf(u';', i + 1);
+            if (semicolon > i + 1 && semicolon - i - 1 <= longestName) {
+                const QString replacement = entityText(QStringView(text).mid(i + 1, semicolon - i - 1));
+                if (!replacement.isEmpty()) {
+                    plain += replacement;
+                    i = semicolon + 1;
+                    continue;
+                }
+            }
+        }
+        plain += text.at(i);
+        ++i;
+    }
+    return plain;
+}
+
+double NumberFromText(const QString &text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?))"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return 0.0;
+    return match.captured(1).toDouble();
+}
+
+void WritePListHeader(QIODevice *stream)
+{
+    if (!stream)
+        return;
+    writeLine(stream, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    writeLine(stream, QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+                                     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
+    writeLine(stream, QStringLiteral("<plist version=\"1.0\">"));
+}
+
+void WritePListDictBegin(QIODevice *stream)
+{
+    if (stream)
+        writeLine(stream, QStringLiteral("<dict>"));
+}
+
+void WritePListDictEnd(QIODevice *stream)
+{
+    if (stream)
+        writeLine(stream, QStringLiteral("</dict>"));
+}
+
+void WritePListFooter(QIODevice *stream)
+{
+    if (stream)
+        writeLine(stream, QStringLiteral("</plist>"));
+}
+
+void WritePListStringValue(QIODevice *stream, const QString &key, const QString &value)
+{
+    writeEntry(stream, key, QStringLiteral("<string>") + EscapeText(value) + QStringLiteral("</string>"));
+}
+
+void WritePListIntegerValue(QIODevice *stream, const QString &key, qint64 value)
+{
+    writeEntry(stream, key, QStringLiteral("<integer>") + QString::number(value) + QStringLiteral("</integer>"));
+}
+
+void WritePListBoolValue(QIODevice *stream, const QString &key, bool value)
+{
+    writeEntry(stream, key, value ? QStringLiteral("<true/>") : QStringLiteral("<false/>"));
+}
+
+void ReadUntilDictBegin(PListLineReader *stream)
+{
+    if (!stream)
+        return;
+    while (!stream->atEnd()) {
+        if (find(stream->readLine(), QLatin1StringView("<dict>")) >= 0)
+            return;
+    }
+}
+
+QString ReadPListEntry(PListLineReader *stream)
+{
+    if (!stream)
+        return {};
+    VariantPListValue = QString();
+
+    // The key line: "<key>" anywhere and "</key>" with at least six characters
+    // before it; both are the first occurrences on the line.
+    QString line;
+    qsizetype keyOpen = -1;
+    qsizetype keyClose = -1;
+    for (;;) {
+        if (stream->atEnd())
+            return {};
+        line = stream->readLine();
+        keyOpen = find(line, QLatin1StringView("<key>"));
+        keyClose = find(line, QLatin1StringView("</key>"));
+        if (keyOpen >= 0 && keyClose >= 6)
+            break;
+    }
+    const qsizetype keyLength = keyClose - keyOpen - 5;
+    const QString key = keyLength > 0 ? UnescapeText(line.mid(keyOpen + 5, keyLength)) : QString();
+
+    // One character after "</key>" (the writer's TAB) is skipped whatever it is,
+    // so a value element glued to "</key>" is not seen on this line.
+    QString text = line.mid(keyClose + 7);
+
+    struct Kind
+    {
+        QLatin1StringView open;
+        QLatin1StringView close; // empty for the Boolean elements
+    };
+    static constexpr std::array<Kind, 5> kinds{{
+        {QLatin1StringView("<dict>"), QLatin1StringView("</dict>")},
+        {QLatin1StringView("<string>"), QLatin1StringView("</string>")},
+        {QLatin1StringView("<integer>"), QLatin1StringView("</integer>")},
+        {QLatin1StringView("<true/>"), QLatin1StringView()},
+        {QLatin1StringView("<false/>"), QLatin1StringView()},
+    }};
+
+    for (;;) {
+        // The first kind in this order that occurs anywhere wins, even when a tag
+        // of a later kind stands further left.
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const qsizetype open = find(text, kinds[k].open);
+            if (open < 0)
+                continue;
+            if (k == 3 || k == 4) {
+                VariantPListValue = (k == 3);
+                return key;
+            }
+            QString value = text.mid(open + kinds[k].open.size());
+            qsizetype close = find(value, kinds[k].close);
+            while (close < 0) {
+                if (stream->atEnd())
+                    return {};
+                value += stream->readLine();
+                close = find(value, kinds[k].close);
+            }
+            value.truncate(close);
+            if (k == 0)
+                VariantPListValue = value;
+            else if (k == 1)
+                VariantPListValue = UnescapeText(value);
+            else
+                VariantPListValue = NumberFromText(value);
+            return key;
+        }
+        if (stream->atEnd())
+            return {};
+        text += stream->readLine();
+    }
+}
+
+} // namespace PListAccess

@@ -1,0 +1,61 @@
+#include "i18n/SystemCountryDetect.h"
+
+#include <QLocale>
+#include <QStringView>
+
+namespace SystemCountryDetect {
+
+namespace {
+
+struct LanguageCode
+{
+    QStringView code;
+    qint64 index;
+};
+
+// Faroese shares the Danish texts and both written Norwegians share one index;
+// the generic Norwegian "no" is deliberately absent and falls back to English.
+constexpr LanguageCode kLanguageCodes[] = {
+    {u"en", 0},  {u"fr", 1},  {u"de", 2},  {u"it", 3},  {u"nl", 4},  {u"sv", 5},  {u"es", 6},
+    {u"da", 7},  {u"fo", 7},  {u"pt", 8},  {u"nb", 9},  {u"nn", 9},  {u"he", 10}, {u"ja", 11},
+    {u"ar", 12}, {u"fi", 13}, {u"el", 14}, {u"is", 15}, {u"mt", 16}, {u"tr", 17}, {u"hr", 18},
+    {u"zh", 19}, {u"ko", 23}, {u"pl", 25}, {u"hu", 26},
+};
+
+constexpr char16_t asciiLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+qint64 GetSystemLanguage()
+{
+    return languageIndexForLocale(GetLocaleCocoa());
+}
+
+QString GetLocaleCocoa()
+{
+    // QLocale::system() follows LC_ALL, LC_MESSAGES and LANG, as the user set them.
+    const QLocale locale = QLocale::system();
+    // The C/POSIX locale names no language ("C"); its messages are US English,
+    // so it gets an identifier that begins with a language code like any other.
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("en_US_POSIX");
+    return locale.name();
+}
+
+qint64 languageIndexForLocale(const QString &localeIdentifier)
+{
+    if (localeIdentifier.size() < 2)
+        return 0;
+    const char16_t first = asciiLower(localeIdentifier[0].unicode());
+    const char16_t second = asciiLower(localeIdentifier[1].unicode());
+    for (const LanguageCode &language : kLanguageCodes) {
+        if (language.code[0] == first && language.code[1] == second)
+            return language.index;
+    }
+    return 0;
+}
+
+} // namespace SystemCountryDetect
