@@ -3,7 +3,7 @@
 #include "App.h"
 #include "core/WindowMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -22,14 +22,3 @@ static void BM_StartToFirstEventLoopPass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StartToFirstEventLoopPass)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
