@@ -11,12 +11,13 @@
 #include "core/Presenter.h"
 #include "core/TickClock.h"
 #include "i18n/LanguageApp.h"
+#include "transport/TransportApp.h"
 
 #include <QObject>
 
 #include <memory>
 
-class App : public QObject, public CoreApp, public LanguageApp, public BackupApp
+class App : public QObject, public CoreApp, public TransportApp, public LanguageApp, public BackupApp
 {
     Q_OBJECT
 
