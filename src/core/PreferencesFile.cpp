@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "core/PListAccess.h"
+#include "transport/BroadcastCU.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -378,7 +379,11 @@ void readEntries(QString &versionText)
 
 qint64 PreferencesFile::PreferencesCS2Hash()
 {
-    return app().gBroadcastCS2Hash;
+    // The hash may have been changed during the run (the CAN-hash calculator).
+    const App &a = app();
+    if (a.gBroadcastOutDevice && a.gBroadcastOutDevice->myCAN)
+        return a.gBroadcastOutDevice->myCAN->GetMyHash();
+    return a.gBroadcastCS2Hash;
 }
 
 void PreferencesFile::WritePreferencesFileAsPList()

@@ -1,5 +1,6 @@
 #include "core/PListAccess.h"
 #include "support/AppFixture.h"
+#include "transport/BroadcastCU.h"
 
 #include <QDir>
 #include <QFile>
@@ -543,4 +544,17 @@ TEST_F(PreferencesFileTest, PathHelpers)
     const QString running = QCoreApplication::applicationFilePath();
     EXPECT_TRUE(running.startsWith(App::gmGetProgramHomeFolder()));
     EXPECT_FALSE(App::gmGetProgramHomeFolder().isEmpty());
+}
+
+TEST_F(PreferencesFileTest, HashChangedOnTheUdpLinkDuringTheRunIsStored)
+{
+    BroadcastCU link;
+    app().gBroadcastOutDevice = &link;
+    link.myCAN->SetMyHash(0x4711);
+    app().WritePreferencesFileAsPList();
+    app().gBroadcastOutDevice = nullptr;
+
+    restartApp();
+    app().ReadPreferencesFileAsPList();
+    EXPECT_EQ(app().gBroadcastCS2Hash, 0x4711);
 }
