@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
 #include "core/WidgetPresenter.h"
 #include "core/ZlibModule.h"
@@ -25,6 +26,13 @@ App::~App()
 {
     if (s_current == this)
         s_current = nullptr;
+}
+
+MenuBar1 &App::menuBar1()
+{
+    if (!m_menuBar1)
+        m_menuBar1 = std::make_unique<MenuBar1>();
+    return *m_menuBar1;
 }
 
 bool App::exists()

@@ -15,6 +15,8 @@
 
 #include <QObject>
 
+class MenuBar1;
+
 #include <memory>
 
 class App : public QObject, public CoreApp, public TransportApp, public LanguageApp, public BackupApp
@@ -35,6 +37,9 @@ public:
     static bool exists();
 
     TickClock &tickClock() const { return *m_clock; }
+
+    // The application's menus, made on first use (they need the QApplication).
+    MenuBar1 &menuBar1();
     Presenter &presenter() const { return *m_presenter; }
 
     // The start-up and shut-down sequence.
@@ -45,6 +50,7 @@ public:
 private:
     std::unique_ptr<TickClock> m_clock;
     std::unique_ptr<Presenter> m_presenter;
+    std::unique_ptr<MenuBar1> m_menuBar1;
 };
 
 // The current App. Calling it while none exists is a programming error.
