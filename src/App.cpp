@@ -1,15 +1,44 @@
 #include "App.h"
 
+#include "core/DocumentWindow.h"
 #include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
 #include "core/WidgetPresenter.h"
 #include "core/ZlibModule.h"
+#include "help/WindowHelp.h"
 #include "i18n/SystemCountryDetect.h"
+#include "link/WindowUDPSetup.h"
+#include "transport/BroadcastCU.h"
+#include "transport/EthernetCU.h"
+#include "transport/SerialCU.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QSerialPortInfo>
+
+#include <iterator>
 
 namespace {
 App *s_current = nullptr;
+
+// Stand-in for App::SetLanguage until the language issue: stores the index and
+// ticks its Help > language item, re-captioning nothing.
+void setLanguageStandIn(App &a, qint64 language)
+{
+    a.gLanguage = language;
+    static const char *const items[] = {"HelpLanguageEnglish", "HelpLanguageFrench", "HelpLanguageGerman",
+                                        "HelpLanguageItalian", "HelpLanguageDutch", "HelpLanguageSwedish",
+                                        "HelpLanguageSpanish", "HelpLanguageDanish", "HelpLanguagePortugues",
+                                        "HelpLanguageNorwegian", nullptr, "HelpLanguageJapanese"};
+    for (qint64 i = 0; i < qint64(std::size(items)); ++i) {
+        if (!items[i])
+            continue;
+        if (QAction *item = a.menuBar1().item(QString::fromLatin1(items[i]))) {
+            item->setCheckable(true);
+            item->setChecked(i == language);
+        }
+    }
+}
 }
 
 App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter, QObject *parent)
@@ -24,6 +53,11 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
 
 App::~App()
 {
+    // The links report to this App while they live, so they go before it.
+    delete gBroadcastOutDevice.data();
+    delete gBroadcastInDevice.data();
+    delete gEthernetDevice.data();
+    delete gSerialDevice.data();
     if (s_current == this)
         s_current = nullptr;
 }
@@ -57,6 +91,13 @@ void App::AppConstructor()
     // when a stream must be packed or unpacked.
     gZLIBversionFound = zlibModule::Probe(gZLIBexpectedPath);
 
+    InitMyCursorsStandIn();
+    // The catalogue comes first: the pictures by number are looked up in it by name.
+    InitMyFunctionIconsStandIn();
+    InitMyFuncIconsStandIn();
+    InitMyMagnetIconsStandIn();
+    InitMyCS3IconPaths();
+
     // Last: every localised text is joined from these from here on.
     Sonderzeichen::InitSonderzeichen();
 }
@@ -64,13 +105,95 @@ void App::AppConstructor()
 void App::Event_Open()
 {
     // The reader appends the stored recent files, so the list starts empty.
+    step(QStringLiteral("RecentFileMenuClearAll"));
     RecentFileMenuClearAll();
+    step(QStringLiteral("ReadPreferencesFileAsPList"));
     ReadPreferencesFileAsPList();
+
+    step(QStringLiteral("CaptionLanguageMenu"));
+    MenuBar1 &menus = menuBar1();
+    const auto caption = [&menus](const char *name, const QString &text) {
+        if (QAction *item = menus.item(QString::fromLatin1(name)))
+            item->setText(text);
+    };
+    caption("HelpLanguageFrench", QStringLiteral("Fran") + Sonderzeichen::ckccedille + QStringLiteral("ais"));
+    caption("HelpLanguageSpanish", QStringLiteral("Espa") + Sonderzeichen::cknt + QStringLiteral("ol"));
+    caption("HelpLanguagePortugues", QStringLiteral("Portugu") + Sonderzeichen::ckec + QStringLiteral("s"));
+    caption("HelpLanguageJapanese", QStringLiteral("\u65E5\u672C\u8A9E"));
+
+    step(QStringLiteral("SetLanguage"));
+    setLanguageStandIn(*this, gLanguage);
+
+    step(QStringLiteral("HideControlLocoTemplate"));
+    if (MenuItemArray *cabs = menus.array(QStringLiteral("ControlLocoItem"))) {
+        if (QAction *entry = cabs->item(0))
+            entry->setVisible(false);
+    }
+
     gWindowMainIsVisible = true;
+
+    // The window exists from here on either way: the connection at start
+    // pushes its Connect button.
+    step(QStringLiteral("WindowUDPSetup"));
+    WindowUDPSetup *setup = WindowUDPSetup::instance();
+    setup->setVisible(gWindowUDPSetupOnStart);
+
+    step(QStringLiteral("RecentFileLoad"));
+    RecentFileLoadStandIn(gStartupLoadLastRecent);
+
+    step(QStringLiteral("ReserveBroadcastSocketsInRAM"));
+    ReserveBroadcastSocketsInRAM();
+    step(QStringLiteral("ReserveEthernetTCPSocketsInRAM"));
+    ReserveEthernetTCPSocketsInRAM();
+    step(QStringLiteral("ReserveSerialDeviceInRAM"));
+    ReserveSerialDeviceInRAM();
+
+    step(QStringLiteral("ConnectAtStart"));
+    ConnectAtStart();
+
+    // The reader clears the flag when the stored version differs, so the news
+    // show at the first start of every version.
+    if (!gNewsRead) {
+        step(QStringLiteral("ShowNews"));
+        WindowHelp::ShowMeNow();
+        WindowHelp::ShowNews();
+        gNewsRead = true;
+    }
 }
 
 void App::Event_Close()
 {
+    if (m_closed)
+        return;
+    m_closed = true;
+    step(QStringLiteral("Event_Close"));
     gAppIsQuitting = true;
     WritePreferencesFileAsPList();
+}
+
+bool App::requestQuit()
+{
+    if (m_closed)
+        return true;
+    // A save may close windows, so the list holds weak references.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget> &window : windows) {
+        auto *document = dynamic_cast<DocumentWindow *>(window.data());
+        if (!document || !document->isModified())
+            continue;
+        switch (presenter().askSaveDiscardCancel(document->documentName())) {
+        case Presenter::SaveChoice::Save:
+            if (!document->save())
+                return false;
+            break;
+        case Presenter::SaveChoice::Discard:
+            break;
+        case Presenter::SaveChoice::Cancel:
+            return false;
+        }
+    }
+    Event_Close();
+    return true;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "backup/BackupApp.h"
+#include "core/AppReceiver.h"
 #include "core/CoreApp.h"
 #include "core/Presenter.h"
 #include "core/TickClock.h"
@@ -15,11 +16,16 @@
 
 #include <QObject>
 
-class MenuBar1;
-
 #include <memory>
 
-class App : public QObject, public CoreApp, public TransportApp, public LanguageApp, public BackupApp
+class MenuBar1;
+
+class App : public QObject,
+            public CoreApp,
+            public TransportApp,
+            public LanguageApp,
+            public BackupApp,
+            public AppReceiver
 {
     Q_OBJECT
 
@@ -47,10 +53,17 @@ public:
     void Event_Open();
     void Event_Close();
 
+    // The user asked to quit: each modified document window is asked Save,
+    // Discard or Cancel first. False when the user cancelled (or a save
+    // failed): nothing else happens then. True after the close event has run;
+    // the caller then ends the event loop.
+    bool requestQuit();
+
 private:
     std::unique_ptr<TickClock> m_clock;
     std::unique_ptr<Presenter> m_presenter;
     std::unique_ptr<MenuBar1> m_menuBar1;
+    bool m_closed = false;
 };
 
 // The current App. Calling it while none exists is a programming error.

@@ -1,17 +1,24 @@
-// Subsystem 1's share of App: the program-wide settings and the shared services
-// (number conversion, waits, error reports, the preferences file).
+// Subsystem 1's share of App: the program-wide settings, the shared services
+// (number conversion, waits, error reports, the preferences file), the window
+// registries, the start-up steps and the menu handlers.
 #pragma once
 
+#include "core/AppMenus.h"
 #include "core/AppSettings.h"
 #include "core/ErrorReport.h"
 #include "core/NumberText.h"
 #include "core/PreferencesFile.h"
+#include "core/StartupApp.h"
 #include "core/Waits.h"
+#include "core/WindowRegistry.h"
 
 class CoreApp : public CoreSettings,
                 public NumberText,
                 public Waits,
                 public ErrorReport,
-                public PreferencesFile
+                public PreferencesFile,
+                public WindowRegistry,
+                public StartupApp,
+                public AppMenus
 {
 };

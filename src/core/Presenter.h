@@ -15,4 +15,9 @@ public:
 
     // A modal box with the text and one button; returns when the user closes it.
     virtual void showMessage(const QString &text) = 0;
+
+    // Asks whether the changes of a modified document are saved before the
+    // program quits.
+    enum class SaveChoice { Save, Discard, Cancel };
+    virtual SaveChoice askSaveDiscardCancel(const QString &documentName) = 0;
 };

@@ -16,3 +16,19 @@ void WidgetPresenter::showMessage(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QString(), shown, QMessageBox::Ok);
     box.exec();
 }
+
+Presenter::SaveChoice WidgetPresenter::askSaveDiscardCancel(const QString &documentName)
+{
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("Do you want to save the changes to \u201C%1\u201D before quitting?").arg(documentName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}

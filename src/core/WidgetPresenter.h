@@ -8,4 +8,5 @@ class WidgetPresenter final : public Presenter
 public:
     void beep() override;
     void showMessage(const QString &text) override;
+    SaveChoice askSaveDiscardCancel(const QString &documentName) override;
 };

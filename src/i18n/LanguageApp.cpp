@@ -1,6 +1,7 @@
 #include "i18n/LanguageApp.h"
 
 #include "App.h"
+#include "core/MenuBar1.h"
 
 QString LanguageApp::LanguageStringRequiresZLIB()
 {
@@ -29,5 +30,30 @@ QString LanguageApp::LanguageStringRequiresZLIB()
         return QStringLiteral("CS2 にデータをアップロードするために ZLIB ライブラリが必要です: ") + address;
     default:
         return QStringLiteral("Requires installed ZLIB-library for uploading data to the CS2: ") + address;
+    }
+}
+
+QString LanguageApp::LanguageStringNone()
+{
+    return QStringLiteral("none");
+}
+
+QString LanguageApp::LanguageStringSingleListOfSensors()
+{
+    return QStringLiteral("Feedback sensor list");
+}
+
+QString LanguageApp::LanguageStringClose()
+{
+    return QStringLiteral("Close");
+}
+
+void LanguageApp::SetLanguage(qint64 language)
+{
+    app().gLanguage = language;
+    MenuBar1 &menus = app().menuBar1();
+    for (const auto &[name, index] : MenuBar1::languageItems()) {
+        if (QAction *item = menus.item(name))
+            item->setChecked(index == language);
     }
 }

@@ -1,6 +1,7 @@
 #include "transport/WindowEthernetProtocol.h"
 
 #include "App.h"
+#include "core/SingleInstance.h"
 #include "transport/TrafficLogModel.h"
 
 #include <QAction>
@@ -93,14 +94,9 @@ WindowEthernetProtocol::WindowEthernetProtocol(QWidget *parent)
 
 WindowEthernetProtocol *WindowEthernetProtocol::instance()
 {
-    if (!s_instance) {
-        auto *window = new WindowEthernetProtocol;
-        s_instance = window;
-        // The log lives as long as the App it belongs to; a new App (a test)
-        // starts with an empty one.
-        connect(&app(), &QObject::destroyed, window, [window] { delete window; });
-    }
-    return s_instance;
+    // The log lives as long as the App it belongs to; a new App (a test)
+    // starts with an empty one.
+    return singleInstance(s_instance);
 }
 
 void WindowEthernetProtocol::AddLine(const QString &text)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTime>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,8 @@ protected:
 
 private:
     explicit WindowEthernetProtocol(QWidget *parent = nullptr);
+    template <class W>
+    friend W *singleInstance(QPointer<W> &slot);
 
     void addText(const QString &text);
     QString timeStamp();

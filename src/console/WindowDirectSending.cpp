@@ -1,0 +1,18 @@
+#include "console/WindowDirectSending.h"
+
+#include "core/SingleInstance.h"
+
+namespace {
+QPointer<WindowDirectSending> s_instance;
+}
+
+WindowDirectSending *WindowDirectSending::instance()
+{
+    return singleInstance(s_instance);
+}
+
+WindowDirectSending::WindowDirectSending()
+{
+    setObjectName(QStringLiteral("WindowDirectSending"));
+    setWindowTitle(QStringLiteral("Send commands"));
+}

@@ -1,0 +1,43 @@
+// App as the receiver of every link's reply dispatch: routes what the bus
+// reported to the windows that show it (cab windows, keyboards and sensor
+// lists, the traffic log, the set-up window's ping list, the device monitor)
+// and sends the program's own answers as a CAN device through the active link.
+#pragma once
+
+#include "can/CanReplyReceiver.h"
+
+class AppReceiver : public CanReplyReceiver
+{
+public:
+    void AddLine(const QString &text) override;
+
+    void SetSpeed(qint64 uid, qint64 percent) override;
+    void SetDirection(qint64 uid, bool forward) override;
+    void ToggleDirection(qint64 uid) override;
+    void SetFunc(qint64 uid, qint64 function, bool on) override;
+    void SetStop() override;
+    void SetGo() override;
+    void SetUeberlast(const QString &text) override;
+    void CheckForFuncMemoryRouteCallOff(qint64 route) override;
+    void SetFuelActual(qint64 uid, qint64 fuel, qint64 level) override;
+    void SetFuelCapacity(qint64 uid, qint64 pair, qint64 capacity, qint64 index) override;
+
+    void SetWeichenstellungOfButtons(Keyboard keyboard, qint64 key, KeyColour colour) override;
+    void SetWeichenstellungOfSensor(qint64 identifier, qint64 contact, KeyColour colour) override;
+    void SetGeraeteKenner(qint64 uid, qint64 identifier) override;
+
+    void CheckCS2ReplyToPing() override;
+    void CheckCS2ReplyToAbfrageStatusDatenKonfiguration() override;
+
+    bool DeviceMonitorVisible() const override;
+    void DeviceMonitorSetStop() override;
+    void DeviceMonitorSetGo() override;
+    void DeviceMonitorSetUeberlast(const QString &text) override;
+    void AddSystemStatusReply(qint64 uid, qint64 channel, qint64 value) override;
+    void AddPingReply(qint64 uid, const QString &version, qint64 deviceType) override;
+    void AddConfigReplyNameSerialNr(qint64 uid, qint64 channels, const QString &text, qint64 serial) override;
+    void AddConfigReplyChannelConfig(qint64 uid, qint64 index, const QByteArray &config) override;
+
+    void AddPingResult(qint64 uid, qint64 deviceType) override;
+    void SetPingListGeraeteKenner(qint64 uid, qint64 identifier) override;
+};

@@ -1,0 +1,21 @@
+// The single-instance accessor of a tool window: the one window of its class,
+// made hidden on first use. It belongs to the App that was current then, so a
+// new App (a test) starts with a fresh window; a window the user closed for
+// good reads as absent and is made anew.
+#pragma once
+
+#include "App.h"
+
+#include <QObject>
+#include <QPointer>
+
+template <class W>
+W *singleInstance(QPointer<W> &slot)
+{
+    if (!slot) {
+        auto *window = new W;
+        slot = window;
+        QObject::connect(&app(), &QObject::destroyed, window, [window] { delete window; });
+    }
+    return slot;
+}

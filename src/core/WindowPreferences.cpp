@@ -1,0 +1,18 @@
+#include "core/WindowPreferences.h"
+
+#include "core/SingleInstance.h"
+
+namespace {
+QPointer<WindowPreferences> s_instance;
+}
+
+WindowPreferences *WindowPreferences::instance()
+{
+    return singleInstance(s_instance);
+}
+
+WindowPreferences::WindowPreferences()
+{
+    setObjectName(QStringLiteral("WindowPreferences"));
+    setWindowTitle(QStringLiteral("Preferences"));
+}

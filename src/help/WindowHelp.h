@@ -1,0 +1,22 @@
+// Placeholder until the help window issue: the help window, one shared instance,
+// with its six pages (0 the program's task, 5 the news and version history).
+#pragma once
+
+#include <QWidget>
+
+class QTabWidget;
+
+class WindowHelp : public QWidget
+{
+public:
+    static WindowHelp *instance();
+
+    WindowHelp();
+
+    // Makes the window visible and brings it to the front.
+    static void ShowMeNow();
+    // Selects the news page.
+    static void ShowNews();
+
+    QTabWidget *TabPanelHelp = nullptr;
+};

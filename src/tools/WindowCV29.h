@@ -1,0 +1,13 @@
+// Placeholder until the utility windows issue: the CV29 calculator, one shared instance.
+#pragma once
+
+#include <QWidget>
+
+class WindowCV29 : public QWidget
+{
+public:
+    // The one instance, made hidden on first use.
+    static WindowCV29 *instance();
+
+    WindowCV29();
+};

@@ -1,0 +1,18 @@
+#include "tools/WindowCalcCS2Hash.h"
+
+#include "core/SingleInstance.h"
+
+namespace {
+QPointer<WindowCalcCS2Hash> s_instance;
+}
+
+WindowCalcCS2Hash *WindowCalcCS2Hash::instance()
+{
+    return singleInstance(s_instance);
+}
+
+WindowCalcCS2Hash::WindowCalcCS2Hash()
+{
+    setObjectName(QStringLiteral("WindowCalcCS2Hash"));
+    setWindowTitle(QStringLiteral("CS2 Hash-Code"));
+}

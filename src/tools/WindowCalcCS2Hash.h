@@ -1,0 +1,13 @@
+// Placeholder until the utility windows issue: the CAN-hash calculator, one shared instance.
+#pragma once
+
+#include <QWidget>
+
+class WindowCalcCS2Hash : public QWidget
+{
+public:
+    // The one instance, made hidden on first use.
+    static WindowCalcCS2Hash *instance();
+
+    WindowCalcCS2Hash();
+};

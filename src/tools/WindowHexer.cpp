@@ -1,0 +1,18 @@
+#include "tools/WindowHexer.h"
+
+#include "core/SingleInstance.h"
+
+namespace {
+QPointer<WindowHexer> s_instance;
+}
+
+WindowHexer *WindowHexer::instance()
+{
+    return singleInstance(s_instance);
+}
+
+WindowHexer::WindowHexer()
+{
+    setObjectName(QStringLiteral("WindowHexer"));
+    setWindowTitle(QStringLiteral("Hex - Dec"));
+}

@@ -1,0 +1,18 @@
+#include "tools/WindowStopWatch.h"
+
+#include "core/SingleInstance.h"
+
+namespace {
+QPointer<WindowStopWatch> s_instance;
+}
+
+WindowStopWatch *WindowStopWatch::instance()
+{
+    return singleInstance(s_instance);
+}
+
+WindowStopWatch::WindowStopWatch()
+{
+    setObjectName(QStringLiteral("WindowStopWatch"));
+    setWindowTitle(QStringLiteral("Stopwatch"));
+}
