@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr quint8 kSubStop = 0x00;
 constexpr quint8 kSubGo = 0x01;
 constexpr quint8 kSubGleisProtokoll = 0x08;

@@ -14,7 +14,6 @@ constexpr qint64 kSerialDevice = 9;
 constexpr qint64 kProtocolTcp = 0;
 constexpr qint64 kProtocolUdp = 1;
 constexpr qint64 kSyntaxUdp = 61;
-constexpr qint64 kSyntaxTcp = 51;
 
 // The link the program talks through, by the interface dispatch: the serial
 // interface, else the UDP or TCP link the protocol setting names.
@@ -158,7 +157,7 @@ void StartupApp::CheckCS2ReplyToPingOnActiveLink()
     if (app().gAppIsQuitting)
         return;
     onActiveLink([](BroadcastCU &udp) { udp.ReplyToDevicePing(kSyntaxUdp); },
-                 [](EthernetCU &tcp) { tcp.ReplyToDevicePing(kSyntaxTcp); },
+                 [](EthernetCU &tcp) { tcp.ReplyToDevicePing(EthernetCU::kSyntaxTCP); },
                  [](SerialCU &serial) { serial.ReplyToDevicePingCCSchnitte2(); });
 }
 
@@ -170,7 +169,7 @@ void StartupApp::CheckCS2ReplyToAbfrageStatusDatenKonfigurationOnActiveLink()
     for (qint64 packet = 0; packet <= 4 && !a.gAppIsQuitting; ++packet) {
         const bool sent = onActiveLink(
             [packet](BroadcastCU &udp) { udp.ReplyToAbfrageStatusDatenKonfiguration(packet, kSyntaxUdp); },
-            [packet](EthernetCU &tcp) { tcp.ReplyToAbfrageStatusDatenKonfiguration(packet, kSyntaxTcp); },
+            [packet](EthernetCU &tcp) { tcp.ReplyToAbfrageStatusDatenKonfiguration(packet, EthernetCU::kSyntaxTCP); },
             [packet](SerialCU &serial) { serial.ReplyToAbfrageStatusDatenKonfigurationCCSchnitte2(packet); });
         if (!sent)
             return;
@@ -182,7 +181,7 @@ void StartupApp::CheckCS2RequestGeraetekenner(qint64 uid)
     if (app().gAppIsQuitting)
         return;
     onActiveLink([uid](BroadcastCU &udp) { udp.S88AbfrageGeraetekenner(uid, kSyntaxUdp); },
-                 [uid](EthernetCU &tcp) { tcp.S88AbfrageGeraetekenner(uid, kSyntaxTcp); },
+                 [uid](EthernetCU &tcp) { tcp.S88AbfrageGeraetekenner(uid, EthernetCU::kSyntaxTCP); },
                  [uid](SerialCU &serial) { serial.S88AbfrageGeraetekennerCCSchnitte2(uid); });
 }
 
