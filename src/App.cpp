@@ -16,29 +16,8 @@
 #include <QPointer>
 #include <QSerialPortInfo>
 
-#include <iterator>
-
 namespace {
 App *s_current = nullptr;
-
-// Stand-in for App::SetLanguage until the language issue: stores the index and
-// ticks its Help > language item, re-captioning nothing.
-void setLanguageStandIn(App &a, qint64 language)
-{
-    a.gLanguage = language;
-    static const char *const items[] = {"HelpLanguageEnglish", "HelpLanguageFrench", "HelpLanguageGerman",
-                                        "HelpLanguageItalian", "HelpLanguageDutch", "HelpLanguageSwedish",
-                                        "HelpLanguageSpanish", "HelpLanguageDanish", "HelpLanguagePortugues",
-                                        "HelpLanguageNorwegian", nullptr, "HelpLanguageJapanese"};
-    for (qint64 i = 0; i < qint64(std::size(items)); ++i) {
-        if (!items[i])
-            continue;
-        if (QAction *item = a.menuBar1().item(QString::fromLatin1(items[i]))) {
-            item->setCheckable(true);
-            item->setChecked(i == language);
-        }
-    }
-}
 }
 
 App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter, QObject *parent)
@@ -122,7 +101,7 @@ void App::Event_Open()
     caption("HelpLanguageJapanese", QStringLiteral("\u65E5\u672C\u8A9E"));
 
     step(QStringLiteral("SetLanguage"));
-    setLanguageStandIn(*this, gLanguage);
+    SetLanguage(gLanguage);
 
     step(QStringLiteral("HideControlLocoTemplate"));
     if (MenuItemArray *cabs = menus.array(QStringLiteral("ControlLocoItem"))) {
