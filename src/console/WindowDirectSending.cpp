@@ -14,5 +14,10 @@ WindowDirectSending *WindowDirectSending::instance()
 WindowDirectSending::WindowDirectSending()
 {
     setObjectName(QStringLiteral("WindowDirectSending"));
+    AdjustToLanguage();
+}
+
+void WindowDirectSending::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("Send commands"));
 }

@@ -1,13 +1,17 @@
 // Placeholder until the direct command console issue: the command console, one shared instance.
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QWidget>
 
-class WindowDirectSending : public QWidget
+class WindowDirectSending : public QWidget, public LanguageClient
 {
 public:
     // The one instance, made hidden on first use.
     static WindowDirectSending *instance();
 
     WindowDirectSending();
+
+    void AdjustToLanguage() override;
 };

@@ -14,5 +14,10 @@ WindowPreferences *WindowPreferences::instance()
 WindowPreferences::WindowPreferences()
 {
     setObjectName(QStringLiteral("WindowPreferences"));
+    AdjustControlsToLanguage();
+}
+
+void WindowPreferences::AdjustControlsToLanguage()
+{
     setWindowTitle(QStringLiteral("Preferences"));
 }

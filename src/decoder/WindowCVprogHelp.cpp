@@ -14,5 +14,10 @@ WindowCVprogHelp *WindowCVprogHelp::instance()
 WindowCVprogHelp::WindowCVprogHelp()
 {
     setObjectName(QStringLiteral("WindowCVprogHelp"));
+    AdjustToLanguage();
+}
+
+void WindowCVprogHelp::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("M4 CV programming"));
 }

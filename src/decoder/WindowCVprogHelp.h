@@ -1,13 +1,17 @@
 // Placeholder until the decoder programming issue: the CV-programming help window, one shared instance.
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QWidget>
 
-class WindowCVprogHelp : public QWidget
+class WindowCVprogHelp : public QWidget, public LanguageClient
 {
 public:
     // The one instance, made hidden on first use.
     static WindowCVprogHelp *instance();
 
     WindowCVprogHelp();
+
+    void AdjustToLanguage() override;
 };

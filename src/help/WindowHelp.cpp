@@ -18,7 +18,7 @@ WindowHelp *WindowHelp::instance()
 WindowHelp::WindowHelp()
 {
     setObjectName(QStringLiteral("WindowHelp"));
-    setWindowTitle(QStringLiteral("Help"));
+    AdjustToLanguage();
     TabPanelHelp = new QTabWidget(this);
     TabPanelHelp->setObjectName(QStringLiteral("TabPanelHelp"));
     const char *pages[] = {"Task", "Connection", "Locos", "Keyboards", "Files", "News"};
@@ -39,4 +39,9 @@ void WindowHelp::ShowMeNow()
 void WindowHelp::ShowNews()
 {
     instance()->TabPanelHelp->setCurrentIndex(kNewsPage);
+}
+
+void WindowHelp::AdjustToLanguage()
+{
+    setWindowTitle(QStringLiteral("Help"));
 }

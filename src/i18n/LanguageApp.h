@@ -2,25 +2,31 @@
 // app().gLanguage at every call and gives English for an index without a text.
 #pragma once
 
+#include "i18n/TextMethod.h"
+
 #include <QString>
 
 class LanguageApp
 {
 public:
-    // End of the message shown when the zlib library or one of its functions
-    // cannot be loaded; every language ends with the zlib project's address.
-    static QString LanguageStringRequiresZLIB();
+    // The shared text methods, each giving its text for app().gLanguage at the
+    // moment of the call (declared from the one list in TextMethod.h).
+#define ZELM_DECLARE_PLAIN_TEXT_METHOD(method) static QString method();
+#define ZELM_DECLARE_TEXT_METHOD_WITH_TEXT(method) static QString method(const QString &argument);
+#define ZELM_DECLARE_TEXT_METHOD_WITH_FLAG(method) static QString method(bool flag);
+    ZELM_LANGUAGE_TEXT_METHODS(ZELM_DECLARE_PLAIN_TEXT_METHOD)
+    ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(ZELM_DECLARE_TEXT_METHOD_WITH_TEXT)
+    ZELM_LANGUAGE_TEXT_METHODS_WITH_FLAG(ZELM_DECLARE_TEXT_METHOD_WITH_FLAG)
+#undef ZELM_DECLARE_PLAIN_TEXT_METHOD
+#undef ZELM_DECLARE_TEXT_METHOD_WITH_TEXT
+#undef ZELM_DECLARE_TEXT_METHOD_WITH_FLAG
 
-    // Stand-ins giving the English text until the language issue fills them in.
-    // The word for none (the Window menu's entry when no window is open).
-    static QString LanguageStringNone();
-    // The name of one feedback-sensor list.
-    static QString LanguageStringSingleListOfSensors();
-    // The word "Close" (File > Close's standard caption).
-    static QString LanguageStringClose();
-
-    // Stand-in until the language issue: stores App.gLanguage and ticks the one
-    // Help > language item of that index (none for a language without an item);
-    // re-captioning the menus and windows comes with that issue.
+    // Stores the language index, checks its Help > Language item (none for an
+    // index without one) and re-captions the menus and the open windows.
     static void SetLanguage(qint64 language);
+    // Re-captions the application menu bar for app().gLanguage, then calls
+    // AdjustToLanguage once on every open window that is a LanguageClient.
+    static void AdjustMenusToLanguage();
+    // "," or "." for app().gLanguage.
+    static QString LanguageDecimalSeparator();
 };

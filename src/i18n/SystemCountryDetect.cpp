@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringView>
 
+#include <utility>
+
 namespace SystemCountryDetect {
 
 namespace {
@@ -22,6 +24,12 @@ constexpr LanguageCode kLanguageCodes[] = {
     {u"zh", 19}, {u"ko", 23}, {u"pl", 25}, {u"hu", 26},
 };
 
+std::function<QString()> &localeProvider()
+{
+    static std::function<QString()> provider;
+    return provider;
+}
+
 constexpr char16_t asciiLower(char16_t c)
 {
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
@@ -34,8 +42,15 @@ qint64 GetSystemLanguage()
     return languageIndexForLocale(GetLocaleCocoa());
 }
 
+void setLocaleProvider(std::function<QString()> provider)
+{
+    localeProvider() = std::move(provider);
+}
+
 QString GetLocaleCocoa()
 {
+    if (const auto &provider = localeProvider())
+        return provider();
     // QLocale::system() follows LC_ALL, LC_MESSAGES and LANG, as the user set them.
     const QLocale locale = QLocale::system();
     // The C/POSIX locale names no language ("C"); its messages are US English,

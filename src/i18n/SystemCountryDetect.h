@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace SystemCountryDetect {
 
 // The language index of the current locale; 0 (English) for any language
@@ -18,5 +20,9 @@ QString GetLocaleCocoa();
 // The mapping behind GetSystemLanguage: only the first two letters (the
 // language code) decide, without regard to case; region and script are ignored.
 qint64 languageIndexForLocale(const QString &localeIdentifier);
+
+// Replaces the platform as the source of GetLocaleCocoa's identifier, so tests
+// can start the program in any locale; an empty function restores the platform.
+void setLocaleProvider(std::function<QString()> provider);
 
 } // namespace SystemCountryDetect

@@ -26,7 +26,7 @@ WindowUDPSetup *WindowUDPSetup::existing()
 WindowUDPSetup::WindowUDPSetup()
 {
     setObjectName(QStringLiteral("WindowUDPSetup"));
-    setWindowTitle(QStringLiteral("Interface setup"));
+    AdjustControlsToLanguage();
 
     TextFieldEthernetAddr = new QLineEdit(app().gEthernetAddr, this);
     TextFieldEthernetAddr->setObjectName(QStringLiteral("TextFieldEthernetAddr"));
@@ -104,4 +104,9 @@ void WindowUDPSetup::SetGeraeteKenner(qint64 uid, qint64 identifier)
         if (item->text(0).compare(text, Qt::CaseInsensitive) == 0)
             item->setText(2, QString::number(identifier));
     }
+}
+
+void WindowUDPSetup::AdjustControlsToLanguage()
+{
+    setWindowTitle(QStringLiteral("Interface setup"));
 }

@@ -4,12 +4,14 @@
 // device identifier).
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
 
-class WindowUDPSetup : public QWidget
+class WindowUDPSetup : public QWidget, public LanguageClient
 {
 public:
     static WindowUDPSetup *instance();
@@ -17,6 +19,10 @@ public:
     static WindowUDPSetup *existing();
 
     WindowUDPSetup();
+
+    // Sets the window's texts for app().gLanguage.
+    void AdjustControlsToLanguage();
+    void AdjustToLanguage() override { AdjustControlsToLanguage(); }
 
     // The Connect button's action: connects the link the settings choose.
     void ConnectAction();

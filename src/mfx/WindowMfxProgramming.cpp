@@ -14,5 +14,11 @@ WindowMfxProgramming *WindowMfxProgramming::instance()
 WindowMfxProgramming::WindowMfxProgramming()
 {
     setObjectName(QStringLiteral("WindowMfxProgramming"));
+    AdjustToLanguage();
+}
+
+void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
+{
+    Q_UNUSED(deviceConnected);
     setWindowTitle(QStringLiteral("mfx programming"));
 }

@@ -28,7 +28,7 @@ bool WindowCS2Specials::isShown()
 WindowCS2Specials::WindowCS2Specials()
 {
     setObjectName(QStringLiteral("WindowCS2Specials"));
-    setWindowTitle(QStringLiteral("CS2 Status"));
+    AdjustToLanguage();
     StaticTextState = new QLabel(this);
     StaticTextState->setObjectName(QStringLiteral("StaticTextState"));
     ListBoxDevices = new QListWidget(this);
@@ -74,4 +74,9 @@ void WindowCS2Specials::AddConfigReplyChannelConfig(qint64 uid, qint64 index, co
 {
     ListBoxDevices->addItem(
         QStringLiteral("%1 channel %2: %3").arg(uidText(uid)).arg(index).arg(QString::fromLatin1(config.toHex(' '))));
+}
+
+void WindowCS2Specials::AdjustToLanguage()
+{
+    setWindowTitle(QStringLiteral("CS2 Status"));
 }

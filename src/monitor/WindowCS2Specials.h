@@ -2,6 +2,8 @@
 // instance, showing the system state and one line per report it received.
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QWidget>
@@ -9,7 +11,7 @@
 class QLabel;
 class QListWidget;
 
-class WindowCS2Specials : public QWidget
+class WindowCS2Specials : public QWidget, public LanguageClient
 {
 public:
     static WindowCS2Specials *instance();
@@ -17,6 +19,8 @@ public:
     static bool isShown();
 
     WindowCS2Specials();
+
+    void AdjustToLanguage() override;
 
     // With send false only the state is shown; this window sends nothing yet.
     void SetStop(bool send);

@@ -110,3 +110,8 @@ void WindowControlLoco::closeEvent(QCloseEvent *event)
     if (event->isAccepted())
         ClosingAction();
 }
+
+void WindowControlLoco::AdjustToLanguage()
+{
+    // The placeholder shows no texts of its own yet.
+}

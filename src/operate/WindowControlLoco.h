@@ -3,17 +3,21 @@
 // The setters record what they were told (last values), so tests can read them.
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
-class WindowControlLoco : public QMainWindow
+class WindowControlLoco : public QMainWindow, public LanguageClient
 {
     Q_OBJECT
 
 public:
     explicit WindowControlLoco(QWidget *parent = nullptr);
+
+    void AdjustToLanguage() override;
 
     qint64 GetUID() const { return m_uid; }
     void SetUID(qint64 uid) { m_uid = uid; }

@@ -62,3 +62,8 @@ void WindowKeyboard::setKeyState(qint64 key, int state)
         return;
     m_keyStates.insert(key, state);
 }
+
+void WindowKeyboard::AdjustMenusToLanguage()
+{
+    // The placeholder shows no texts of its own yet.
+}

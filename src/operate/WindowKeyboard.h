@@ -4,16 +4,23 @@
 // references that hold it stay valid.
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
 
-class WindowKeyboard : public QMainWindow
+class WindowKeyboard : public QMainWindow, public LanguageClient
 {
     Q_OBJECT
 
 public:
     explicit WindowKeyboard(QWidget *parent = nullptr);
+
+    // Sets the title for the mode and the window's own menu items for
+    // app().gLanguage.
+    void AdjustMenusToLanguage();
+    void AdjustToLanguage() override { AdjustMenusToLanguage(); }
 
     // Sets the mode ("MM2", "DCC", "Memory-Routes", "Sensors"); the first
     // argument is not used.

@@ -14,5 +14,10 @@ WindowCV29 *WindowCV29::instance()
 WindowCV29::WindowCV29()
 {
     setObjectName(QStringLiteral("WindowCV29"));
+    AdjustToLanguage();
+}
+
+void WindowCV29::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("CV29"));
 }

@@ -14,5 +14,10 @@ WindowCVlongCalc *WindowCVlongCalc::instance()
 WindowCVlongCalc::WindowCVlongCalc()
 {
     setObjectName(QStringLiteral("WindowCVlongCalc"));
+    AdjustToLanguage();
+}
+
+void WindowCVlongCalc::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("Long address"));
 }

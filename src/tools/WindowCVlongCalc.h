@@ -1,13 +1,17 @@
 // Placeholder until the utility windows issue: the DCC long-address calculator, one shared instance.
 #pragma once
 
+#include "i18n/LanguageClient.h"
+
 #include <QWidget>
 
-class WindowCVlongCalc : public QWidget
+class WindowCVlongCalc : public QWidget, public LanguageClient
 {
 public:
     // The one instance, made hidden on first use.
     static WindowCVlongCalc *instance();
 
     WindowCVlongCalc();
+
+    void AdjustToLanguage() override;
 };

@@ -14,5 +14,10 @@ WindowCalcCS2Hash *WindowCalcCS2Hash::instance()
 WindowCalcCS2Hash::WindowCalcCS2Hash()
 {
     setObjectName(QStringLiteral("WindowCalcCS2Hash"));
+    AdjustToLanguage();
+}
+
+void WindowCalcCS2Hash::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("CS2 Hash-Code"));
 }

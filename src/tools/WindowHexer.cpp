@@ -14,5 +14,10 @@ WindowHexer *WindowHexer::instance()
 WindowHexer::WindowHexer()
 {
     setObjectName(QStringLiteral("WindowHexer"));
+    AdjustToLanguage();
+}
+
+void WindowHexer::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("Hex - Dec"));
 }

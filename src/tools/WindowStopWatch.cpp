@@ -14,5 +14,10 @@ WindowStopWatch *WindowStopWatch::instance()
 WindowStopWatch::WindowStopWatch()
 {
     setObjectName(QStringLiteral("WindowStopWatch"));
+    AdjustToLanguage();
+}
+
+void WindowStopWatch::AdjustToLanguage()
+{
     setWindowTitle(QStringLiteral("Stopwatch"));
 }

@@ -1,0 +1,567 @@
+// The shared text methods of the application object. Each is one table of texts
+// per language, picked anew at every call (see TextMethod.h).
+#include "App.h"
+#include "i18n/LanguageApp.h"
+#include "i18n/TextMethod.h"
+
+QString LanguageApp::LanguageStringRequiresZLIB()
+{
+    // Every language ends with the zlib project's address.
+    static constexpr LanguageTexts texts{
+        .en = u"Requires installed ZLIB-library for uploading data to the CS2: ",
+        .fr = u"Requiert la bibliothèque ZLIB pour envoyer des données vers CS2: ",
+        .de = u"Das Hochladen von Daten in die CS2 erfordert die Installation der ZLIB-Bibliothek: ",
+        .it = u"Richiede la libreria ZLIB per il caricamento dei dati per il CS2: ",
+        .nl = u"ZLIB-bibliotheek vereist voor het uploaden van gegevens naar de CS2: ",
+        .sv = u"Kräver ZLIB-bibliotek för att ladda upp data till CS2: ",
+        .es = u"Requiere la biblioteca ZLIB para cargar datos en la CS2: ",
+        .da = u"Kræver ZLIB-bibliotek for at uploade data til CS2: ",
+        .pt = u"Requer a biblioteca ZLIB para envio de dados para o CS2: ",
+        .no = u"Krever ZLIB-bibliotek for å laste opp data til i CS2: ",
+        .ja = u"CS2 にデータをアップロードするために ZLIB ライブラリが必要です: ",
+    };
+    return pick(texts) + QStringLiteral("https://zlib.net/");
+}
+
+QString LanguageApp::LanguageStringHelpTagGo()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"send 'Go'-command to CS2",
+        .fr = u"envoyez 'Go'-commande à CS2",
+        .de = u"sende 'Go'-Befehl zur CS2",
+        .it = u"trasmetta 'Go'-ordine a CS2",
+        .nl = u"verzend 'Go'-bevel aan CS2",
+        .sv = u"sända 'Go'-befalla till CS2",
+        .es = u"envíe 'Go'-comando a CS2",
+        .da = u"sende 'Go'-befale hen til CS2",
+        .pt = u"emita 'Go'-comando a CS2",
+        .no = u"sende 'Go'-kommandere å CS2",
+        .ja = u"CS2に行命令を送りなさい",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringHelpTagStop()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"send 'Stop'-command to CS2",
+        .fr = u"envoyez 'Stop'-commande à CS2",
+        .de = u"sende 'Stop'-Befehl zur CS2",
+        .it = u"trasmetta 'Stop'-ordine a CS2",
+        .nl = u"verzend 'Stop'-bevel aan CS2",
+        .sv = u"sända 'Stop'-befalla till CS2",
+        .es = u"envíe 'Stop'-comando a CS2",
+        .da = u"sende 'Stop'-befale hen til CS2",
+        .pt = u"emita 'Stop'-comando a CS2",
+        .no = u"sende 'Stop'-kommandere å CS2",
+        .ja = u"CS2に停止命令を送りなさい",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringBackward()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"backwards",
+        .fr = u"vers l'arrière",
+        .de = u"rückwärts",
+        .it = u"indietro",
+        .nl = u"achteruit",
+        .sv = u"bakåtriktade",
+        .es = u"al revés",
+        .da = u"tilbage",
+        .pt = u"para trás",
+        .no = u"tilbake",
+        .ja = u"後方に",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringForward()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"forwards",
+        .fr = u"vers l'avant",
+        .de = u"vorwärts",
+        .it = u"in avanti",
+        .nl = u"voorwaarts",
+        .sv = u"vidarebefordra",
+        .es = u"adelante",
+        .da = u"på levering",
+        .pt = u"para a frente",
+        .no = u"videresende",
+        .ja = u"前方",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringNoPolling()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"no polling",
+        .fr = u"n'interroger pas",
+        .de = u"keine Abfrage",
+        .it = u"non interrogare",
+        .nl = u"niet ondervragen",
+        .sv = u"inte frågande",
+        .es = u"no preguntar",
+        .da = u"ikke afhøre",
+        .pt = u"n'interrogar",
+        .no = u"ikke overhører",
+        .ja = u"要求しない",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringRefillAllFuels()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"refill fuel and all other resources",
+        .fr = u"remplissez tous les stocks",
+        .de = u"alle Vorräte auffüllen",
+        .it = u"riempire tutti gli stock",
+        .nl = u"vul alle voorraden",
+        .sv = u"fyll alla bestånd",
+        .es = u"rellene todos los stocks",
+        .da = u"fyld alle bestande",
+        .pt = u"preencha todos os estoques",
+        .no = u"fyll alle aksjer",
+        .ja = u"燃料や他のすべてのリソースを補充",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringWater()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Water",
+        .fr = u"l'Eau",
+        .de = u"Wasser",
+        .it = u"Acqua",
+        .nl = u"Water",
+        .sv = u"Vatten",
+        .es = u"Agua",
+        .da = u"Vand",
+        .pt = u"Água",
+        .no = u"Vann",
+        .ja = u"水",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringDiesel()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Diesel",
+        .ja = u"ディーゼル",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringKohle()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Coal",
+        .fr = u"Charbon",
+        .de = u"Kohle",
+        .it = u"Carbone",
+        .nl = u"Kolen",
+        .sv = u"Kol",
+        .es = u"Carbón",
+        .da = u"Kul",
+        .pt = u"Carvão",
+        .no = u"Kull",
+        .ja = u"石炭",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSand()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Sand",
+        .fr = u"Sable",
+        .de = u"Sand",
+        .it = u"Sabbia",
+        .nl = u"Zand",
+        .sv = u"Sand",
+        .es = u"Sand",
+        .da = u"Sand",
+        .pt = u"Areia",
+        .no = u"Sand",
+        .ja = u"砂",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringZoomIn()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Zoom in",
+        .fr = u"Agrandir le grossissement",
+        .de = u"Ansicht vergrößern",
+        .it = u"Ingrandire l'ingrandimento",
+        .nl = u"Zoomfactor vergroten",
+        .sv = u"Förstora förstoringen",
+        .es = u"Agrandar la ampliación",
+        .da = u"Forstørre forstørrelsen",
+        .pt = u"Aumentar a ampliação",
+        .no = u"Forstørre forstørrelsen",
+        .ja = u"倍率を増加させる",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringZoomOut()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Zoom out",
+        .fr = u"Réduire le grossissement",
+        .de = u"Ansicht verkleinern",
+        .it = u"Ridurre l'ingrandimento",
+        .nl = u"Zoomfactor verlagen",
+        .sv = u"Minska förstoringen",
+        .es = u"Reducir la ampliación",
+        .da = u"Reducere forstørrelsen",
+        .pt = u"Reduzir a ampliação",
+        .no = u"Redusere forstørrelsen",
+        .ja = u"倍率を減らす",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringWindows()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Windows",
+        .fr = u"Fenêtres",
+        .de = u"Fenster",
+        .it = u"Finestre",
+        .nl = u"Venster",
+        .sv = u"Fönster",
+        .es = u"Ventanas",
+        .da = u"Vinduer",
+        .pt = u"Janelas",
+        .no = u"Vinduer",
+        .ja = u"窓",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringListsOfSensors()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Feedback sensor lists",
+        .fr = u"Listes des sondes",
+        .de = u"Rückmelderlisten",
+        .it = u"Elenchi con sensori di feedback",
+        .nl = u"Lijsten met feedback sensoren",
+        .sv = u"Listor med återkopplingsgivare",
+        .es = u"Listas con sensores",
+        .da = u"Lister med feedback-sensorer",
+        .pt = u"Listas com os sensores de feedback",
+        .no = u"Lister med tilbakemeldinger sensorer",
+        .ja = u"フィードバックセンサ付きのリスト",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSingleListOfSensors()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Feedback sensor list",
+        .fr = u"Liste des sondes",
+        .de = u"Rückmelderliste",
+        .it = u"Elenco con sensori di feedback",
+        .nl = u"Lijst met feedback sensoren",
+        .sv = u"Lista med återkopplingsgivare",
+        .es = u"Lista con sensores",
+        .da = u"Liste med feedback-sensorer",
+        .pt = u"Lista com os sensores de feedback",
+        .no = u"Liste med tilbakemeldinger sensorer",
+        .ja = u"フィードバックセンサ付きのリスト",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringNone()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"none",
+        .fr = u"rien",
+        .de = u"keine",
+        .it = u"niente",
+        .nl = u"niets",
+        .sv = u"ingen",
+        .es = u"nada",
+        .da = u"ingen",
+        .pt = u"nada",
+        .no = u"ingen",
+        .ja = u"なし",
+        .pl = u"nic",
+        .hu = u"egyik sem",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringScan()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Scan",
+        .fr = u"Rechercher",
+        .de = u"Suche",
+        .it = u"Ricerca",
+        .nl = u"Zoeken",
+        .sv = u"Sök",
+        .es = u"Buscar",
+        .da = u"Søg",
+        .pt = u"Procurar",
+        .no = u"Søk",
+        .ja = u"検索",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringCancel()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Cancel",
+        .fr = u"Annuler",
+        .de = u"Abbruch",
+        .it = u"Annullare",
+        .nl = u"Vernietigen",
+        .sv = u"Stryka",
+        .es = u"Cancelar",
+        .da = u"Stryge",
+        .pt = u"Anular",
+        .no = u"Stryke",
+        .ja = u"取り消し",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringIDnumber()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"ID",
+        .ja = u"識別番号",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSearchForNetworkDevices()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Search for Network Devices",
+        .fr = u"Recherche de périphériques réseau",
+        .de = u"Suche nach Netzwerk-Geräten",
+        .it = u"Ricerca di dispositivi di rete",
+        .nl = u"Zoeken naar netwerkapparaten",
+        .sv = u"Sök efter nätverksenheter",
+        .es = u"Búsqueda de dispositivos de red",
+        .da = u"Søg for netværksenheder",
+        .pt = u"Pesquisa para dispositivos de rede",
+        .no = u"Søk etter nettverksenheter",
+        .ja = u"ネットワークデバイスの検索",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringAdresse()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Address",
+        .fr = u"Adresse",
+        .de = u"Adresse",
+        .it = u"Indirizzo",
+        .nl = u"Adres",
+        .sv = u"Adress",
+        .es = u"Dirección",
+        .da = u"Addresse",
+        .pt = u"Endereço",
+        .no = u"Adresse",
+        .ja = u"アドレス",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringDevice()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Device",
+        .fr = u"Appareil",
+        .de = u"Gerät",
+        .it = u"Dispositivo",
+        .nl = u"Apparaat",
+        .sv = u"Anordning",
+        .es = u"Dispositivo",
+        .da = u"Enhed",
+        .pt = u"Dispositivo",
+        .no = u"Enhet",
+        .ja = u"デバイス",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringVersion()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Version",
+        .fr = u"Version",
+        .de = u"Version",
+        .it = u"Versione",
+        .nl = u"Versie",
+        .sv = u"Version",
+        .es = u"Versión",
+        .da = u"Version",
+        .pt = u"Versão",
+        .no = u"Versjon",
+        .ja = u"バージョン",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSelectElementFound()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Click on the IP address found to take it over.",
+        .fr = u"Cliquez sur l'adresse IP trouvée à prendre la relève.",
+        .de = u"Klicken Sie auf die gefundene IP-Adresse, um diese zu übernehmen.",
+        .it = u"Fare clic sull'indirizzo IP trovato per prenderne il controllo.",
+        .nl = u"Klik op het IP-adres gevonden om het over te nemen.",
+        .sv = u"Klicka på IP-adressen fann att ta över.",
+        .es = u"Haga clic en la dirección IP se encuentra a apoderarse de ella.",
+        .da = u"Klik på den IP-adresse til at overtage den.",
+        .pt = u"Clique no endereço IP encontrado para assumi-la.",
+        .no = u"Klikk på IP-adressen funnet å ta det over.",
+        .ja = u"それを引き継ぐことが判明したIPアドレスをクリックします。",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringEthernetCardToConnectTo()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Ethernet port/card to connect to",
+        .fr = u"Ethernet-port pour se relier",
+        .de = u"die zu verwendende Ethernet-Schnittstelle",
+        .it = u"Ethernet-interfaccia usato",
+        .nl = u"de Ethernet-interface te gebruiken",
+        .sv = u"Ethernet-gränssnitt som ska användas",
+        .es = u"la interfaz Ethernet para ser utilizado",
+        .da = u"Ethernet-interfacet der skal anvendes",
+        .pt = u"a interface de Ethernet para ser usado",
+        .no = u"Ethernet-grensesnitt for å bli brukt",
+        .ja = u"に接続するためのイーサネットポート",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringEthernetProtocolToBeUsed()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"protocol to be used",
+        .fr = u"protocol du port",
+        .de = u"das zu verwendende Schnittstellenprotokoll",
+        .it = u"protocollo da utilizzare",
+        .nl = u"de interface protocol te gebruiken",
+        .sv = u"gränssnittsprotokoll som skall användas",
+        .es = u"el protocolo de interfaz que se utilizará",
+        .da = u"den protokol der skal bruges til Ethernet-interface",
+        .pt = u"o protocolo a ser usado para a interface Ethernet",
+        .no = u"protokollen som skal brukes for Ethernet-grensesnittet",
+        .ja = u"使用するプロトコル",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringCannotUploadEmptyNames()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"The Name is missing. No upload possible.",
+        .fr = u"Le nom est absent. L'entrée ne peut pas être téléchargée.",
+        .de = u"Der Name fehlt. Der Eintrag kann nicht hochgeladen werden.",
+        .it = u"Manca il nome. La voce non può essere caricata.",
+        .nl = u"De naam ontbreekt. De vermelding kan niet worden geüpload.",
+        .sv = u"Namnet saknas. Posten kan inte laddas.",
+        .es = u"El nombre está desaparecido. La entrada no se puede cargar.",
+        .da = u"Navnet er mangler. Posten kan ikke overføres.",
+        .pt = u"O nome está faltando. A entrada não pode ser carregada.",
+        .no = u"Navnet mangler. Oppføringen kan ikke lastes.",
+        .ja = u"名前がありません。エントリをアップロードできません。",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringUpload()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Upload",
+        .fr = u"Télécharger",
+        .de = u"Hochladen",
+        .it = u"Caricare",
+        .nl = u"Uploaden",
+        .sv = u"Ladda upp",
+        .es = u"Subir",
+        .da = u"Uploade",
+        .pt = u"Fazer upload",
+        .no = u"Laste opp",
+        .ja = u"アップロード",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSending()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Sending",
+        .fr = u"Transmission",
+        .de = u"Senden",
+        .it = u"Inviare",
+        .nl = u"Verzenden",
+        .sv = u"Sända",
+        .es = u"Enviar",
+        .da = u"Sende",
+        .pt = u"Transmissão",
+        .no = u"Sende",
+        .ja = u"発送は命じる",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringCheckFirewallLongText()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"In case of troubles with sending data please check the firewall settings of your operating system. The firewall must allow UDP traffic! Further, it may be that concurrent programs that also access the CS2 are blocking the UDP traffic.",
+        .fr = u"En cas de d'ennuis avec envoyer des données s'il vous plaît le vérifiez  les arrangements du coup de feu de votre système. Le coup de feu doit permettre le trafic d'UDP! En outre, il se peut que les programmes concurrents qui accèdent aussi le CS2, le bloc d'accès UDP. ",
+        .de = u"Bei Problemen mit dem Senden von Daten prüfen Sie bitte die Einstellungen der Firewall Ihres Betriebssystems. Diese muss UDP-Verkehr erlauben! Ferner kann es sein, dass gleichzeitig laufende Programme, die auch auf die CS2 zugreifen, den UDP-Zugriff blockieren.",
+        .it = u"Nel caso d'difficoltà con inviare dati verificate gli accordi del 'Firewall' del vostro sistema. Il 'Firewall' deve permettere il traffico d'UDP! Inoltre, può essere che i programmi concorrenti che accedono anche il CS2, il blocco UDP-accesso.",
+        .nl = u"In het geval van problemen met het verzenden van gegevens te controleren gelieve de montages van de firewall van uw systeem. De firewall moet UDP-verkeer toestaan! Verder kan het zijn dat parallelle programma dat ook naar de CS2, de UDP-toegang block.",
+        .sv = u"I tillfället av oroa med sändande datan behaga check din 'Firewall' infattningarna. Den 'Firewall' måste tillåta UDP trafik! Vidare kan det vara så att parallella program som också åtkomst till CS2, UDP-åtkomstblocket.",
+        .es = u"En caso d'problemas con enviar datos comprueban los acuerdos del 'Firewall' de su sistema. El 'Firewall' debe permitir el tráfico d'UDP. Además, puede ser que los programas concurrentes que también acceden a la CS2, el bloque de UDP-acceso.",
+        .da = u"I tilfælde af plage hos indsendelse data behage indskrive jeres 'Firewall' opsætning. Den 'Firewall' skal indrømme UDP trafik! Endvidere kan det være, at samtidige programmer, der også adgang til CS2, UDP-adgang blok.",
+        .pt = u"Em casos d'aborrecimentos com enviar dados verificam os arranjos do 'Firewall' do vosso sistema. O 'Firewall' deve permitir o tráfego d'UDP! Além disso, pode ser que os programas concorrentes que também aceder ao CS2, o bloco de UDP-acesso.",
+        .no = u"I tilfellet av bekymring med sender data behage sjekk din 'Firewall' innfatningene. Det 'Firewall' må tillate UDP trafikk! Videre kan det være at samtidige programmer som også har tilgang til CS2, UDP-tilgang blokk.",
+        .ja = u"データの発送を用いる悩みの場合にはあなたのオペレーティングシステムの防火壁の設定を点検しなさい。 防火壁はUDPの交通を可能にしなければならない。  さらに、それはまた、 CS2にアクセス並行プログラムは、 UDPトラフィックをブロックしている可能性があります。",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringClose()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Close",
+        .fr = u"Fermer",
+        .de = u"Schließen",
+        .it = u"Chiudere",
+        .nl = u"Sluiten",
+        .sv = u"Stäng",
+        .es = u"Cerrar",
+        .da = u"Luk",
+        .pt = u"Fechar",
+        .no = u"Lukk",
+        .ja = u"閉じる",
+    };
+    return pick(texts);
+}
+
