@@ -20,7 +20,7 @@ void LanguageApp::SetLanguage(qint64 language)
 
 void LanguageApp::AdjustMenusToLanguage()
 {
-    MenuCaptions::apply(app().menuBar1(), app().gLanguage);
+    MenuCaptions::apply(app().menuBar1());
 
     // A language method may open or close windows; the guarded snapshot skips
     // those closed meanwhile and leaves the new ones to their own opening code.

@@ -107,34 +107,32 @@ const BlockRow kBlock[] = {
       u"M4 CV programmering...", u"M4 CV プログラミング..."}},
 };
 
-// The captions that the shared text methods give (LanguageStringDeselectAll,
-// ...CopySpecialCV, ...ZoomIn, ...ZoomOut, ...ZoomDefault, ...Windows,
-// ...ListsOfSensors, ...Scan, ...StopWatch): for now their English results.
+// The nine captions that come from the shared text methods, for app().gLanguage.
 QList<MenuCaption> commonCaptions()
 {
     return {
-        {QStringLiteral("EditDeselectAll"), -1, QStringLiteral("Deselect all")},
-        {QStringLiteral("EditCopySpecial"), -1, QStringLiteral("Copy using format \"CV # = ...\"")},
-        {QStringLiteral("ViewZoomIn"), -1, QStringLiteral("Zoom in")},
-        {QStringLiteral("ViewZoomOut"), -1, QStringLiteral("Zoom out")},
-        {QStringLiteral("ViewZoomDefault"), -1, QStringLiteral("Default zoom value")},
-        {QStringLiteral("WindowListMenu"), -1, QStringLiteral("Windows")},
-        {QStringLiteral("ComFeedbackSensorLists"), -1, QStringLiteral("Feedback sensor lists")},
-        {QStringLiteral("DownloadGleisbilderSubMenuItem"), 0, QStringLiteral("Scan")},
-        {QStringLiteral("ExtrasStoppuhr"), -1, QStringLiteral("Stopwatch") + QStringLiteral("...")},
+        {QStringLiteral("EditDeselectAll"), -1, LanguageApp::LanguageStringDeselectAll()},
+        {QStringLiteral("EditCopySpecial"), -1, LanguageApp::LanguageStringCopySpecialCV()},
+        {QStringLiteral("ViewZoomIn"), -1, LanguageApp::LanguageStringZoomIn()},
+        {QStringLiteral("ViewZoomOut"), -1, LanguageApp::LanguageStringZoomOut()},
+        {QStringLiteral("ViewZoomDefault"), -1, LanguageApp::LanguageStringZoomDefault()},
+        {QStringLiteral("WindowListMenu"), -1, LanguageApp::LanguageStringWindows()},
+        {QStringLiteral("ComFeedbackSensorLists"), -1, LanguageApp::LanguageStringListsOfSensors()},
+        {QStringLiteral("DownloadGleisbilderSubMenuItem"), 0, LanguageApp::LanguageStringScan()},
+        {QStringLiteral("ExtrasStoppuhr"), -1, LanguageApp::LanguageStringStopWatch() + QStringLiteral("...")},
     };
 }
 
 } // namespace
 
-QList<MenuCaption> MenuCaptions::captionsFor(qint64 language, const QString &appName)
+QList<MenuCaption> MenuCaptions::captionsFor(const QString &appName)
 {
     // A product name is no caption: an ampersand in it shows as itself.
     QString name = appName;
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
 
     QList<MenuCaption> captions = commonCaptions();
-    const int column = blockColumn(language);
+    const int column = blockColumn(app().gLanguage);
     for (const BlockRow &row : kBlock) {
         QString caption = QString::fromUtf16(row.text[column]);
         if (row.after[column])
@@ -144,14 +142,14 @@ QList<MenuCaption> MenuCaptions::captionsFor(qint64 language, const QString &app
     return captions;
 }
 
-void MenuCaptions::apply(MenuBar1 &menus, qint64 language)
+void MenuCaptions::apply(MenuBar1 &menus)
 {
-    apply(menus, language, app().gAppName);
+    apply(menus, app().gAppName);
 }
 
-void MenuCaptions::apply(MenuBar1 &menus, qint64 language, const QString &appName)
+void MenuCaptions::apply(MenuBar1 &menus, const QString &appName)
 {
-    for (const MenuCaption &caption : captionsFor(language, appName)) {
+    for (const MenuCaption &caption : captionsFor(appName)) {
         QAction *action = nullptr;
         if (caption.element < 0) {
             action = menus.item(caption.item);

@@ -17,15 +17,15 @@ struct MenuCaption {
 class MenuCaptions
 {
 public:
-    // The 42 captions of a language, in the order they are set: first the nine
-    // that come from the shared text methods, then the 33 of the language's
+    // The 42 captions of app().gLanguage, in the order they are set: first the
+    // nine that come from the shared text methods, then the 33 of the language's
     // block. An index without a block of its own gets the English block.
     // appName goes into the quit, about and how-to-use captions as it stands.
-    static QList<MenuCaption> captionsFor(qint64 language, const QString &appName);
+    static QList<MenuCaption> captionsFor(const QString &appName);
 
     // Sets the caption of every item that exists, with app().gAppName; an absent
     // item is skipped. Only the text changes: shortcut, check mark, enabled
     // state and data stay.
-    static void apply(MenuBar1 &menus, qint64 language);
-    static void apply(MenuBar1 &menus, qint64 language, const QString &appName);
+    static void apply(MenuBar1 &menus);
+    static void apply(MenuBar1 &menus, const QString &appName);
 };

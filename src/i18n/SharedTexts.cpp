@@ -565,3 +565,83 @@ QString LanguageApp::LanguageStringClose()
     return pick(texts);
 }
 
+
+// The texts below caption menu items of the application menu bar.
+
+QString LanguageApp::LanguageStringStopWatch()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Stopwatch",
+        .fr = u"Chronomètre",
+        .de = u"Stoppuhr",
+        .it = u"Cronometro",
+        .nl = u"Stopwatch",
+        .sv = u"Stoppur",
+        .es = u"Cronómetro",
+        .da = u"Stopur",
+        .pt = u"Cronómetro",
+        .no = u"Stoppeklokke",
+        .ja = u"ストップウォッチ",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringDeselectAll()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Deselect all",
+        .fr = u"Annuler la sélection",
+        .de = u"Auswahl aufheben",
+        .it = u"Cancella la selezione",
+        .nl = u"Selectie annuleren",
+        .sv = u"Avmarkera alla",
+        .es = u"Cancelar selección",
+        .da = u"Fravælg alle",
+        .pt = u"Cancelar a seleção",
+        .no = u"Opphev alle",
+        .ja = u"すべての選択を解除",
+        .pl = u"Odznacz wszystkie",
+        .hu = u"Kiválasztás törlése",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringZoomDefault()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Default zoom value",
+        .fr = u"Dimension d'illustration sur une valeur standard",
+        .de = u"Darstellungsmaßstab auf Standardwert",
+        .it = u"Dimensione del display di default",
+        .nl = u"Standaard Zoom waarde",
+        .sv = u"Standardzoomvärde",
+        .es = u"Zoom predeterminado",
+        .da = u"Standard zoom",
+        .pt = u"Valor de zoom padrão",
+        .no = u"Standard zoom",
+        .ja = u"標準ズーム値",
+    };
+    return pick(texts);
+}
+
+// Each text ends with the quoted pattern of the copied lines; French and
+// Italian write it with the one-character ellipsis and a blank before the quote.
+QString LanguageApp::LanguageStringCopySpecialCV()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Copy using format \"CV # = ...\"",
+        .fr = u"Copier en employant le format \"CV # =… \"",
+        .de = u"Kopieren mit \"CV # = ...\"",
+        .it = u"Copiare utilizzando il formato \"CV # =… \"",
+        .nl = u"Kopieer met \"CV # = ...\"",
+        .sv = u"Kopiera med \"CV # = ...\"",
+        .es = u"Copiar utilizando formato \"CV # = ...\"",
+        .da = u"Kopier med \"CV # = ...\"",
+        .pt = u"Copiar usando o formato \"CV # = ...\"",
+        .no = u"Kopier med \"CV # = ...\"",
+        .ja = u"それは、この形式を使用してコピーします \"CV # = ...\"",
+        .pl = u"Skopiuj używając formatu \"CV # = ...\"",
+        .hu = u"Másolás formátummal \"CV # = ...\"",
+    };
+    return pick(texts);
+}

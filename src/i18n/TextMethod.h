@@ -58,7 +58,11 @@ QString pick(const LanguageTexts &texts);
     X(LanguageStringUpload)                                                                                            \
     X(LanguageStringSending)                                                                                           \
     X(LanguageStringCheckFirewallLongText)                                                                             \
-    X(LanguageStringClose)
+    X(LanguageStringClose)                                                                                             \
+    X(LanguageStringStopWatch)                                                                                         \
+    X(LanguageStringDeselectAll)                                                                                       \
+    X(LanguageStringZoomDefault)                                                                                       \
+    X(LanguageStringCopySpecialCV)
 
 // Text methods that take a String argument and place it into the text.
 #define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X)

@@ -29,9 +29,18 @@ QStringList itemsOf(const QList<MenuCaption> &captions)
     return items;
 }
 
+// The captions follow the language index like every text method does.
+QList<MenuCaption> captionsIn(qint64 language, const QString &appName = QStringLiteral("Zelm"))
+{
+    app().gLanguage = language;
+    return MenuCaptions::captionsFor(appName);
+}
+
 } // namespace
 
-TEST(MenuCaptionsTest, AnchorsPerLanguage)
+using MenuCaptionsTest = AppFixture;
+
+TEST_F(MenuCaptionsTest, AnchorsPerLanguage)
 {
     struct Case {
         const char *name;
@@ -66,17 +75,29 @@ TEST(MenuCaptionsTest, AnchorsPerLanguage)
         {"Polish gets the English block", 25, "HelpSetLanguage", QStringLiteral("Set language")},
         {"beyond the table", 27, "FileClose", QStringLiteral("Close")},
         {"negative", -1, "FileSaveAs", QStringLiteral("Save as...")},
+        {"English copy special", 0, "EditCopySpecial", QStringLiteral("Copy using format \"CV # = ...\"")},
+        {"French copy special ends with ellipsis and blank", 1, "EditCopySpecial",
+         QStringLiteral("Copier en employant le format \"CV # =… \"")},
+        {"German deselect", 2, "EditDeselectAll", QStringLiteral("Auswahl aufheben")},
+        {"Norwegian default zoom", 9, "ViewZoomDefault", QStringLiteral("Standard zoom")},
+        {"Japanese scan is the first gleisbilder item", 11, "DownloadGleisbilderSubMenuItem", QStringLiteral("検索")},
+        {"English stopwatch", 0, "ExtrasStoppuhr", QStringLiteral("Stopwatch...")},
+        {"Dutch stopwatch is English", 4, "ExtrasStoppuhr", QStringLiteral("Stopwatch...")},
+        {"Polish deselect has its own text", 25, "EditDeselectAll", QStringLiteral("Odznacz wszystkie")},
+        {"Hungarian copy special has its own text", 26, "EditCopySpecial",
+         QStringLiteral("Másolás formátummal \"CV # = ...\"")},
+        {"Polish zoom is English", 25, "ViewZoomIn", QStringLiteral("Zoom in")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(captionOf(MenuCaptions::captionsFor(c.language, QStringLiteral("Zelm")), QString::fromLatin1(c.item)),
+        EXPECT_EQ(captionOf(captionsIn(c.language), QString::fromLatin1(c.item)),
                   c.caption);
     }
 }
 
-TEST(MenuCaptionsTest, EveryLanguageCaptionsTheSameItemsInTheSameOrder)
+TEST_F(MenuCaptionsTest, EveryLanguageCaptionsTheSameItemsInTheSameOrder)
 {
-    const QStringList english = itemsOf(MenuCaptions::captionsFor(0, QStringLiteral("Zelm")));
+    const QStringList english = itemsOf(captionsIn(0));
     EXPECT_EQ(english.size(), 42);
     EXPECT_EQ(QSet<QString>(english.begin(), english.end()).size(), 42);
     EXPECT_TRUE(english.contains(QStringLiteral("DownloadGleisbilderSubMenuItem/0")));
@@ -85,16 +106,16 @@ TEST(MenuCaptionsTest, EveryLanguageCaptionsTheSameItemsInTheSameOrder)
         EXPECT_FALSE(english.contains(QString::fromLatin1(kept) + QStringLiteral("/-1"))) << kept;
     for (const qint64 language : kLanguagesWithBlock) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(itemsOf(MenuCaptions::captionsFor(language, QStringLiteral("Zelm"))), english);
+        EXPECT_EQ(itemsOf(captionsIn(language)), english);
     }
 }
 
-TEST(MenuCaptionsTest, InvariantsOverEveryLanguage)
+TEST_F(MenuCaptionsTest, InvariantsOverEveryLanguage)
 {
     QSet<QString> fileMenus;
     for (const qint64 language : kLanguagesWithBlock) {
         SCOPED_TRACE(language);
-        const QList<MenuCaption> captions = MenuCaptions::captionsFor(language, QStringLiteral("ZelmName"));
+        const QList<MenuCaption> captions = captionsIn(language, QStringLiteral("ZelmName"));
         for (const MenuCaption &c : captions) {
             SCOPED_TRACE(c.item.toStdString());
             EXPECT_FALSE(c.caption.isEmpty());
@@ -114,20 +135,18 @@ TEST(MenuCaptionsTest, InvariantsOverEveryLanguage)
     EXPECT_EQ(fileMenus.size(), 9);
 }
 
-TEST(MenuCaptionsTest, ProductNameIsJoinedAsItStands)
+TEST_F(MenuCaptionsTest, ProductNameIsJoinedAsItStands)
 {
-    const QList<MenuCaption> empty = MenuCaptions::captionsFor(0, QString());
+    const QList<MenuCaption> empty = captionsIn(0, QString());
     EXPECT_EQ(captionOf(empty, QStringLiteral("FileQuit")), QStringLiteral("Quit "));
     EXPECT_EQ(captionOf(empty, QStringLiteral("HelpMenuGeneralHelp")), QStringLiteral("How to use ..."));
 
     // A menu caption would take a lone ampersand as an access key.
-    const QList<MenuCaption> ampersand = MenuCaptions::captionsFor(0, QStringLiteral("R&D"));
+    const QList<MenuCaption> ampersand = captionsIn(0, QStringLiteral("R&D"));
     EXPECT_EQ(captionOf(ampersand, QStringLiteral("FileQuit")), QStringLiteral("Quit R&&D"));
 }
 
-using MenuCaptionsApplyTest = AppFixture;
-
-TEST_F(MenuCaptionsApplyTest, ApplyChangesOnlyTheTexts)
+TEST_F(MenuCaptionsTest, ApplyChangesOnlyTheTexts)
 {
     MenuBar1 &menus = app().menuBar1();
     QAction *quit = menus.item(QStringLiteral("FileQuit"));
@@ -149,11 +168,12 @@ TEST_F(MenuCaptionsApplyTest, ApplyChangesOnlyTheTexts)
     const QString secondPage = pages->item(1)->text();
 
     app().gAppName = QStringLiteral("Zelm");
-    MenuCaptions::apply(menus, 2);
+    app().gLanguage = 2;
+    MenuCaptions::apply(menus);
     EXPECT_EQ(quit->text(), QStringLiteral("Beende Zelm"));
     EXPECT_EQ(save->text(), QStringLiteral("Sichern"));
     EXPECT_EQ(menus.item(QStringLiteral("FileMenu"))->text(), QStringLiteral("Ablage"));
-    EXPECT_EQ(pages->item(0)->text(), QStringLiteral("Scan"));
+    EXPECT_EQ(pages->item(0)->text(), QStringLiteral("Suche"));
     EXPECT_EQ(pages->item(1)->text(), secondPage);
     EXPECT_EQ(copy->text(), copyCaption);
     EXPECT_FALSE(save->isEnabled());
@@ -163,18 +183,20 @@ TEST_F(MenuCaptionsApplyTest, ApplyChangesOnlyTheTexts)
 
     // Switching on and back ends with the same captions: nothing of a former language stays.
     QStringList germanTexts;
-    for (const MenuCaption &c : MenuCaptions::captionsFor(2, QStringLiteral("Zelm")))
+    for (const MenuCaption &c : captionsIn(2))
         germanTexts.append(c.element < 0 ? menus.item(c.item)->text() : pages->item(c.element)->text());
-    MenuCaptions::apply(menus, 11);
+    app().gLanguage = 11;
+    MenuCaptions::apply(menus);
     EXPECT_EQ(save->text(), QStringLiteral("保存"));
-    MenuCaptions::apply(menus, 2);
+    app().gLanguage = 2;
+    MenuCaptions::apply(menus);
     QStringList again;
-    for (const MenuCaption &c : MenuCaptions::captionsFor(2, QStringLiteral("Zelm")))
+    for (const MenuCaption &c : captionsIn(2))
         again.append(c.element < 0 ? menus.item(c.item)->text() : pages->item(c.element)->text());
     EXPECT_EQ(again, germanTexts);
 }
 
-TEST_F(MenuCaptionsApplyTest, AbsentItemsAreSkipped)
+TEST_F(MenuCaptionsTest, AbsentItemsAreSkipped)
 {
     // A bar without the gleisbilder pages (none fetched yet) still gets the rest.
     MenuBar1 &menus = app().menuBar1();
@@ -182,7 +204,8 @@ TEST_F(MenuCaptionsApplyTest, AbsentItemsAreSkipped)
     ASSERT_TRUE(pages);
     while (pages->count() > 0)
         pages->remove(0);
-    MenuCaptions::apply(menus, 1, QStringLiteral("Zelm"));
+    app().gLanguage = 1;
+    MenuCaptions::apply(menus, QStringLiteral("Zelm"));
     EXPECT_EQ(menus.item(QStringLiteral("HelpMenu"))->text(), QStringLiteral("Aide"));
     EXPECT_EQ(menus.item(QStringLiteral("CommunicateCS2MfxCVProg"))->text(), QStringLiteral("Programmation M4 CV..."));
 }

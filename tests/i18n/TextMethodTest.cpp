@@ -18,7 +18,8 @@ bool hasOwnText(qint64 language)
 // The methods that give Polish and Hungarian texts; all others give English there.
 const QSet<QString> &methodsWithPolishAndHungarian()
 {
-    static const QSet<QString> names{QStringLiteral("LanguageStringNone")};
+    static const QSet<QString> names{QStringLiteral("LanguageStringNone"), QStringLiteral("LanguageStringDeselectAll"),
+                                     QStringLiteral("LanguageStringCopySpecialCV")};
     return names;
 }
 
