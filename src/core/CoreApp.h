@@ -6,8 +6,11 @@
 #include "core/AppMenus.h"
 #include "core/AppSettings.h"
 #include "core/ErrorReport.h"
+#include "core/ListEditActions.h"
 #include "core/NumberText.h"
+#include "core/PictureServices.h"
 #include "core/PreferencesFile.h"
+#include "core/Sheets.h"
 #include "core/StartupApp.h"
 #include "core/Waits.h"
 #include "core/WindowRegistry.h"
@@ -19,6 +22,9 @@ class CoreApp : public CoreSettings,
                 public PreferencesFile,
                 public WindowRegistry,
                 public StartupApp,
-                public AppMenus
+                public AppMenus,
+                public ListEditActions,
+                public PictureServices,
+                public Sheets
 {
 };

@@ -5,6 +5,12 @@
 
 #include <QString>
 
+class QAction;
+class QDialog;
+class QMenu;
+class QPoint;
+class QWidget;
+
 class Presenter
 {
 public:
@@ -20,4 +26,12 @@ public:
     // program quits.
     enum class SaveChoice { Save, Discard, Cancel };
     virtual SaveChoice askSaveDiscardCancel(const QString &documentName) = 0;
+
+    // Shows a sheet modal to its parent window and returns once the sheet has
+    // closed (by one of its buttons); the parent cannot be used meanwhile.
+    virtual void showModalWithin(QDialog &sheet, QWidget *parent) = 0;
+
+    // Pops up a menu at a global position and returns the item the user chose,
+    // or null when the menu was dismissed.
+    virtual QAction *popUpMenu(QMenu &menu, const QPoint &globalPos) = 0;
 };

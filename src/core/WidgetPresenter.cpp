@@ -1,6 +1,8 @@
 #include "core/WidgetPresenter.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 void WidgetPresenter::beep()
@@ -31,4 +33,17 @@ Presenter::SaveChoice WidgetPresenter::askSaveDiscardCancel(const QString &docum
     default:
         return SaveChoice::Cancel;
     }
+}
+
+void WidgetPresenter::showModalWithin(QDialog &sheet, QWidget *parent)
+{
+    if (parent && sheet.parentWidget() != parent)
+        sheet.setParent(parent, sheet.windowFlags());
+    sheet.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    sheet.exec();
+}
+
+QAction *WidgetPresenter::popUpMenu(QMenu &menu, const QPoint &globalPos)
+{
+    return menu.exec(globalPos);
 }

@@ -1,4 +1,5 @@
-// The presenter of the running program: real Qt message boxes and the system beep.
+// The presenter of the running program: real Qt message boxes, sheets and
+// pop-up menus, and the system beep.
 #pragma once
 
 #include "core/Presenter.h"
@@ -9,4 +10,6 @@ public:
     void beep() override;
     void showMessage(const QString &text) override;
     SaveChoice askSaveDiscardCancel(const QString &documentName) override;
+    void showModalWithin(QDialog &sheet, QWidget *parent) override;
+    QAction *popUpMenu(QMenu &menu, const QPoint &globalPos) override;
 };

@@ -1,0 +1,266 @@
+#include "core/ListBox.h"
+
+#include <QHeaderView>
+#include <QPixmap>
+#include <QScrollBar>
+
+#include <algorithm>
+
+bool ListBoxRow::operator<(const QTreeWidgetItem &other) const
+{
+    const QTreeWidget *tree = treeWidget();
+    const int column = tree ? tree->sortColumn() : 0;
+    if (const auto *list = qobject_cast<const ListBox *>(tree))
+        return list->rowLessThan(*this, other, column);
+    return QTreeWidgetItem::operator<(other);
+}
+
+ListBox::ListBox(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The vertical scroll position counts rows: the first visible one.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setColumnCount(1);
+    header()->setStretchLastSection(true);
+    header()->setSectionsMovable(false);
+}
+
+qint64 ListBox::ListCount() const
+{
+    return topLevelItemCount();
+}
+
+qint64 ListBox::ColumnCount() const
+{
+    return columnCount();
+}
+
+void ListBox::SetColumnCount(qint64 count)
+{
+    setColumnCount(int(std::clamp<qint64>(count, 1, 256)));
+}
+
+QTreeWidgetItem *ListBox::rowItem(qint64 row) const
+{
+    if (row < 0 || row >= topLevelItemCount())
+        return nullptr;
+    return topLevelItem(int(row));
+}
+
+qint64 ListBox::rowOf(const QTreeWidgetItem *item) const
+{
+    return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)) : -1;
+}
+
+qint64 ListBox::ListIndex() const
+{
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        if (topLevelItem(row)->isSelected())
+            return row;
+    }
+    return -1;
+}
+
+void ListBox::SetListIndex(qint64 row)
+{
+    clearSelection();
+    if (QTreeWidgetItem *item = rowItem(row)) {
+        setCurrentItem(item);
+        item->setSelected(true);
+    }
+}
+
+qint64 ListBox::SelCount() const
+{
+    qint64 count = 0;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        if (topLevelItem(row)->isSelected())
+            ++count;
+    }
+    return count;
+}
+
+bool ListBox::Selected(qint64 row) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    return item && item->isSelected();
+}
+
+void ListBox::SetSelected(qint64 row, bool selected)
+{
+    if (QTreeWidgetItem *item = rowItem(row))
+        item->setSelected(selected);
+}
+
+QString ListBox::Cell(qint64 row, qint64 column) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    if (!item || column < 0 || column >= columnCount())
+        return {};
+    return item->text(int(column));
+}
+
+void ListBox::SetCell(qint64 row, qint64 column, const QString &text)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (item && column >= 0 && column < columnCount())
+        item->setText(int(column), text);
+}
+
+QVariant ListBox::CellTag(qint64 row, qint64 column) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    if (!item || column < 0 || column >= columnCount())
+        return {};
+    return item->data(int(column), Qt::UserRole);
+}
+
+void ListBox::SetCellTag(qint64 row, qint64 column, const QVariant &tag)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (item && column >= 0 && column < columnCount())
+        item->setData(int(column), Qt::UserRole, tag);
+}
+
+QVariant ListBox::RowTag(qint64 row) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    return item ? item->data(0, Qt::UserRole + 1) : QVariant();
+}
+
+void ListBox::SetRowTag(qint64 row, const QVariant &tag)
+{
+    if (QTreeWidgetItem *item = rowItem(row))
+        item->setData(0, Qt::UserRole + 1, tag);
+}
+
+void ListBox::AddRow(const QString &text)
+{
+    AddRow(QStringList{text});
+}
+
+void ListBox::AddRow(const QStringList &cells)
+{
+    auto *item = new ListBoxRow;
+    for (int column = 0; column < cells.size() && column < columnCount(); ++column)
+        item->setText(column, cells.at(column));
+    addTopLevelItem(item);
+    m_lastIndex = topLevelItemCount() - 1;
+}
+
+void ListBox::InsertRow(qint64 row, const QString &text)
+{
+    const int at = int(std::clamp<qint64>(row, 0, topLevelItemCount()));
+    auto *item = new ListBoxRow;
+    item->setText(0, text);
+    insertTopLevelItem(at, item);
+    m_lastIndex = at;
+}
+
+void ListBox::RemoveRow(qint64 row)
+{
+    if (rowItem(row))
+        delete takeTopLevelItem(int(row));
+}
+
+void ListBox::DeleteAllRows()
+{
+    clear();
+    m_lastIndex = -1;
+}
+
+bool ListBox::HasHeading() const
+{
+    return !isHeaderHidden();
+}
+
+void ListBox::SetHasHeading(bool shown)
+{
+    setHeaderHidden(!shown);
+}
+
+QString ListBox::Heading(qint64 column) const
+{
+    if (column < 0 || column >= columnCount())
+        return {};
+    return headerItem()->text(int(column));
+}
+
+void ListBox::SetHeading(qint64 column, const QString &text)
+{
+    if (column >= 0 && column < columnCount())
+        headerItem()->setText(int(column), text);
+}
+
+void ListBox::SetHeadings(const QStringList &headings)
+{
+    for (int column = 0; column < headings.size() && column < columnCount(); ++column)
+        headerItem()->setText(column, headings.at(column));
+}
+
+QImage ListBox::RowPicture(qint64 row) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    if (!item)
+        return {};
+    return item->data(0, Qt::DecorationRole).value<QImage>();
+}
+
+void ListBox::SetRowPicture(qint64 row, const QImage &picture)
+{
+    if (QTreeWidgetItem *item = rowItem(row))
+        item->setData(0, Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
+}
+
+void ListBox::EditCell(qint64 row, qint64 column)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (!item || column < 0 || column >= columnCount())
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    setCurrentItem(item, int(column));
+    editItem(item, int(column));
+}
+
+qint64 ListBox::RowFromXY(int x, int y) const
+{
+    return rowOf(itemAt(x, y));
+}
+
+qint64 ListBox::ColumnFromXY(int x, int y) const
+{
+    Q_UNUSED(y);
+    const int column = header()->logicalIndexAt(x);
+    return column < 0 || column >= columnCount() ? -1 : column;
+}
+
+qint64 ListBox::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ListBox::SetScrollPosition(qint64 row)
+{
+    verticalScrollBar()->setValue(int(std::clamp<qint64>(row, 0, verticalScrollBar()->maximum())));
+}
+
+qint64 ListBox::ScrollPositionX() const
+{
+    return horizontalScrollBar()->value();
+}
+
+void ListBox::SetScrollPositionX(qint64 x)
+{
+    horizontalScrollBar()->setValue(int(std::clamp<qint64>(x, 0, horizontalScrollBar()->maximum())));
+}
+
+bool ListBox::rowLessThan(const QTreeWidgetItem &a, const QTreeWidgetItem &b, int column) const
+{
+    return a.text(column) < b.text(column);
+}
