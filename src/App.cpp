@@ -70,7 +70,7 @@ void App::AppConstructor()
     // when a stream must be packed or unpacked.
     gZLIBversionFound = zlibModule::Probe(gZLIBexpectedPath);
 
-    InitMyCursorsStandIn();
+    InitMyCursors();
     // The catalogue comes first: the pictures by number are looked up in it by name.
     InitMyFunctionIconsStandIn();
     InitMyFuncIconsStandIn();

@@ -223,7 +223,10 @@ void ListBox::EditCell(qint64 row, qint64 column)
     QTreeWidgetItem *item = rowItem(row);
     if (!item || column < 0 || column >= columnCount())
         return;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    // Changing the flags refreshes an open editor of the row from the model,
+    // which would throw away what is being typed there.
+    if (!item->flags().testFlag(Qt::ItemIsEditable))
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
     setCurrentItem(item, int(column));
     editItem(item, int(column));
 }

@@ -2,11 +2,16 @@
 // every window: select and deselect all, copy, cut, clear and paste through the
 // clipboard text of list rows; the contextual-menu builders; and small list
 // lookups. A missing list, an empty list or nothing selected does nothing.
+//
+// Clipboard text of list rows: cells joined by TAB. Two or more selected rows
+// give one line per row, each ended by CR (char 13), after a heading line when
+// the last select-all asked for headings; a single row has no CR and no heading.
 #pragma once
 
 #include <QString>
 
 class ListBox;
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -17,12 +22,20 @@ public:
     static void gmSelectAllAction(ListBox *list);
     static void gmSelectAllWithHeaderAction(ListBox *list);
     static void gmDeSelectAllAction(ListBox *list);
+    // Copy is (true, false), Cut (true, true), Clear (false, true).
     static void gmEditCutCopyClearAction(ListBox *list, bool copy, bool remove);
     static void gmEditCopyListBoxAction(ListBox *list);
     static void gmEditClearListBoxAction(ListBox *list);
+    // With one row selected, fills that row from the whole text. Otherwise the
+    // lines replace the first run of selected rows, growing or shrinking it, or
+    // are appended (and selected) when nothing is selected.
     static void gmEditPasteListBoxAction(ListBox *list);
 
+    // The first column from firstColumn on (from 0 when firstColumn lies outside
+    // the columns) whose heading begins with keyword, ignoring case; -1 if none.
     static qint64 IdentifyListBoxColumnByHeadingID(const ListBox *list, const QString &keyword, qint64 firstColumn);
+    // The first of the editor window's seven sub-list titles (0 to 6) that
+    // begins with keyword, ignoring case; -1 if none or not an editor window.
     static qint64 IdentifySubListBoxByHeadingID(const QWidget *window, const QString &keyword);
 
     // Whether the mouse-down being handled is a contextual click (see
@@ -34,4 +47,10 @@ public:
     static void SetupContextualMenuEditCutCopyClearSelect(QMenu *base, const ListBox *list, bool withCutAndClear,
                                                           bool separatorBefore, bool separatorAfter);
     static void SetupContextualMenuView(QMenu *base);
+
+    // The return path of the edit entries: runs the list edit action whose menu
+    // item has the chosen entry's caption (Select All, Copy, Cut, Clear,
+    // Deselect All). Returns whether one matched; the zoom entries are the
+    // window's own.
+    static bool DispatchListContextualAction(const QAction *chosen, ListBox *list);
 };

@@ -35,9 +35,8 @@ public:
     // --- tables built at construction ---
     // The ten icon search-path slots, emptied.
     void InitMyCS3IconPaths();
-    // Stand-ins until the function-icon tables and the pictures and cursors
-    // exist: they leave their tables empty.
-    static void InitMyCursorsStandIn() {}
+    // Stand-ins until the function-icon tables exist: they leave their tables
+    // empty.
     static void InitMyFunctionIconsStandIn() {}
     static void InitMyFuncIconsStandIn() {}
     static void InitMyMagnetIconsStandIn() {}

@@ -645,3 +645,117 @@ QString LanguageApp::LanguageStringCopySpecialCV()
     };
     return pick(texts);
 }
+
+// The name of the connection set-up window, also in the preferences window.
+QString LanguageApp::LanguageStringInterfaceSetup()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Interface setup",
+        .fr = u"Configuration d'interface",
+        .de = u"Schnittstelle einstellen",
+        .it = u"Configurazione dell'interfaccia",
+        .nl = u"Interface-instelling",
+        .sv = u"Gränssnittsinställning",
+        .es = u"Configuración de la interfaz",
+        .da = u"Opsætning af grænseflade",
+        .pt = u"Configuração da interface",
+        .no = u"Grensesnittoppsett",
+        .ja = u"インターフェースの設定",
+    };
+    return pick(texts);
+}
+
+// The two zero-width spaces of the Polish text belong to it.
+QString LanguageApp::LanguageStringIgnoreSensorEvents()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Ignore incoming sensor events",
+        .fr = u"Ignorer les événements des capteurs",
+        .de = u"Ignoriere Rückmelder-Ereignisse",
+        .it = u"Ignora gli eventi del sensore",
+        .nl = u"Negeer sensorgebeurtenissen",
+        .sv = u"Ignorera sensorhändelser",
+        .es = u"Ignorar eventos del sensor",
+        .da = u"Ignorer sensorhændelser",
+        .pt = u"Ignorar eventos do sensor",
+        .no = u"Ignorer sensorhendelser",
+        .ja = u"着信センサーイベントを無視する",
+        .pl = u"Zignoruj \u200B\u200Bzdarzenia czujnika",
+        .hu = u"Hagyja figyelmen kívül az érzékelő eseményeit",
+    };
+    return pick(texts);
+}
+
+// Only English and Japanese speak of fuel; the others name the current stock of
+// supplies. The two zero-width spaces of the Danish text belong to it.
+QString LanguageApp::LanguageStringFuelActual()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Current fuel",
+        .fr = u"L'inventaire des ressources actuelles",
+        .de = u"Aktuelle Betriebsstoffvorräte",
+        .it = u"Inventari di risorse correnti",
+        .nl = u"Huidige resource voorraden",
+        .sv = u"Aktuella resurs varulager",
+        .es = u"Inventarios de recursos actuales",
+        .da = u"Opgørelsen af \u200B\u200Beksisterende ressourcer",
+        .pt = u"O inventário dos recursos existentes",
+        .no = u"Nåværende ressurs varelager",
+        .ja = u"現在の燃料",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringPollRate()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Polling rate",
+        .fr = u"Taux de requête",
+        .de = u"Abfragerate",
+        .it = u"Tasso di query",
+        .nl = u"Query tarief",
+        .sv = u"Fråga pris",
+        .es = u"Tasa de consulta",
+        .da = u"Query hastighed",
+        .pt = u"Taxa de consultas",
+        .no = u"Spørringen rate",
+        .ja = u"クエリ速度",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringPathToZlibLibrary()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Expected path to the zlib-library",
+        .fr = u"Accès prévue à la bibliothèque zlib",
+        .de = u"Erwarteter Pfad zur zlib-Bibliothek",
+        .it = u"Percorso previsto per la libreria zlib",
+        .nl = u"Verwachte pad naar de zlib bibliotheek",
+        .sv = u"Förväntade sökväg till zlib-biblioteket",
+        .es = u"Ruta prevista a la biblioteca zlib",
+        .da = u"Forventede stien til biblioteket zlib",
+        .pt = u"Caminho esperado para a biblioteca zlib",
+        .no = u"Forventet bane til zlib biblioteket",
+        .ja = u"Zlib ライブラリの予想されるパス",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringFound()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"found",
+        .fr = u"trouvé",
+        .de = u"gefunden",
+        .it = u"trovato",
+        .nl = u"gevonden",
+        .sv = u"fann",
+        .es = u"fundar",
+        .da = u"fundet",
+        .pt = u"encontrado",
+        .no = u"funnet",
+        .ja = u"発見",
+    };
+    return pick(texts);
+}

@@ -62,7 +62,13 @@ QString pick(const LanguageTexts &texts);
     X(LanguageStringStopWatch)                                                                                         \
     X(LanguageStringDeselectAll)                                                                                       \
     X(LanguageStringZoomDefault)                                                                                       \
-    X(LanguageStringCopySpecialCV)
+    X(LanguageStringCopySpecialCV)                                                                                     \
+    X(LanguageStringInterfaceSetup)                                                                                    \
+    X(LanguageStringIgnoreSensorEvents)                                                                                \
+    X(LanguageStringFuelActual)                                                                                        \
+    X(LanguageStringPollRate)                                                                                          \
+    X(LanguageStringPathToZlibLibrary)                                                                                 \
+    X(LanguageStringFound)
 
 // Text methods that take a String argument and place it into the text.
 #define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X)

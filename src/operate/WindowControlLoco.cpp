@@ -4,6 +4,7 @@
 #include "core/MenuBar1.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 WindowControlLoco::WindowControlLoco(QWidget *parent)
     : QMainWindow(parent)
@@ -13,6 +14,10 @@ WindowControlLoco::WindowControlLoco(QWidget *parent)
     // A cab window is really closed, not hidden.
     setAttribute(Qt::WA_DeleteOnClose);
     resize(300, 200);
+
+    TimerFuelPoll = new QTimer(this);
+    TimerFuelPoll->setObjectName(QStringLiteral("TimerFuelPoll"));
+    TimerFuelPoll->setInterval(int(app().gSyntaxTimerLookingForCS2FuelActual * 1000));
 }
 
 void WindowControlLoco::SetName(const QString &name)

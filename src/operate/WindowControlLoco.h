@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QString>
 
+class QTimer;
+
 class WindowControlLoco : public QMainWindow, public LanguageClient
 {
     Q_OBJECT
@@ -54,6 +56,10 @@ public:
     qint64 lastFuelCapacity = -1;
     qint64 lastMemoryRouteCallOff = -1;
     bool lastSend = false;
+
+    // Asks the central unit for the fuel levels; its period follows
+    // app().gSyntaxTimerLookingForCS2FuelActual (seconds).
+    QTimer *TimerFuelPoll = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/WaitFor.h"
 
 #include "core/MenuBar1.h"
 #include "core/WindowMain.h"
@@ -25,19 +26,6 @@ const ControlPlace kControls[] = {
     {"StaticTextBackupFiles", QRect(0, 109, 284, 18)},
     {"StaticTextVersion", QRect(39, 167, 207, 16)},
 };
-
-// Window-system events arrive later, even off screen: pump until the condition
-// holds or the time is up.
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(2000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 bool hasPaint(const QImage &image)
 {

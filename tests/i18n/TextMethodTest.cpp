@@ -19,7 +19,8 @@ bool hasOwnText(qint64 language)
 const QSet<QString> &methodsWithPolishAndHungarian()
 {
     static const QSet<QString> names{QStringLiteral("LanguageStringNone"), QStringLiteral("LanguageStringDeselectAll"),
-                                     QStringLiteral("LanguageStringCopySpecialCV")};
+                                     QStringLiteral("LanguageStringCopySpecialCV"),
+                                     QStringLiteral("LanguageStringIgnoreSensorEvents")};
     return names;
 }
 
@@ -142,6 +143,17 @@ TEST_F(TextMethodTest, SensorListTitlesShareOnlyTheJapaneseText)
             EXPECT_NE(App::LanguageStringListsOfSensors(), App::LanguageStringSingleListOfSensors());
         }
     }
+}
+
+TEST_F(TextMethodTest, ZeroWidthSpacesBelongToTheirTexts)
+{
+    app().gLanguage = 25;
+    const QString polish = App::LanguageStringIgnoreSensorEvents();
+    EXPECT_EQ(polish.size(), 29);
+    EXPECT_EQ(polish.count(QChar(0x200B)), 2);
+    EXPECT_TRUE(polish.startsWith(QStringLiteral("Zignoruj \u200B\u200Bzdarzenia")));
+    app().gLanguage = 7;
+    EXPECT_EQ(App::LanguageStringFuelActual(), QStringLiteral("Opgørelsen af \u200B\u200Beksisterende ressourcer"));
 }
 
 TEST_F(TextMethodTest, EachCallReadsTheLanguageInForce)

@@ -1,5 +1,7 @@
 #include "support/FakeCentralUnit.h"
 
+#include "support/WaitFor.h"
+
 #include "can/CANMaster13.h"
 #include "can/CanCommands.h"
 #include "can/CanFrame.h"
@@ -407,15 +409,5 @@ bool FakeCentralUnit::waitForSent(int count, int timeoutMs)
 
 bool FakeCentralUnit::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    // Wakes the blocking pump now and then, so the deadline is seen even when
-    // nothing else happens.
-    QTimer wake;
-    wake.start(5);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return ::waitFor(condition, timeoutMs);
 }
