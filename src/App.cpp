@@ -27,6 +27,8 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
 {
     Q_ASSERT_X(!s_current, "App", "only one App may exist at a time");
     s_current = this;
+    // The links report their connection state to the status line.
+    setLinkObserver(this);
     AppConstructor();
 }
 

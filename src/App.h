@@ -12,6 +12,7 @@
 #include "core/Presenter.h"
 #include "core/TickClock.h"
 #include "i18n/LanguageApp.h"
+#include "link/LinkApp.h"
 #include "transport/TransportApp.h"
 
 #include <QObject>
@@ -24,6 +25,7 @@ class App : public QObject,
             public CoreApp,
             public TransportApp,
             public LanguageApp,
+            public LinkApp,
             public BackupApp,
             public AppReceiver
 {

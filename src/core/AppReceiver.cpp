@@ -201,10 +201,7 @@ void AppReceiver::AddConfigReplyChannelConfig(qint64 uid, qint64 index, const QB
 
 void AppReceiver::AddPingResult(qint64 uid, qint64 deviceType)
 {
-    if (uid < 0)
-        return;
-    if (WindowUDPSetup::instance()->AddPingRow(uid, deviceType))
-        app().CheckCS2RequestGeraetekenner(uid);
+    App::PingListAdd(uid, deviceType);
 }
 
 void AppReceiver::SetPingListGeraeteKenner(qint64 uid, qint64 identifier)
