@@ -117,6 +117,7 @@ void App::Event_Open()
     // pushes its Connect button.
     step(QStringLiteral("WindowUDPSetup"));
     WindowUDPSetup *setup = WindowUDPSetup::instance();
+    setup->Event_Open();
     setup->setVisible(gWindowUDPSetupOnStart);
 
     step(QStringLiteral("RecentFileLoad"));

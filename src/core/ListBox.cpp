@@ -150,6 +150,7 @@ void ListBox::AddRow(const QStringList &cells)
     auto *item = new ListBoxRow;
     for (int column = 0; column < cells.size() && column < columnCount(); ++column)
         item->setText(column, cells.at(column));
+    applyColumnTypes(item);
     addTopLevelItem(item);
     m_lastIndex = topLevelItemCount() - 1;
 }
@@ -159,6 +160,7 @@ void ListBox::InsertRow(qint64 row, const QString &text)
     const int at = int(std::clamp<qint64>(row, 0, topLevelItemCount()));
     auto *item = new ListBoxRow;
     item->setText(0, text);
+    applyColumnTypes(item);
     insertTopLevelItem(at, item);
     m_lastIndex = at;
 }
@@ -266,4 +268,65 @@ void ListBox::SetScrollPositionX(qint64 x)
 bool ListBox::rowLessThan(const QTreeWidgetItem &a, const QTreeWidgetItem &b, int column) const
 {
     return a.text(column) < b.text(column);
+}
+
+void ListBox::SetColumnType(qint64 column, ColumnType type)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    m_columnTypes.insert(column, type);
+    bool anyEditable = false;
+    for (ColumnType t : std::as_const(m_columnTypes))
+        anyEditable = anyEditable || t == ColumnType::Editable;
+    if (anyEditable)
+        setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        applyColumnTypes(topLevelItem(row));
+}
+
+ListBox::ColumnType ListBox::columnType(qint64 column) const
+{
+    return m_columnTypes.value(column, ColumnType::Default);
+}
+
+void ListBox::applyColumnTypes(QTreeWidgetItem *item) const
+{
+    Qt::ItemFlags flags = item->flags();
+    for (auto it = m_columnTypes.cbegin(); it != m_columnTypes.cend(); ++it) {
+        if (it.value() == ColumnType::CheckBox) {
+            flags |= Qt::ItemIsUserCheckable;
+            if (!item->data(int(it.key()), Qt::CheckStateRole).isValid())
+                item->setCheckState(int(it.key()), Qt::Unchecked);
+        } else if (it.value() == ColumnType::Editable) {
+            flags |= Qt::ItemIsEditable;
+        }
+    }
+    if (flags != item->flags())
+        item->setFlags(flags);
+}
+
+bool ListBox::CellCheck(qint64 row, qint64 column) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    if (!item || column < 0 || column >= columnCount())
+        return false;
+    return item->checkState(int(column)) == Qt::Checked;
+}
+
+void ListBox::SetCellCheck(qint64 row, qint64 column, bool checked)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (item && column >= 0 && column < columnCount())
+        item->setCheckState(int(column), checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The user edits only the columns made editable; code opens any cell
+    // through EditCell.
+    const bool byUser = trigger == DoubleClicked || trigger == EditKeyPressed || trigger == AnyKeyPressed
+        || trigger == SelectedClicked;
+    if (byUser && columnType(index.column()) != ColumnType::Editable)
+        return false;
+    return QTreeWidget::edit(index, trigger, event);
 }

@@ -4,6 +4,7 @@
 // writes nothing.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <QTreeWidget>
@@ -71,6 +72,15 @@ public:
     // Opens the cell editor of a cell (the cell becomes editable).
     void EditCell(qint64 row, qint64 column);
 
+    // What a column's cells are: plain text, a check box, or text the user
+    // may edit (double click or the edit key). Rows added later follow it.
+    enum class ColumnType { Default, CheckBox, Editable };
+    void SetColumnType(qint64 column, ColumnType type);
+    ColumnType columnType(qint64 column) const;
+    // The tick of a check-box cell.
+    bool CellCheck(qint64 row, qint64 column) const;
+    void SetCellCheck(qint64 row, qint64 column, bool checked);
+
     // The row and column under a point of the list's viewport, -1 outside.
     qint64 RowFromXY(int x, int y) const;
     qint64 ColumnFromXY(int x, int y) const;
@@ -88,6 +98,12 @@ public:
     // ordering. The plain list compares the cells' texts.
     virtual bool rowLessThan(const QTreeWidgetItem &a, const QTreeWidgetItem &b, int column) const;
 
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
 private:
+    void applyColumnTypes(QTreeWidgetItem *item) const;
+
     qint64 m_lastIndex = -1;
+    QHash<qint64, ColumnType> m_columnTypes;
 };

@@ -1,16 +1,28 @@
 #include "link/WindowUDPSetup.h"
 
+#include "App.h"
+#include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
-#include "transport/BroadcastCU.h"
-#include "transport/EthernetCU.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QToolButton>
 
 namespace {
 QPointer<WindowUDPSetup> s_instance;
+
+template <class W>
+W *make(QWidget *parent, const char *name)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 }
 
 WindowUDPSetup *WindowUDPSetup::instance()
@@ -26,87 +38,111 @@ WindowUDPSetup *WindowUDPSetup::existing()
 WindowUDPSetup::WindowUDPSetup()
 {
     setObjectName(QStringLiteral("WindowUDPSetup"));
+    auto *content = new QWidget(this);
+    setCentralWidget(content);
+
+    StaticTextUnit = make<QLabel>(content, "StaticTextUnit");
+    PopupMenuUnit = make<QComboBox>(content, "PopupMenuUnit");
+    StaticTextProtocol = make<QLabel>(content, "StaticTextProtocol");
+    PopupMenuProtocol = make<QComboBox>(content, "PopupMenuProtocol");
+    StaticTextEthernetAdapter = make<QLabel>(content, "StaticTextEthernetAdapter");
+    PopupMenuEthernetAdapter = make<QComboBox>(content, "PopupMenuEthernetAdapter");
+    BevelButtonScanNetwork = make<QToolButton>(content, "BevelButtonScanNetwork");
+    CheckBoxCCSchnitteBootloaderOnInit = make<QCheckBox>(content, "CheckBoxCCSchnitteBootloaderOnInit");
+    StaticTextEthernetPort = make<QLabel>(content, "StaticTextEthernetPort");
+    StaticTextEthernetOutgoing = make<QLabel>(content, "StaticTextEthernetOutgoing");
+    EditFieldBroadcastPortOut = make<QLineEdit>(content, "EditFieldBroadcastPortOut");
+    StaticTextEthernetIncoming = make<QLabel>(content, "StaticTextEthernetIncoming");
+    EditFieldBroadcastPortIn = make<QLineEdit>(content, "EditFieldBroadcastPortIn");
+    StaticTextEthernetIP = make<QLabel>(content, "StaticTextEthernetIP");
+    EditFieldServerIP = make<QLineEdit>(content, "EditFieldServerIP");
+    StaticTextEthernetIPHint = make<QLabel>(content, "StaticTextEthernetIPHint");
+    StaticTextBaudrate = make<QLabel>(content, "StaticTextBaudrate");
+    StaticTextDatabits = make<QLabel>(content, "StaticTextDatabits");
+    StaticTextParity = make<QLabel>(content, "StaticTextParity");
+    StaticTextStoppbits = make<QLabel>(content, "StaticTextStoppbits");
+    PopupMenuBaud = make<QComboBox>(content, "PopupMenuBaud");
+    PopupMenuData = make<QComboBox>(content, "PopupMenuData");
+    PopupMenuParity = make<QComboBox>(content, "PopupMenuParity");
+    PopupMenuStop = make<QComboBox>(content, "PopupMenuStop");
+    CheckBoxCTSon = make<QCheckBox>(content, "CheckBoxCTSon");
+    CheckBoxInitByBreak = make<QCheckBox>(content, "CheckBoxInitByBreak");
+    CheckBoxDTRon = make<QCheckBox>(content, "CheckBoxDTRon");
+    CheckBoxLeaveDTRon = make<QCheckBox>(content, "CheckBoxLeaveDTRon");
+    StaticTextEthernetStatus = make<QLabel>(content, "StaticTextEthernetStatus");
+    PushButtonEthernetConnect = make<QPushButton>(content, "PushButtonEthernetConnect");
+    PushButtonEthernetDisconnect = make<QPushButton>(content, "PushButtonEthernetDisconnect");
+    CheckBoxEthernetAutomaticStartup = make<QCheckBox>(content, "CheckBoxEthernetAutomaticStartup");
+    GroupBoxIconPaths = make<QGroupBox>(content, "GroupBoxIconPaths");
+    ListBoxIconPaths = make<ListBoxExt>(GroupBoxIconPaths, "ListBoxIconPaths");
+    ListBoxPingResults = make<ListBox>(content, "ListBoxPingResults");
+    ListBoxPingResults->SetColumnCount(3);
+    ListBoxPingResults->SetHeadings({QStringLiteral("Ping-UID"), QStringLiteral("Ping-Typ"), QStringLiteral("Gerätekenner")});
+    SetUpListboxIconPaths();
+
+    connect(PushButtonEthernetConnect, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowUDPSetup.PushButtonEthernetConnect.Action"), [this] { PushButtonEthernetConnect_Action(); });
+    });
+    connect(PushButtonEthernetDisconnect, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowUDPSetup.PushButtonEthernetDisconnect.Action"),
+                [this] { PushButtonEthernetDisconnect_Action(); });
+    });
+    app().menuBar1().createMenuBarFor(this);
+    resize(500, 320);
+}
+
+WindowUDPSetup::~WindowUDPSetup() = default;
+
+void WindowUDPSetup::Event_Open()
+{
     AdjustControlsToLanguage();
-
-    TextFieldEthernetAddr = new QLineEdit(app().gEthernetAddr, this);
-    TextFieldEthernetAddr->setObjectName(QStringLiteral("TextFieldEthernetAddr"));
-    PushButtonEthernetConnect = new QPushButton(QStringLiteral("Connect"), this);
-    PushButtonEthernetConnect->setObjectName(QStringLiteral("PushButtonEthernetConnect"));
-    ListBoxPingResults = new QTreeWidget(this);
-    ListBoxPingResults->setObjectName(QStringLiteral("ListBoxPingResults"));
-    ListBoxPingResults->setColumnCount(3);
-    ListBoxPingResults->setHeaderLabels({QStringLiteral("UID"), QStringLiteral("Type"), QStringLiteral("ID")});
-    ListBoxPingResults->setRootIsDecorated(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(TextFieldEthernetAddr);
-    layout->addWidget(PushButtonEthernetConnect);
-    layout->addWidget(ListBoxPingResults);
-
-    connect(PushButtonEthernetConnect, &QPushButton::clicked, this,
-            [this] { guarded(QStringLiteral("WindowUDPSetup.PushButtonEthernetConnect.Action"), [this] { ConnectAction(); }); });
+    EditFieldBroadcastPortIn->setText(QString::number(app().gBroadcastPortIn));
+    EditFieldBroadcastPortOut->setText(QString::number(app().gBroadcastPortOut));
+    EditFieldServerIP->setText(app().gEthernetAddr);
 }
 
-void WindowUDPSetup::ConnectAction()
+bool WindowUDPSetup::Event_CancelClose(bool appQuitting)
 {
-    App &a = app();
-    if (a.gDevice == 9) {
-        a.gSyntax = 201;
-        a.gUseEthernet = false;
-        a.SetTheSerialPortAccordingToGlobalProperties();
-        return;
-    }
-    if (a.gEthernetProtocol == 0) {
-        a.gSyntax = 51;
-        a.gEthernetAddr = TextFieldEthernetAddr->text().trimmed();
-        if (!a.gEthernetDevice)
-            return;
-        a.gEthernetDevice->InitEthernet();
-        a.gEthernetDevice->ConnectToHost(a.gEthernetAddr, a.gEthernetPort);
-        App::gmWaitMilliseconds(500);
-    } else if (a.gEthernetProtocol == 1) {
-        a.gSyntax = 61;
-        a.gEthernetAddr = TextFieldEthernetAddr->text().trimmed();
-        if (BroadcastCU *out = a.gBroadcastOutDevice) {
-            out->pAddress = a.gEthernetAddr;
-            out->SetPort(a.gBroadcastPortOut);
-            out->DoConnection();
-        }
-        if (BroadcastCU *in = a.gBroadcastInDevice) {
-            in->pAddress = a.gEthernetAddr;
-            in->SetPort(a.gBroadcastPortIn);
-            in->DoConnection();
-        }
-    }
+    hide();
+    return !appQuitting;
 }
 
-QString WindowUDPSetup::uidText(qint64 uid)
+bool WindowUDPSetup::handlesMenuItem(const QString &name) const
 {
-    return QString::number(quint32(uid), 16).rightJustified(8, u'0').toUpper();
+    return name == QLatin1String("FileClose");
 }
 
-bool WindowUDPSetup::AddPingRow(qint64 uid, qint64 deviceType)
+void WindowUDPSetup::menuAction(const QString &name)
 {
-    const QString text = uidText(uid);
-    for (int row = 0; row < ListBoxPingResults->topLevelItemCount(); ++row) {
-        if (ListBoxPingResults->topLevelItem(row)->text(0).compare(text, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    ListBoxPingResults->addTopLevelItem(new QTreeWidgetItem({text, QString::number(deviceType)}));
-    return true;
+    if (name == QLatin1String("FileClose"))
+        hide();
 }
 
-void WindowUDPSetup::SetGeraeteKenner(qint64 uid, qint64 identifier)
+void WindowUDPSetup::enableMenuItems(MenuBar1 &menus)
 {
-    const QString text = uidText(uid);
-    for (int row = 0; row < ListBoxPingResults->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = ListBoxPingResults->topLevelItem(row);
-        if (item->text(0).compare(text, Qt::CaseInsensitive) == 0)
-            item->setText(2, QString::number(identifier));
-    }
+    Q_UNUSED(menus);
 }
 
-void WindowUDPSetup::AdjustControlsToLanguage()
+void WindowUDPSetup::PopupMenuUnit_Change() {}
+void WindowUDPSetup::PopupMenuProtocol_Change() {}
+void WindowUDPSetup::AdjustControlsToSelectedProtocol() {}
+void WindowUDPSetup::CheckForValidInputData() {}
+void WindowUDPSetup::BevelButtonScanNetwork_Action() {}
+
+bool WindowUDPSetup::event(QEvent *event)
 {
-    setWindowTitle(QStringLiteral("Interface setup"));
+    return QMainWindow::event(event);
+}
+
+void WindowUDPSetup::closeEvent(QCloseEvent *event)
+{
+    if (Event_CancelClose(app().gAppIsQuitting))
+        event->ignore();
+    else
+        event->accept();
+}
+
+void WindowUDPSetup::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
 }

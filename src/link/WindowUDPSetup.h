@@ -1,40 +1,146 @@
-// Placeholder until the connection set-up issue: the connection set-up window,
-// one shared instance, with its address field, its Connect button and the ping
-// list (column 0 the UID as 8 hexadecimal digits, 1 the device type, 2 the
-// device identifier).
+// The connection set-up window: how the program reaches the central unit
+// (interface kind, protocol, adapter or serial port, address and ports, serial
+// line parameters, automatic connection at start), the Connect and Disconnect
+// buttons, the status line, the ping list and the search paths for locomotive
+// pictures. One instance lives from start-up to the end of the run; closing it
+// only hides it, and the status line, ping list and search paths serve the rest
+// of the program while it is hidden.
+//
+// The window keeps no settings of its own: each control shows an App setting
+// and writes it back when it changes (the address and port fields when Connect
+// runs). Its code is split by topic: WindowUDPSetup.cpp (layout, opening,
+// closing, kind and protocol, fields and validation), WindowUDPSetupConnect.cpp,
+// WindowUDPSetupAdapters.cpp, WindowUDPSetupIconPaths.cpp,
+// WindowUDPSetupPingList.cpp and WindowUDPSetupTexts.cpp.
 #pragma once
 
+#include "core/ListBox.h"
+#include "core/ListBoxExt.h"
+#include "core/MenuClient.h"
 #include "i18n/LanguageClient.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTreeWidget>
-#include <QWidget>
+#include <QMainWindow>
 
-class WindowUDPSetup : public QWidget, public LanguageClient
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+class WindowUDPSetup : public QMainWindow, public LanguageClient, public MenuClient
 {
+    Q_OBJECT
+
 public:
+    // The one instance, made on first use (start-up makes it).
     static WindowUDPSetup *instance();
     // The one instance when it exists, without making it.
     static WindowUDPSetup *existing();
 
     WindowUDPSetup();
+    ~WindowUDPSetup() override;
 
-    // Sets the window's texts for app().gLanguage.
-    void AdjustControlsToLanguage();
-    void AdjustToLanguage() override { AdjustControlsToLanguage(); }
+    // --- life cycle ---
+    // Fills the window from the settings; runs once, when start-up makes it.
+    void Event_Open();
+    // Hides the window and copies the icon search paths into the settings;
+    // true (the window stays) unless the program is quitting.
+    bool Event_CancelClose(bool appQuitting);
 
-    // The Connect button's action: connects the link the settings choose.
-    void ConnectAction();
+    bool handlesMenuItem(const QString &name) const override;
+    void menuAction(const QString &name) override;
+    void enableMenuItems(MenuBar1 &menus) override;
 
+    // --- interface kind and protocol ---
+    void PopupMenuUnit_Change();
+    void PopupMenuProtocol_Change();
+    void AdjustControlsToSelectedProtocol();
+
+    // --- fields and validation ---
+    void CheckForValidInputData();
+    void BevelButtonScanNetwork_Action();
+
+    // --- connecting (WindowUDPSetupConnect.cpp) ---
+    void PushButtonEthernetConnect_Action();
+    void PushButtonEthernetDisconnect_Action();
+
+    // --- the adapter pop-up (WindowUDPSetupAdapters.cpp) ---
+    void InitPopupMenuEthernetAdapaterToPortType();
+    void PopupMenuEthernetAdapterAddingRow(const QString &text);
+    void PopupMenuEthernetAdapter_Change();
+    void AdjustMenuEthernetAdapterToLanguage();
+    void AdjustPortLabelToLanguage();
+
+    // --- the icon search paths (WindowUDPSetupIconPaths.cpp) ---
+    // Sets up the list's columns and its contextual menu; the constructor calls it.
+    void SetUpListboxIconPaths();
+    void InitListboxIconPaths();
+    void AddRowToListboxIconPaths(const QString &name, const QString &path, bool device);
+    qint64 GetRowListboxIconPaths(const QString &path) const;
+    void SetRowListboxIconPaths(bool use, const QString &name, const QString &path);
+    void GetIconPathsFromCS3();
+    void PopupMenuListBoxContextual(QMenu &base, ListBox *list);
+    bool UnifiedCMMAction(const QString &text, ListBox *list);
+
+    // --- the ping list (WindowUDPSetupPingList.cpp) ---
     // Adds a row for the device unless its UID is listed; true when added.
     bool AddPingRow(qint64 uid, qint64 deviceType);
     // Column 2 of the rows of that UID.
     void SetGeraeteKenner(qint64 uid, qint64 identifier);
 
-    static QString uidText(qint64 uid);
+    // --- texts (WindowUDPSetupTexts.cpp) ---
+    void AdjustControlsToLanguage();
+    void AdjustToLanguage() override { AdjustControlsToLanguage(); }
 
-    QLineEdit *TextFieldEthernetAddr = nullptr;
+    // --- own state ---
+    bool WeAreInitialisingPopupMenus = false;
+    std::array<qint64, 41> MenuPortsPortNumbers{};
+
+    // --- controls ---
+    QLabel *StaticTextUnit = nullptr;
+    QComboBox *PopupMenuUnit = nullptr;
+    QLabel *StaticTextProtocol = nullptr;
+    QComboBox *PopupMenuProtocol = nullptr;
+    QLabel *StaticTextEthernetAdapter = nullptr;
+    QComboBox *PopupMenuEthernetAdapter = nullptr;
+    QToolButton *BevelButtonScanNetwork = nullptr;
+    QCheckBox *CheckBoxCCSchnitteBootloaderOnInit = nullptr;
+    QLabel *StaticTextEthernetPort = nullptr;
+    QLabel *StaticTextEthernetOutgoing = nullptr;
+    QLineEdit *EditFieldBroadcastPortOut = nullptr;
+    QLabel *StaticTextEthernetIncoming = nullptr;
+    QLineEdit *EditFieldBroadcastPortIn = nullptr;
+    QLabel *StaticTextEthernetIP = nullptr;
+    QLineEdit *EditFieldServerIP = nullptr;
+    QLabel *StaticTextEthernetIPHint = nullptr;
+    QLabel *StaticTextBaudrate = nullptr;
+    QLabel *StaticTextDatabits = nullptr;
+    QLabel *StaticTextParity = nullptr;
+    QLabel *StaticTextStoppbits = nullptr;
+    QComboBox *PopupMenuBaud = nullptr;
+    QComboBox *PopupMenuData = nullptr;
+    QComboBox *PopupMenuParity = nullptr;
+    QComboBox *PopupMenuStop = nullptr;
+    QCheckBox *CheckBoxCTSon = nullptr;
+    QCheckBox *CheckBoxInitByBreak = nullptr;
+    QCheckBox *CheckBoxDTRon = nullptr;
+    QCheckBox *CheckBoxLeaveDTRon = nullptr;
+    QLabel *StaticTextEthernetStatus = nullptr;
     QPushButton *PushButtonEthernetConnect = nullptr;
-    QTreeWidget *ListBoxPingResults = nullptr;
+    QPushButton *PushButtonEthernetDisconnect = nullptr;
+    QCheckBox *CheckBoxEthernetAutomaticStartup = nullptr;
+    QGroupBox *GroupBoxIconPaths = nullptr;
+    ListBoxExt *ListBoxIconPaths = nullptr;
+    ListBox *ListBoxPingResults = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 };

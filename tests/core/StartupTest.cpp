@@ -193,6 +193,8 @@ TEST_F(StartupTest, TcpAutoConnectReachesTheCentralUnitAndAppAnswersItsPing)
         a.gEthernetTryToStartup = 1;
         a.gEthernetAddr = QStringLiteral("127.0.0.1");
         a.gEthernetPort = port;
+        // TCP connects to the port in the outgoing-port field.
+        a.gBroadcastPortOut = port;
     });
     m_app->Event_Open();
     ASSERT_TRUE(unit.waitForTcpClient());
