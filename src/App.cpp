@@ -150,6 +150,10 @@ void App::Event_Close()
     m_closed = true;
     step(QStringLiteral("Event_Close"));
     gAppIsQuitting = true;
+    // Quitting closes no window, so the set-up window's close request, which
+    // copies its icon search paths into the settings, runs here.
+    if (WindowUDPSetup *setup = WindowUDPSetup::existing())
+        setup->Event_CancelClose(true);
     WritePreferencesFileAsPList();
 }
 

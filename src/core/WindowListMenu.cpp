@@ -6,10 +6,7 @@
 #include "App.h"
 #include "core/MenuItemArray.h"
 #include "core/WindowOrder.h"
-#include "link/WindowUDPSetup.h"
 #include "operate/WindowControlLoco.h"
-
-#include <QTreeWidget>
 
 namespace {
 
@@ -29,29 +26,13 @@ bool isCabWindow(const QWidget *window)
     return qobject_cast<const WindowControlLoco *>(window) != nullptr;
 }
 
-// The rows of the set-up window's ping list, each its three columns. The
-// set-up window is not made for this: a new one would have no rows.
-QList<QStringList> pingListRows()
-{
-    QList<QStringList> rows;
-    WindowUDPSetup *setup = WindowUDPSetup::existing();
-    if (!setup || !setup->ListBoxPingResults)
-        return rows;
-    const QTreeWidget *list = setup->ListBoxPingResults;
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        const QTreeWidgetItem *row = list->topLevelItem(r);
-        rows.append({row->text(0), row->text(1), row->text(2)});
-    }
-    return rows;
-}
-
 } // namespace
 
 void WindowRegistry::CheckWindowListMenu(QWidget *window)
 {
     Q_UNUSED(window);
     CreateWindowListMenuItem();
-    CreateLinkS88ListMenuItem();
+    App::CreateLinkS88ListMenuItem();
 }
 
 void WindowRegistry::CreateWindowListMenuItem()
@@ -122,27 +103,4 @@ bool WindowRegistry::_WindowListMenuItem_Action(qsizetype index)
             windowOrder().bringToFront(window);
     }
     return true;
-}
-
-void WindowRegistry::CreateLinkS88ListMenuItem()
-{
-    MenuItemArray *items = registryArray(QStringLiteral("ComSensorListMenuItem"));
-    for (qsizetype i = items->count() - 1; i >= 1; --i) {
-        if (!tagWindow(items->tag(i)))
-            items->remove(i);
-    }
-
-    constexpr qint64 kLinkS88Base = 0x53383800;
-    for (const QStringList &row : pingListRows()) {
-        if (row.at(1) != QLatin1String("64"))
-            continue;
-        const QString text = QStringLiteral("LinkS88 0x") + row.at(0) + QStringLiteral(" #")
-            + QString::number(App::HexToInt(row.at(0)) - kLinkS88Base) + QStringLiteral(" (") + row.at(2)
-            + QLatin1Char(')');
-        bool listed = false;
-        for (qsizetype i = 0; i < items->count() && !listed; ++i)
-            listed = items->item(i)->text().compare(text, Qt::CaseInsensitive) == 0;
-        if (!listed)
-            items->append(text)->setEnabled(true);
-    }
 }

@@ -29,12 +29,12 @@ public:
 
     WindowOrder &windowOrder() const { return *m_windowOrder; }
 
-    // The Window menu and the feedback-sensor-lists submenu, rebuilt each time
-    // before a window's menus open. The window is not used.
+    // The Window menu and the feedback-sensor-lists submenu (App's link share
+    // rebuilds the latter), brought up to date each time before a window's
+    // menus open. The window is not used.
     void CheckWindowListMenu(QWidget *window);
     void CreateWindowListMenuItem();
     bool _WindowListMenuItem_Action(qsizetype index);
-    void CreateLinkS88ListMenuItem();
 
     // Cab windows, one per open locomotive.
     WindowControlLoco *GetControlLocoWindow(qint64 uid);

@@ -759,3 +759,237 @@ QString LanguageApp::LanguageStringFound()
     };
     return pick(texts);
 }
+
+QString LanguageApp::LanguageStringDeviceTypeToBeUsed()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"device type to be connected to the computer",
+        .fr = u"type d'appareil pour se relier",
+        .de = u"der Digitalzentralen-Typ, der mit dem Computer verbunden werden soll",
+        .it = u"tipo di dispositivo collegato al computer",
+        .nl = u"het type apparaat dat wordt gebruikt",
+        .sv = u"enhet typ som ska användas",
+        .es = u"tipo de dispositivo que se utilizará",
+        .da = u"enhed, der skal bruges",
+        .pt = u"tipo de dispositivo a ser usado",
+        .no = u"enhetstype som skal brukes",
+        .ja = u"コンピュータに接続されるデバイスタイプ",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringPressHereToConnectTo(const QString &argument)
+{
+    // %1 marks where each language puts the device's name.
+    static constexpr LanguageTexts texts{
+        .en = u"press here to connect to the %1",
+        .fr = u"appuyer ici pour se relier au %1",
+        .de = u"drücke diesen Knopf um das Programm mit der %1 zu verbinden",
+        .it = u"cliccare qui per collegarsi al %1",
+        .nl = u"druk hier om verbinding te maken met de %1",
+        .sv = u"tryck här för att ansluta till %1",
+        .es = u"pulse aquí para conectarse a la %1",
+        .da = u"tryk her for at oprette forbindelse til %1",
+        .pt = u"carregue aqui para se conectar ao %1",
+        .no = u"trykk her for å koble til %1",
+        .ja = u"%1に接続するためにここを押す",
+    };
+    return pick(texts).arg(argument);
+}
+
+QString LanguageApp::LanguageStringPressHereToDisconnect()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"press here to disconnect",
+        .fr = u"appuyer ici pour se déconnecter",
+        .de = u"drücke diesen Knopf um die Verbindung zu trennen",
+        .it = u"cliccare qui per staccare",
+        .nl = u"druk hier om verbreken",
+        .sv = u"tryck här för att göra en frånkoppling",
+        .es = u"presione este botón para hacer una desconexión",
+        .da = u"tryk for at foretage en afbrydelse",
+        .pt = u"pressionar este botão para fazer uma desconexão",
+        .no = u"trykk på denne knappen for å lage en frakobling",
+        .ja = u"断線を作るためにこのボタンを押す",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSendeBootNachInit()
+{
+    // A two-line check-box caption: each language breaks it once, with CR.
+    static constexpr LanguageTexts texts{
+        .en = u"send a 'Boot'-cmd after initialisation \rto activate the GleisBox2",
+        .fr = u"Envoyer le 'Boot' après l'initialisation \rpour activer la GleisBox2",
+        .de = u"sende 'Boot' nach der Initialisierung, \rum die GleisBox2 einzuschalten",
+        .it = u"inviare 'Boot'-cmd dopo l'inizializzazione \rper attivare la GleisBox2",
+        .nl = u"verzenden 'Boot' na initialisatie, \raan te zetten de GleisBox2",
+        .sv = u"skicka 'Boot' efter initiering för \ratt slå på GleisBox2",
+        .es = u"enviar 'Boot'-cmd después de la \rinicialización para activar el GleisBox2",
+        .da = u"send 'Boot' efter initialisering \rat tænde GleisBox2",
+        .pt = u"enviar 'Boot' após a inicialização \rpara ligar o GleisBox2",
+        .no = u"send 'Boot' etter initialisering for å \rslå på GleisBox2",
+        .ja = u"GleisBox2を活性化するために初期\r化した後に 'Boot'-CMDを送信",
+        .pl = u"wysłać polecenie 'Boot' po inicjalizacji, \raby aktywować GleisBox2",
+        .hu = u"küldjön egy 'Boot'-parancsot az inicializálás \rután a GleisBox2 aktiválásához",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSendeBootHelpTag()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"if there is no MS2 connected to the GleisBox2, the device will stay inactive until a CAN-bootloader "
+              u"command was sent.",
+        .fr = u"s'il n'y a aucune MS2 ne relié pas à la GleisBox2, la GleisBox2 restera inactif jusqu'à ce qu'une "
+              u"commande de CAN-chargeur de démarrage a été envoyée.",
+        .de = u"wenn keine MS2 an der GleisBox2 angeschlossen ist, bleibt die GleisBox2 inaktiv bis ein "
+              u"CAN-Bootloader-Befehl gesendet wurde.",
+        .it = u"se non c'è che nessun MS2 collegato alla GleisBox2, il dispositivo rimarrà inattivo fino a quando è "
+              u"stato inviato un comando di CAN-bootloader.",
+        .nl = u"indien geen MS2 is verbonden met de GleisBox2, dat GleisBox2 blijft inactief was tot een "
+              u"CAN-bootloader commando verstuurd.",
+        .sv = u"ades när ingen MS2 är ansluten till GleisBox2 att GleisBox2 förblir inaktiv tills ett kommando "
+              u"CAN-bootloader skickas.",
+        .es = u"si no hay MS2 conectado al GleisBox2, el dispositivo permanecerá inactivo hasta que se envíe un "
+              u"comando CAN-bootloader.",
+        .da = u"hvis ingen MS2 til GleisBox2 er forbundet, forbliver GleisBox2 inaktiv, indtil en CAN-bootloader "
+              u"kommandoen er sendt.",
+        .pt = u"se estiver conectado não MS2 para o GleisBox2, o GleisBox2 permanecerá inativo até que um comando "
+              u"de CAN-bootloader é enviado.",
+        .no = u"ble da ingen MS2 er koblet til GleisBox2 at GleisBox2 forblir inaktiv til en CAN-bootloader "
+              u"kommando sendt.",
+        .ja = u"GleisBox2に接続されていないMS2が存在しない場合、デバイスは 「 CAN-bootloader' - "
+              u"コマンドが送信されるまで、非アクティブのままになります。",
+        .pl = u"jeśli do GleisBox2 nie jest podłączony MS2, urządzenie pozostanie nieaktywne do momentu wysłania "
+              u"polecenia CAN-bootloader.",
+        .hu = u"ha nincs MS2 csatlakoztatva a GleisBox2-hez, addig a készülék inaktív marad, amíg a CAN-bootloader "
+              u"parancsot nem küldték.",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringPathForLocoIcons()
+{
+    // The French text has the typographic apostrophe (U+2019).
+    static constexpr LanguageTexts texts{
+        .en = u"Search paths for loco icons",
+        .fr = u"Chemins de recherche d\u2019icônes de locomotives",
+        .de = u"Suchpfade für Lok-Icons",
+        .it = u"Cerca percorsi per icone loco",
+        .nl = u"Zoek paden naar locomotief-icons",
+        .sv = u"Sökvägar för lokikoner",
+        .es = u"Rutas de búsqueda de iconos de locos",
+        .da = u"Søg stier efter loko-ikoner",
+        .pt = u"Caminhos de pesquisa para ícones de locomotivas",
+        .no = u"Søkestier for lokoikoner",
+        .ja = u"ロコアイコンの検索パス",
+        .pl = u"Szukaj ścieżek ikon lokomotyw",
+        .hu = u"Mozdony ikonok keresési útvonalai",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringUseIt()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Use it",
+        .fr = u"Utilise",
+        .de = u"Benutzen",
+        .it = u"Usarlo",
+        .nl = u"Gebruik het",
+        .sv = u"Använd",
+        .es = u"Úselo",
+        .da = u"Brug det",
+        .pt = u"Use-o",
+        .no = u"Bruk det",
+        .ja = u"これを使って",
+        .pl = u"Użyj tego",
+        .hu = u"Használd",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringName()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Name",
+        .fr = u"Nom",
+        .de = u"Name",
+        .it = u"Nome",
+        .nl = u"Naam",
+        .sv = u"Namn",
+        .es = u"Nombre",
+        .da = u"Navn",
+        .pt = u"Nome",
+        .no = u"Navn",
+        .ja = u"名前",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringSearchPath()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Search path",
+        .fr = u"Chemin de recherche",
+        .de = u"Suchpfad",
+        .it = u"Percorso di ricerca",
+        .nl = u"Zoekpad",
+        .sv = u"Sökväg",
+        .es = u"Ruta de búsqueda",
+        .da = u"Søgesti",
+        .pt = u"Caminho de pesquisa",
+        .no = u"Søkesti",
+        .ja = u"検索パス",
+        .pl = u"Ścieżka wyszukiwania",
+        .hu = u"Keresési útvonal",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringNoPortSelected()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"no port selected",
+        .fr = u"port ne choisié pas",
+        .de = u"kein Port ausgewählt",
+        .it = u"non porta selezionata",
+        .nl = u"geen port geselecteerd",
+        .sv = u"ingen port vald",
+        .es = u"sin puerto seleccionado",
+        .da = u"ingen port er valgt",
+        .pt = u"nenhuma porta selecionada",
+        .no = u"ingen port valgt",
+        .ja = u"選択されていません。",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringEthernetBuiltIn()
+{
+    static constexpr LanguageTexts texts{
+        .en = u"Ethernet (built-in)",
+        .fr = u"Ethernet (interne)",
+        .de = u"Ethernet (integriert)",
+        .it = u"Ethernet (interno)",
+        .nl = u"Ethernet (ingebouwd)",
+        .sv = u"Ethernet (inbyggt)",
+        .es = u"Ethernet (incorporado)",
+        .da = u"Ethernet (indbygget)",
+        .pt = u"Ethernet (incorporado)",
+        .no = u"Ethernet (innebygd)",
+        .ja = u"イーサネット（内蔵）",
+    };
+    return pick(texts);
+}
+
+QString LanguageApp::LanguageStringEthernetCardNr()
+{
+    // The card's number follows at once; the Japanese text ends in a blank.
+    static constexpr LanguageTexts texts{
+        .en = u"Ethernet card #",
+        .ja = u"イーサネットカード＃ ",
+    };
+    return pick(texts);
+}

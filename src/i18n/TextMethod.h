@@ -68,10 +68,22 @@ QString pick(const LanguageTexts &texts);
     X(LanguageStringFuelActual)                                                                                        \
     X(LanguageStringPollRate)                                                                                          \
     X(LanguageStringPathToZlibLibrary)                                                                                 \
-    X(LanguageStringFound)
+    X(LanguageStringFound)                                                                                             \
+    X(LanguageStringDeviceTypeToBeUsed)                                                                                \
+    X(LanguageStringPressHereToDisconnect)                                                                             \
+    X(LanguageStringSendeBootNachInit)                                                                                 \
+    X(LanguageStringSendeBootHelpTag)                                                                                  \
+    X(LanguageStringPathForLocoIcons)                                                                                  \
+    X(LanguageStringUseIt)                                                                                             \
+    X(LanguageStringName)                                                                                              \
+    X(LanguageStringSearchPath)                                                                                        \
+    X(LanguageStringNoPortSelected)                                                                                    \
+    X(LanguageStringEthernetBuiltIn)                                                                                   \
+    X(LanguageStringEthernetCardNr)
 
 // Text methods that take a String argument and place it into the text.
-#define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X)
+#define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X)                                                                        \
+    X(LanguageStringPressHereToConnectTo)
 
 // Text methods that take a Boolean and choose between two texts by it.
 #define ZELM_LANGUAGE_TEXT_METHODS_WITH_FLAG(X)

@@ -1,20 +1,227 @@
+// HTTP access to the central unit's web server: its configuration files, the
+// CS3's JSON documents and the locomotive pictures. Each request is a GET that
+// the caller waits for (the event loop keeps running) until the body arrives
+// or the time-out has passed; the caller gets the body's bytes or nothing.
 #include "link/LinkApp.h"
 
 #include "App.h"
+#include "core/Exceptions.h"
+#include "link/InterfaceCodes.h"
+#include "link/WindowUDPSetup.h"
+#include "transport/BroadcastCU.h"
+#include "transport/EthernetCU.h"
+#include "transport/WindowEthernetProtocol.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <exception>
+#include <optional>
+
+namespace {
+constexpr int kFirstErrorStatus = 400;
+
+const QString kIconsFolder = QStringLiteral("/icons/");
+const QString kCS3PictureFolder = QStringLiteral("/app/assets/lok/");
+const QString kNotFound = QStringLiteral("not found");
+
+// What one GET gave: a response (with its status, possibly an error page) or a
+// failure that produced none.
+struct HttpResult
+{
+    std::exception_ptr failure;
+    int status = 0;
+    QString reason;
+    QByteArray body;
+
+    bool errorStatus() const { return status >= kFirstErrorStatus; }
+};
+
+QString urlFor(const QString &address, const QString &path)
+{
+    QString path20 = path;
+    path20.replace(QLatin1Char(' '), QStringLiteral("%20"));
+    const QString host = address.contains(QLatin1Char(':')) ? QLatin1Char('[') + address + QLatin1Char(']') : address;
+    return QStringLiteral("http://") + host + path20;
+}
+
+HttpResult httpGet(const QString &urlText)
+{
+    HttpResult result;
+    QUrl url(urlText, QUrl::TolerantMode);
+    if (!url.isValid() || url.host().isEmpty()) {
+        result.failure = std::make_exception_ptr(
+            UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
+        return result;
+    }
+    if (LinkApp::httpPort() != 80)
+        url.setPort(LinkApp::httpPort());
+
+    // A new client per request: nothing (cookies, connections) outlives the call.
+    QNetworkAccessManager client;
+    QNetworkRequest request(url);
+    QNetworkReply *reply = client.get(request);
+
+    QEventLoop loop;
+    QTimer timeOut;
+    timeOut.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timeOut, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+        loop.quit();
+    });
+    timeOut.start(LinkApp::httpTimeoutMs());
+    if (!reply->isFinished())
+        loop.exec();
+    timeOut.stop();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (timedOut) {
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QStringLiteral("no answer within %1 s from ").arg(LinkApp::httpTimeoutMs() / 1000.0) + urlText,
+            qint64(QNetworkReply::TimeoutError)));
+    } else if (status.isValid()) {
+        result.status = status.toInt();
+        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.body = reply->readAll();
+    } else if (reply->error() != QNetworkReply::NoError) {
+        result.failure = std::make_exception_ptr(
+            RuntimeException(reply->errorString() + QStringLiteral(" - ") + urlText, qint64(reply->error())));
+    } else {
+        result.body = reply->readAll();
+    }
+    return result;
+}
+
+bool isHtmlPage(const QByteArray &body)
+{
+    return body.left(15).toLower() == "<!doctype html>";
+}
+
+bool isNotFound(const QByteArray &body)
+{
+    return QString::fromUtf8(body).compare(kNotFound, Qt::CaseInsensitive) == 0;
+}
+
+void logLine(const QString &text)
+{
+    WindowEthernetProtocol::AddLine(text);
+}
+
+} // namespace
 
 QString LinkApp::GetEthernetRemoteAddr()
 {
+    App &a = app();
+    if (a.gEthernetProtocol == kProtocolTcp && a.gEthernetDevice) {
+        if (!a.gEthernetDevice->CheckPort())
+            return {};
+        QHostAddress peer = a.gEthernetDevice->socket().peerAddress();
+        bool isIPv4 = false;
+        const quint32 ipv4 = peer.toIPv4Address(&isIPv4);
+        if (isIPv4)
+            peer = QHostAddress(ipv4);
+        return peer.toString();
+    }
+    if (a.gEthernetProtocol == kProtocolUdp) {
+        BroadcastCU *link = a.gBroadcastOutDevice ? a.gBroadcastOutDevice.data() : a.gBroadcastInDevice.data();
+        if (!link || !link->CheckPort())
+            return {};
+        return link->pAddress;
+    }
     return {};
 }
 
 QByteArray LinkApp::GetFileFromURLCS2(const QString &path)
 {
-    Q_UNUSED(path);
-    return {};
+    const QString address = GetEthernetRemoteAddr();
+    if (address.isEmpty())
+        return {};
+    const HttpResult got = httpGet(urlFor(address, path));
+    if (got.failure) {
+        App::HandleException(got.failure, QStringLiteral("GetFileFromURLCS2"));
+        return {};
+    }
+    // An error status comes with a page about the error, not with the file.
+    if (got.errorStatus()) {
+        logLine(QStringLiteral("http: ") + QString::number(got.status)
+                + (got.reason.isEmpty() ? QString() : QLatin1Char(' ') + got.reason) + QStringLiteral(" - ") + path);
+        return {};
+    }
+    if (isNotFound(got.body)) {
+        logLine(QStringLiteral("http: ") + QString::fromUtf8(got.body) + QStringLiteral(" - ") + path);
+        return {};
+    }
+    return got.body;
 }
 
 QByteArray LinkApp::GetFileFromURLCS3(const QString &path)
 {
-    Q_UNUSED(path);
-    return {};
+    const QString address = GetEthernetRemoteAddr();
+    if (address.isEmpty())
+        return {};
+    const QString url = urlFor(address, path);
+
+    WindowUDPSetup *setup = WindowUDPSetup::existing();
+    const ListBox *searchPaths = setup ? setup->ListBoxIconPaths : nullptr;
+    const qint64 rows = searchPaths ? searchPaths->ListCount() : 0;
+    // Only then is a reply without a picture worth asking the CS3 folders.
+    const bool iconsOnce = url.count(kIconsFolder) == 1;
+
+    // The body of one request; an error status counts as no body, so that the
+    // CS3 folders are still asked. Empty on a failure, which ends the search.
+    bool failed = false;
+    const auto fetch = [&failed](const QString &target) -> QByteArray {
+        const HttpResult got = httpGet(target);
+        if (got.failure) {
+            App::HandleException(got.failure, QStringLiteral("GetFileFromURLCS3"));
+            failed = true;
+            return {};
+        }
+        return got.errorStatus() ? QByteArray() : got.body;
+    };
+
+    std::optional<QByteArray> taken;
+    if (rows == 0 || searchPaths->CellCheck(0, 0)) {
+        const QByteArray reply = fetch(url);
+        if (failed)
+            return {};
+        if (!((reply.isEmpty() || isHtmlPage(reply)) && iconsOnce))
+            taken = reply;
+    }
+
+    if ((!taken || taken->isEmpty()) && rows > 0) {
+        const QStringList around = url.split(kIconsFolder);
+        const QString before = around.at(0);
+        const QString after = around.size() > 1 ? around.at(1) : QString();
+        for (qint64 row = 1; row < rows; ++row) {
+            if (!searchPaths->CellCheck(row, 0))
+                continue;
+            const QByteArray reply = fetch(before + kCS3PictureFolder + after + QStringLiteral("?path=")
+                                           + searchPaths->Cell(row, 2));
+            if (failed)
+                return {};
+            if (!reply.isEmpty() && !isHtmlPage(reply)) {
+                taken = reply;
+                break;
+            }
+            if (!iconsOnce) {
+                taken = reply;
+                break;
+            }
+        }
+    }
+
+    if (!taken || taken->isEmpty() || isNotFound(*taken)) {
+        logLine(QStringLiteral("http: ") + kNotFound + QStringLiteral(" - ") + path);
+        return {};
+    }
+    return *taken;
 }

@@ -1,31 +1,29 @@
 #include "link/LinkApp.h"
 
 #include "App.h"
+#include "link/InterfaceCodes.h"
 #include "link/WindowUDPSetup.h"
 #include "transport/BroadcastCU.h"
 #include "transport/EthernetCU.h"
 #include "transport/SerialCU.h"
 
-#include <QPushButton>
+#include <QColor>
+#include <QLabel>
 #include <QSerialPortInfo>
 
 namespace {
-constexpr qint64 kEthernetDevice = 13;
-constexpr qint64 kSerialDevice = 9;
-constexpr qint64 kProtocolTcp = 0;
-constexpr qint64 kProtocolUdp = 1;
-constexpr qint64 kSyntaxUdp = 61;
-constexpr qint64 kSyntaxTcp = 51;
+// The device description: four data frames and the closing frame.
+constexpr qint64 kPackets = 5;
 }
 
 // --- the interface dispatch ---
 
 bool LinkApp::dispatchToActiveLink(const std::function<void(BroadcastCU &, qint64)> &udp,
                                    const std::function<void(EthernetCU &, qint64)> &tcp,
-                                   const std::function<void(SerialCU &)> &serial)
+                                   const std::function<void(SerialCU &)> &serial, bool fourteenIsEthernet)
 {
     App &a = app();
-    if (a.gDevice == kEthernetDevice) {
+    if (a.gDevice == kEthernetDevice || (fourteenIsEthernet && a.gDevice == kEthernetDeviceOld)) {
         if (a.gEthernetProtocol == kProtocolUdp) {
             if (!a.gBroadcastOutDevice || !a.gBroadcastOutDevice->CheckPort())
                 return false;
@@ -51,6 +49,11 @@ bool LinkApp::dispatchToActiveLink(const std::function<void(BroadcastCU &, qint6
 
 void LinkApp::CheckDeviceStatus()
 {
+    if (app().gAppIsQuitting)
+        return;
+    dispatchToActiveLink([](BroadcastCU &udp, qint64 syntax) { udp.DeviceStatus(syntax); },
+                         [](EthernetCU &tcp, qint64 syntax) { tcp.DeviceStatus(syntax); },
+                         [](SerialCU &serial) { serial.DeviceStatusCCSchnitte2(); });
 }
 
 // --- the link objects ---
@@ -58,18 +61,24 @@ void LinkApp::CheckDeviceStatus()
 void LinkApp::ReserveBroadcastSocketsInRAM()
 {
     App &a = app();
-    // Creating a QObject cannot fail short of running out of memory, which
-    // ends the program anyway; the debugging messages have nothing to report.
     a.gBroadcastOutDevice = new BroadcastCU(&a, &a);
     a.gBroadcastOutDevice->SetExclusivelyAsPortOut();
     a.gBroadcastInDevice = new BroadcastCU(&a, &a);
     a.gBroadcastInDevice->SetExclusivelyAsPortIn();
+    // new throws rather than giving null, so these speak only if creating a
+    // link ever becomes able to fail quietly.
+    if (!a.gBroadcastOutDevice && a.gDebugging)
+        App::ErrorMsgBox(QStringLiteral("Unable to create UDP-Port 'out' in RAM."));
+    if (!a.gBroadcastInDevice && a.gDebugging)
+        App::ErrorMsgBox(QStringLiteral("Unable to create UDP-Port 'in' in RAM."));
 }
 
 void LinkApp::ReserveEthernetTCPSocketsInRAM()
 {
     App &a = app();
     a.gEthernetDevice = new EthernetCU(&a, &a);
+    if (!a.gEthernetDevice && a.gDebugging)
+        App::ErrorMsgBox(QStringLiteral("Unable to create TCP/IP-Port in RAM."));
 }
 
 void LinkApp::ReserveSerialDeviceInRAM()
@@ -80,6 +89,12 @@ void LinkApp::ReserveSerialDeviceInRAM()
     else
         a.gSerialDevice = new SerialCU(&a, &a);
     a.gComPortCount = a.gSerialDevice->AnzahlComPorts();
+    // The serial link writes its own state into the set-up window's status line.
+    QObject::connect(a.gSerialDevice.data(), &SerialCU::statusChanged, &a, [](const QString &text, const QColor &color) {
+        SetStatusLine(text, color);
+        if (WindowUDPSetup *setup = WindowUDPSetup::existing())
+            setup->StaticTextEthernetStatus->setVisible(true);
+    });
 }
 
 qint64 LinkApp::AnzahlComPorts()
@@ -136,11 +151,14 @@ void LinkApp::ConnectAtStart()
         return fail(QStringLiteral("socket = NIL."));
     if (a.gEthernetTryToStartup < 1 || port < 1 || a.gEthernetAddr.isEmpty())
         return fail(QStringLiteral("no valid connection parameters found."));
-    WindowUDPSetup *setup = WindowUDPSetup::instance();
+    WindowUDPSetup *setup = WindowUDPSetup::existing();
     if (!setup)
         return fail(QStringLiteral("missing window."));
-    // The same action as the user's click, so it runs on a hidden window too.
-    setup->PushButtonEthernetConnect->click();
+    // The action itself rather than a click: a click does nothing while the
+    // button is disabled, and the conditions above already stand for the
+    // field checks that enable it.
+    guarded(QStringLiteral("WindowUDPSetup.PushButtonEthernetConnect.Action"),
+            [setup] { setup->PushButtonEthernetConnect_Action(); });
 }
 
 // --- the program's own answers ---
@@ -156,17 +174,23 @@ void LinkApp::CheckCS2ReplyToPingOnActiveLink()
 
 void LinkApp::CheckCS2ReplyToAbfrageStatusDatenKonfigurationOnActiveLink()
 {
-    App &a = app();
-    // Each frame is checked again: a wait inside a send may end the run or
-    // close the link.
-    for (qint64 packet = 0; packet <= 4 && !a.gAppIsQuitting; ++packet) {
-        const bool sent = dispatchToActiveLink(
-            [packet](BroadcastCU &udp, qint64 syntax) { udp.ReplyToAbfrageStatusDatenKonfiguration(packet, syntax); },
-            [packet](EthernetCU &tcp, qint64 syntax) { tcp.ReplyToAbfrageStatusDatenKonfiguration(packet, syntax); },
-            [packet](SerialCU &serial) { serial.ReplyToAbfrageStatusDatenKonfigurationCCSchnitte2(packet); });
-        if (!sent)
-            return;
-    }
+    if (app().gAppIsQuitting)
+        return;
+    // The five packets of the description go out on the link chosen for the
+    // first; the links themselves drop a frame once their socket or port is gone.
+    dispatchToActiveLink(
+        [](BroadcastCU &udp, qint64 syntax) {
+            for (qint64 packet = 0; packet < kPackets; ++packet)
+                udp.ReplyToAbfrageStatusDatenKonfiguration(packet, syntax);
+        },
+        [](EthernetCU &tcp, qint64 syntax) {
+            for (qint64 packet = 0; packet < kPackets; ++packet)
+                tcp.ReplyToAbfrageStatusDatenKonfiguration(packet, syntax);
+        },
+        [](SerialCU &serial) {
+            for (qint64 packet = 0; packet < kPackets; ++packet)
+                serial.ReplyToAbfrageStatusDatenKonfigurationCCSchnitte2(packet);
+        });
 }
 
 void LinkApp::CheckCS2RequestGeraetekenner(qint64 uid)

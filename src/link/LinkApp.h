@@ -15,6 +15,7 @@
 #include <memory>
 
 class BroadcastCU;
+class QColor;
 class EthernetCU;
 class SerialCU;
 class SerialPortIO;
@@ -36,11 +37,15 @@ public:
     // --- the interface dispatch ---
     // Hands the link that the interface settings choose, when it exists and its
     // CheckPort is true, to the callable for its kind (with the UDP or TCP
-    // syntax code); false when nothing qualified. Only App.gDevice 13 counts
-    // as Ethernet here; quitting stops nothing (callers test it where they must).
+    // syntax code); false when nothing qualified. CheckPort is asked once, so a
+    // multi-frame operation sends all its frames from inside one callable.
+    // Only App.gDevice 13 counts as Ethernet unless the site also takes 14 (a
+    // value only an old preferences file gives); quitting stops nothing
+    // (callers test it where they must).
     static bool dispatchToActiveLink(const std::function<void(BroadcastCU &, qint64 syntax)> &udp,
                                      const std::function<void(EthernetCU &, qint64 syntax)> &tcp,
-                                     const std::function<void(SerialCU &)> &serial);
+                                     const std::function<void(SerialCU &)> &serial,
+                                     bool fourteenIsEthernet = false);
     // Asks the central unit for its system status through the chosen link.
     static void CheckDeviceStatus();
 
@@ -56,6 +61,13 @@ public:
     void ShowConnectionResult(bool connected, qint64 port) override;
     void ShowDisconnectionResult(bool byUser, qint64 port) override;
     void ShowEthernetStatusInSetupWindow(bool connected) override;
+    // Writes the set-up window's status line: text and text colour. The colour
+    // is also kept as the label's property "textColor" (a QColor), since a
+    // palette does not say which colour was asked for.
+    static void SetStatusLine(const QString &text, const QColor &color);
+    // The line's word for a closed link in the current language: a normal end
+    // when byUser, else an error.
+    static QString DisconnectionText(bool byUser);
 
     // --- answers as the program's own CAN device ---
     // (App.CheckCS2ReplyToPing and ...AbfrageStatusDatenKonfiguration are the
@@ -66,17 +78,37 @@ public:
 
     // --- the ping list and the feedback-sensor-lists submenu ---
     // (App.AddPingResult is the reply receiver's call in AppReceiver; it adds
-    // through PingListAdd.)
+    // through PingListAdd.) A device is listed once, by UID, and asked for its
+    // identifier when it is new; nothing happens without the set-up window.
     static void PingListAdd(qint64 uid, qint64 deviceType);
+    // The LinkS88 rows (type "64") as "uid|identifier" pairs joined by "|".
     static QString GetLinkS88FromPingList();
+    // Removes the submenu's entries after the first that hold no sensor-list
+    // window, then appends an entry for each LinkS88 whose text is not there.
+    static void CreateLinkS88ListMenuItem();
 
     // --- raw command sending ---
+    // The console's bytes, unchanged, through the link that gUseEthernet and
+    // gEthernetProtocol choose (not the interface dispatch's rule).
     static void ChangeDeviceSendRawString(const QByteArray &bytes);
 
     // --- HTTP access to the central unit ---
+    // The central unit's address behind the ready Ethernet link; empty otherwise.
     static QString GetEthernetRemoteAddr();
+    // The body of a GET of path on the central unit's web server; empty when
+    // there is no address, on "not found", on an error status (both logged)
+    // and on a failure (reported). Blocks, keeping events running, for at
+    // most the time-out.
     static QByteArray GetFileFromURLCS2(const QString &path);
+    // A locomotive picture "/icons/<name>.png": the CS2's folder when the first
+    // search path is ticked (or there are none), then each ticked CS3 folder.
     static QByteArray GetFileFromURLCS3(const QString &path);
+    // Test seams, not settings: the web server's port and the time-out of one
+    // request in milliseconds.
+    static void setHttpPort(quint16 port) { s_httpPort = port; }
+    static quint16 httpPort() { return s_httpPort; }
+    static void setHttpTimeoutMs(int ms) { s_httpTimeoutMs = ms; }
+    static int httpTimeoutMs() { return s_httpTimeoutMs; }
 
     // --- network interfaces and serial ports by index ---
     static qint64 AnzahlNetworkCards();
@@ -87,4 +119,6 @@ public:
 
 private:
     std::function<std::unique_ptr<SerialPortIO>()> m_serialPortMaker;
+    static inline quint16 s_httpPort = 80;
+    static inline int s_httpTimeoutMs = 30000;
 };

@@ -52,6 +52,10 @@ public:
     // Hides the window and copies the icon search paths into the settings;
     // true (the window stays) unless the program is quitting.
     bool Event_CancelClose(bool appQuitting);
+    // Each activation re-applies the texts, nothing else.
+    void Event_Activate();
+    // The ping list follows the window's height; nothing else moves.
+    void Event_Resizing();
 
     bool handlesMenuItem(const QString &name) const override;
     void menuAction(const QString &name) override;
@@ -63,8 +67,22 @@ public:
     void AdjustControlsToSelectedProtocol();
 
     // --- fields and validation ---
+    // Enables Connect (and Disconnect alike) by the fields and the settings.
     void CheckForValidInputData();
     void BevelButtonScanNetwork_Action();
+    // The serial line settings and the automatic connection; each writes its
+    // control's row or tick into its setting (the serial ones not while the
+    // adapter pop-up is being rebuilt).
+    void PopupMenuBaud_Change();
+    void PopupMenuData_Change();
+    void PopupMenuParity_Change();
+    void PopupMenuStop_Change();
+    void CheckBoxCTSon_Action();
+    void CheckBoxDTRon_Action();
+    void CheckBoxLeaveDTRon_Action();
+    void CheckBoxInitByBreak_Action();
+    void CheckBoxCCSchnitteBootloaderOnInit_Action();
+    void CheckBoxEthernetAutomaticStartup_Action();
 
     // --- connecting (WindowUDPSetupConnect.cpp) ---
     void PushButtonEthernetConnect_Action();
@@ -141,6 +159,18 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layOutControls(QWidget *content);
+    void connectHandlers();
+    void placeSerialControls();
+    // Selects a stored row; a row the pop-up lacks shows no selection and
+    // leaves the setting as it is.
+    static void selectStoredRow(QComboBox *popup, qint64 row);
+    // Selects a row and runs the handler also when the row is already selected,
+    // as the opening needs.
+    void selectRowAndRun(QComboBox *popup, qint64 row, void (WindowUDPSetup::*handler)());
 };

@@ -20,7 +20,12 @@ const QSet<QString> &methodsWithPolishAndHungarian()
 {
     static const QSet<QString> names{QStringLiteral("LanguageStringNone"), QStringLiteral("LanguageStringDeselectAll"),
                                      QStringLiteral("LanguageStringCopySpecialCV"),
-                                     QStringLiteral("LanguageStringIgnoreSensorEvents")};
+                                     QStringLiteral("LanguageStringIgnoreSensorEvents"),
+                                     QStringLiteral("LanguageStringSendeBootNachInit"),
+                                     QStringLiteral("LanguageStringSendeBootHelpTag"),
+                                     QStringLiteral("LanguageStringPathForLocoIcons"),
+                                     QStringLiteral("LanguageStringUseIt"),
+                                     QStringLiteral("LanguageStringSearchPath")};
     return names;
 }
 

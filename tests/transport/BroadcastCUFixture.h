@@ -6,6 +6,7 @@
 
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
+#include "support/TrafficLog.h"
 #include "support/FakeCentralUnit.h"
 #include "transport/BroadcastCU.h"
 #include "transport/TrafficLogModel.h"
@@ -93,17 +94,7 @@ protected:
     }
 
     // The texts of the traffic-log rows, without their time stamps.
-    static std::vector<std::string> logTexts()
-    {
-        std::vector<std::string> texts;
-        const TrafficLogModel &rows = WindowEthernetProtocol::instance()->rows();
-        for (qsizetype i = 0; i < rows.count(); ++i) {
-            const QString &row = rows.text(i);
-            const qsizetype at = row.indexOf(QStringLiteral(" - "));
-            texts.push_back(row.mid(at < 0 ? 0 : at + 3).toStdString());
-        }
-        return texts;
-    }
+    static std::vector<std::string> logTexts() { return trafficLogStdTexts(); }
 
     // What the fake receives from the link while call runs: a marker frame sent
     // after it shows that everything before it has arrived.

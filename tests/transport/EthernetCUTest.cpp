@@ -4,6 +4,7 @@
 // the send contract.
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
+#include "support/TrafficLog.h"
 #include "support/FakeCentralUnit.h"
 #include "support/FixedNetworkCards.h"
 #include "transport/ConfigTransfer.h"
@@ -93,13 +94,7 @@ std::vector<std::string> hexes(const QList<QByteArray> &frames)
 // The texts of the traffic log, without their time stamps.
 QStringList logTexts()
 {
-    const TrafficLogModel &rows = WindowEthernetProtocol::instance()->rows();
-    QStringList texts;
-    for (qsizetype i = 0; i < rows.count(); ++i) {
-        const QString &row = rows.text(i);
-        texts << row.mid(row.indexOf(QStringLiteral(" - ")) + 3);
-    }
-    return texts;
+    return trafficLogTexts();
 }
 
 QString outLine(const QByteArray &frame)

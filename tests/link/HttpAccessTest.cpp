@@ -1,0 +1,245 @@
+// HTTP access to the central unit: the address behind the Ethernet links, the
+// GET of a path with its "not found", error-status and time-out results, and
+// the search for a locomotive picture over the icon search paths.
+#include "link/UdpLinkedFixture.h"
+
+#include "support/LocalHttpServer.h"
+#include "support/WaitFor.h"
+
+#include "transport/EthernetCU.h"
+
+#include <QTcpServer>
+
+namespace {
+
+const QByteArray kPicture = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452ff00");
+const QByteArray kHtmlPage = "<!DOCTYPE html><html><body>Start page</body></html>";
+
+class HttpAccessTest : public UdpLinkedFixture
+{
+protected:
+    void SetUp() override
+    {
+        UdpLinkedFixture::SetUp();
+        ASSERT_TRUE(server.start());
+        App::setHttpPort(server.port());
+        App::setHttpTimeoutMs(5000);
+    }
+
+    // The web server's port and the time-out are the program's own outside tests.
+    void TearDown() override
+    {
+        App::setHttpPort(80);
+        App::setHttpTimeoutMs(30000);
+        UdpLinkedFixture::TearDown();
+    }
+
+    // The "http:" lines of the traffic log.
+    static std::vector<std::string> httpLines()
+    {
+        std::vector<std::string> lines;
+        for (const std::string &line : logTexts()) {
+            if (line.rfind("http:", 0) == 0)
+                lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // The icon search paths: the first row the CS2's folder, then CS3 folders.
+    void setSearchPaths(const std::vector<std::pair<bool, QString>> &rows)
+    {
+        ListBox *list = setup->ListBoxIconPaths;
+        list->DeleteAllRows();
+        list->SetColumnType(0, ListBox::ColumnType::CheckBox);
+        for (const auto &[use, path] : rows) {
+            list->AddRow(QString());
+            list->SetCellCheck(list->LastIndex(), 0, use);
+            list->SetCell(list->LastIndex(), 2, path);
+        }
+    }
+
+    LocalHttpServer server;
+};
+
+TEST_F(HttpAccessTest, AFileComesBackAsItsBytes)
+{
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), "[lokomotive]\n");
+    server.serve(QStringLiteral("/config/gleisbilder/Bahnhof%20Nord%20Ost.cs2"), "[gleisbildseite]\n");
+    server.serve(QStringLiteral("/config/empty.cs2"), "");
+    server.serve(QStringLiteral("/config/page.cs2"), "<html>the words not found appear here</html>");
+    server.serve(QStringLiteral("/icons/lok.png"), kPicture);
+
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/lokomotive.cs2")), "[lokomotive]\n");
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/gleisbilder/Bahnhof Nord Ost.cs2")),
+              "[gleisbildseite]\n");
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/empty.cs2")), QByteArray());
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/page.cs2")),
+              "<html>the words not found appear here</html>");
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/icons/lok.png")), kPicture) << "binary bodies stay whole";
+    EXPECT_EQ(server.requests(),
+              (QStringList{"/config/lokomotive.cs2", "/config/gleisbilder/Bahnhof%20Nord%20Ost.cs2", "/config/empty.cs2",
+                           "/config/page.cs2", "/icons/lok.png"}));
+    EXPECT_TRUE(httpLines().empty());
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST_F(HttpAccessTest, NotFoundAndErrorStatusGiveNothingAndALogLine)
+{
+    server.serve(QStringLiteral("/config/a.cs2"), "Not Found");
+    server.serve(QStringLiteral("/config/b%20c.cs2"), "NOT FOUND");
+    server.serve(QStringLiteral("/config/locked.cs2"), "<html>Forbidden</html>", 403);
+
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/a.cs2")), QByteArray());
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/b c.cs2")), QByteArray());
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/missing.cs2")), QByteArray()); // the server's 404
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/locked.cs2")), QByteArray());
+    EXPECT_EQ(httpLines(), (std::vector<std::string>{"http: Not Found - /config/a.cs2", "http: NOT FOUND - /config/b c.cs2",
+                                                     "http: 404 Not Found - /config/missing.cs2",
+                                                     "http: 403 Forbidden - /config/locked.cs2"}));
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST_F(HttpAccessTest, FailuresAreReportedAndGiveNothing)
+{
+    // A server that never answers: the time-out ends the wait.
+    App::setHttpTimeoutMs(300);
+    server.setSilent(true);
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/slow.cs2")), QByteArray());
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages.at(0).startsWith(QStringLiteral("GetFileFromURLCS2: ")));
+    EXPECT_EQ(server.requests(), QStringList{"/config/slow.cs2"});
+
+    // Nobody listening.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    const quint16 unused = closed.serverPort();
+    closed.close();
+    App::setHttpPort(unused);
+    EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/lok.png")), QByteArray());
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_TRUE(presenter->messages.at(1).startsWith(QStringLiteral("GetFileFromURLCS3: ")));
+    EXPECT_TRUE(httpLines().empty());
+}
+
+TEST_F(HttpAccessTest, TheAddressComesFromTheReadyEthernetLinkOfTheProtocol)
+{
+    server.serve(QStringLiteral("/config/x.cs2"), "x");
+    // The serial interface chosen: the Ethernet link still gives the address.
+    m_app->gDevice = 9;
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QStringLiteral("127.0.0.1"));
+
+    // TCP chosen without a TCP link: nothing, though UDP is connected.
+    m_app->gEthernetProtocol = 0;
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QString());
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/x.cs2")), QByteArray());
+    EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/x.png")), QByteArray());
+
+    // TCP connected: the address its socket reaches.
+    QTcpServer unit;
+    ASSERT_TRUE(unit.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    m_app->ReserveEthernetTCPSocketsInRAM();
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QString());
+    m_app->gEthernetDevice->ConnectToHost(QStringLiteral("127.0.0.1"), unit.serverPort());
+    ASSERT_TRUE(waitFor([&] { return m_app->gEthernetDevice->CheckPort(); }));
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/x.cs2")), "x");
+
+    // UDP: the outgoing link; the incoming one only when that does not exist.
+    m_app->gEthernetProtocol = 1;
+    m_app->gBroadcastInDevice->pAddress = QStringLiteral("127.0.0.9");
+    m_app->gBroadcastOutDevice->Close();
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QString());
+    delete m_app->gBroadcastOutDevice.data();
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QString()) << "the incoming link is not bound";
+    m_app->gBroadcastInDevice->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
+    m_app->gBroadcastInDevice->SetPort(fake.udpPort() == 65535 ? 65534 : fake.udpPort() + 1);
+    m_app->gBroadcastInDevice->DoConnection();
+    ASSERT_TRUE(m_app->gBroadcastInDevice->CheckPort());
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QStringLiteral("127.0.0.9"));
+
+    m_app->gEthernetProtocol = 2;
+    EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QString());
+    EXPECT_EQ(server.requests(), QStringList{"/config/x.cs2"});
+}
+
+TEST_F(HttpAccessTest, PictureSearchOverTheIconPaths)
+{
+    const QString icon = QStringLiteral("/icons/BR 01.png");
+    const QString direct = QStringLiteral("/icons/BR%2001.png");
+    const auto cs3 = [](const char *folder) { return QStringLiteral("/app/assets/lok/BR%2001.png?path=") + folder; };
+    const std::string notFoundLine = "http: not found - /icons/BR 01.png";
+
+    struct Case
+    {
+        const char *name;
+        std::vector<std::pair<bool, QString>> paths;
+        QHash<QString, QByteArray> served; // others get the server's 404
+        QByteArray result;
+        QStringList requests;
+        bool logged;
+    };
+    const std::vector<Case> cases = {
+        {"no search paths: the direct request", {}, {{direct, kPicture}}, kPicture, {direct}, false},
+        {"no search paths, nothing there", {}, {{direct, ""}}, {}, {direct}, true},
+        {"direct answer 'not found' ends the search",
+         {{true, "/icons/"}, {true, "/usr/a"}},
+         {{direct, "not found"}, {cs3("/usr/a"), kPicture}},
+         {},
+         {direct},
+         true},
+        {"an HTML page leads on to the CS3 folders",
+         {{true, "/icons/"}, {true, "/usr/a"}},
+         {{direct, kHtmlPage}, {cs3("/usr/a"), kPicture}},
+         kPicture,
+         {direct, cs3("/usr/a")},
+         false},
+        {"an error status leads on too",
+         {{true, "/icons/"}, {true, "/usr/a"}},
+         {{cs3("/usr/a"), kPicture}},
+         kPicture,
+         {direct, cs3("/usr/a")},
+         false},
+        {"first row unticked: only the ticked CS3 folders, in order",
+         {{false, "/icons/"}, {true, "/usr/a"}, {false, "/usr/b"}, {true, "/usr/c"}, {true, "/usr/d"}},
+         {{cs3("/usr/a"), ""}, {cs3("/usr/c"), kPicture}, {cs3("/usr/d"), "other"}},
+         kPicture,
+         {cs3("/usr/a"), cs3("/usr/c")},
+         false},
+        {"an HTML page and no ticked CS3 folder",
+         {{true, "/icons/"}, {false, "/usr/a"}},
+         {{direct, kHtmlPage}},
+         {},
+         {direct},
+         true},
+        {"CS3 folders giving only pages", {{false, "/icons/"}, {true, "/usr/a"}}, {{cs3("/usr/a"), kHtmlPage}}, {}, {cs3("/usr/a")}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer caseServer;
+        ASSERT_TRUE(caseServer.start());
+        App::setHttpPort(caseServer.port());
+        for (auto it = c.served.begin(); it != c.served.end(); ++it)
+            caseServer.serve(it.key(), it.value());
+        setSearchPaths(c.paths);
+        const size_t logBefore = httpLines().size();
+
+        EXPECT_EQ(m_app->GetFileFromURLCS3(icon), c.result);
+        EXPECT_EQ(caseServer.requests(), c.requests);
+        std::vector<std::string> lines = httpLines();
+        lines.erase(lines.begin(), lines.begin() + qsizetype(logBefore));
+        EXPECT_EQ(lines, c.logged ? std::vector<std::string>{notFoundLine} : std::vector<std::string>{});
+    }
+    EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST_F(HttpAccessTest, APathWithoutIconsFolderTakesWhatComes)
+{
+    // Only a path with "/icons/" once counts on the CS3 folders; any other
+    // reply of the direct request is taken as it is.
+    server.serve(QStringLiteral("/other/x.png"), kHtmlPage);
+    setSearchPaths({{true, QStringLiteral("/icons/")}, {true, QStringLiteral("/usr/a")}});
+    EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/other/x.png")), kHtmlPage);
+    EXPECT_EQ(server.requests(), QStringList{"/other/x.png"});
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "support/LocalHttpServer.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+namespace {
+
+QByteArray reasonOf(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
+    }
+}
+
+} // namespace
+
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::accept);
+}
+
+bool LocalHttpServer::start()
+{
+    return m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+}
+
+void LocalHttpServer::serve(const QString &target, const QByteArray &body, int status)
+{
+    m_answers.insert(target, Answer{status, body});
+}
+
+void LocalHttpServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void LocalHttpServer::read(QTcpSocket *socket)
+{
+    // The request is answered once its head is whole; a GET has no body.
+    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    socket->setProperty("head", head);
+    if (!head.contains("\r\n\r\n") || socket->property("answered").toBool())
+        return;
+    socket->setProperty("answered", true);
+
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    const QString target = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
+    m_requests << target;
+    if (m_silent)
+        return;
+
+    const Answer answer = m_answers.value(target, Answer{404, "404 Not Found"});
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+    response += "Content-Type: application/octet-stream\r\n";
+    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    response += "Connection: close\r\n\r\n";
+    response += answer.body;
+    socket->write(response);
+    socket->disconnectFromHost();
+}

@@ -1,0 +1,49 @@
+// A tiny HTTP/1.0 and 1.1 server on 127.0.0.1 for tests of the web access:
+// serves a table of request targets (path and query, as sent) to a status and
+// a body, and closes each connection after its answer.
+// Records: every request target received, in order.
+// Knobs: serve(target, body, status) adds or replaces an answer; a target not
+// in the table gets a 404 with the body "404 Not Found"; setSilent(true)
+// accepts connections and reads requests but never answers (a server that
+// hangs).
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class LocalHttpServer : public QObject
+{
+public:
+    explicit LocalHttpServer(QObject *parent = nullptr);
+
+    // Listens on a free port of 127.0.0.1; false when that failed.
+    bool start();
+    quint16 port() const { return m_server.serverPort(); }
+
+    void serve(const QString &target, const QByteArray &body, int status = 200);
+    void setSilent(bool silent) { m_silent = silent; }
+
+    QStringList requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+private:
+    struct Answer
+    {
+        int status = 200;
+        QByteArray body;
+    };
+
+    void accept();
+    void read(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QHash<QString, Answer> m_answers;
+    QStringList m_requests;
+    bool m_silent = false;
+};

@@ -1,0 +1,24 @@
+#include "support/TrafficLog.h"
+
+#include "transport/TrafficLogModel.h"
+#include "transport/WindowEthernetProtocol.h"
+
+QStringList trafficLogTexts()
+{
+    QStringList texts;
+    const TrafficLogModel &rows = WindowEthernetProtocol::instance()->rows();
+    for (qsizetype i = 0; i < rows.count(); ++i) {
+        const QString &row = rows.text(i);
+        const qsizetype at = row.indexOf(QStringLiteral(" - "));
+        texts << row.mid(at < 0 ? 0 : at + 3);
+    }
+    return texts;
+}
+
+std::vector<std::string> trafficLogStdTexts()
+{
+    std::vector<std::string> texts;
+    for (const QString &text : trafficLogTexts())
+        texts.push_back(text.toStdString());
+    return texts;
+}

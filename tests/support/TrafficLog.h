@@ -1,0 +1,12 @@
+// What the traffic log shows, for tests: its rows without the log's own time of
+// day in front.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+QStringList trafficLogTexts();
+// The same as standard strings, for gtest's container matchers.
+std::vector<std::string> trafficLogStdTexts();
