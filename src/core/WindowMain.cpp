@@ -1,6 +1,7 @@
 #include "core/WindowMain.h"
 
 #include "App.h"
+#include "core/LayoutFont.h"
 #include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
 #include "core/StartWindowPictures.h"
@@ -38,9 +39,7 @@ QLabel *makeText(QWidget *parent, const char *name, const QRect &geometry, const
 {
     QLabel *label = makeLabel(parent, name, geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font = label->font();
-    font.setPointSize(10);
-    label->setFont(font);
+    setLayoutFont(label, 10);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);

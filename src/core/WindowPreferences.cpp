@@ -1,6 +1,7 @@
 #include "core/WindowPreferences.h"
 
 #include "App.h"
+#include "core/LayoutFont.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "core/SingleInstance.h"
@@ -139,9 +140,7 @@ Control *place(QWidget *parent, const char *name, const QRect &geometry, int poi
     auto *control = new Control(parent);
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
-    QFont font = control->font();
-    font.setPointSize(pointSize);
-    control->setFont(font);
+    setLayoutFont(control, pointSize);
     return control;
 }
 
@@ -352,7 +351,7 @@ void WindowPreferences::AdjustControlsToLanguage()
     }
 
     const QString setupName = App::LanguageStringInterfaceSetup();
-    CheckBoxSyntaxIgnoreSensorEvents->setText(App::LanguageStringIgnoreSensorEvents());
+    setFittedCaption(CheckBoxSyntaxIgnoreSensorEvents, App::LanguageStringIgnoreSensorEvents());
     StaticTextFuelActualPollrate->setText(App::LanguageStringFuelActual() + QStringLiteral(" - ")
                                           + App::LanguageStringPollRate() + QLatin1Char(':'));
 
@@ -369,10 +368,10 @@ void WindowPreferences::AdjustControlsToLanguage()
 
     StaticTextRememberRecent->setText(pick(kRememberRecent));
     StaticTextLoadRecent->setText(pick(kLoadRecent));
-    CheckBoxWindowUDPOnStart->setText(pick(kSetupBefore) + setupName + pick(kSetupAfter));
+    setFittedCaption(CheckBoxWindowUDPOnStart, pick(kSetupBefore) + setupName + pick(kSetupAfter));
     const QString stem = a.gMetaEntryLokomotive;
-    CheckBoxListHeadingDefaults->setText(pick(kDefaultsBefore) + stem + pick(kDefaultsAfter));
-    CheckBoxListHeadingExtDefaults->setText(pick(kDefaultsBefore) + stem + pick(kExtDefaultsAfter));
+    setFittedCaption(CheckBoxListHeadingDefaults, pick(kDefaultsBefore) + stem + pick(kDefaultsAfter));
+    setFittedCaption(CheckBoxListHeadingExtDefaults, pick(kDefaultsBefore) + stem + pick(kExtDefaultsAfter));
 }
 
 bool WindowPreferences::handlesMenuItem(const QString &name) const

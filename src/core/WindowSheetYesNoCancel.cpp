@@ -1,6 +1,7 @@
 #include "core/WindowSheetYesNoCancel.h"
 
 #include "App.h"
+#include "core/LayoutFont.h"
 #include "core/Pictures.h"
 #include "core/SingleInstance.h"
 
@@ -43,9 +44,7 @@ WindowSheetYesNoCancel::WindowSheetYesNoCancel()
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText1->setWordWrap(true);
     StaticText1->setTextFormat(Qt::PlainText);
-    QFont font = StaticText1->font();
-    font.setPointSize(12);
-    StaticText1->setFont(font);
+    setLayoutFont(StaticText1, 12);
     StaticText1->setGeometry(79, 10, 235, kBaseHeight - 20);
 
     // Neither button follows the focus as the default, so Return always

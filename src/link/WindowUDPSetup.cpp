@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "core/ErrorReport.h"
+#include "core/LayoutFont.h"
 #include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
 #include "core/WindowMain.h"
@@ -36,14 +37,6 @@ W *make(QWidget *parent, const char *name, int x, int y, int width, int height)
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(x, y, width, height);
     return widget;
-}
-
-void setPixelFont(QWidget *widget, int pixels, bool bold = false)
-{
-    QFont font = widget->font();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    widget->setFont(font);
 }
 
 // The network-search button has no caption; a magnifying glass tells what it does.
@@ -211,15 +204,15 @@ void WindowUDPSetup::layOutControls(QWidget *content)
              StaticTextUnit, PopupMenuUnit, StaticTextProtocol, PopupMenuProtocol, StaticTextEthernetAdapter,
              PopupMenuEthernetAdapter, PopupMenuBaud, PopupMenuData, PopupMenuParity, PopupMenuStop,
              EditFieldBroadcastPortOut, EditFieldBroadcastPortIn, EditFieldServerIP})
-        setPixelFont(large, Large);
+        setLayoutFont(large, Large);
     for (QWidget *small : std::initializer_list<QWidget *>{
              CheckBoxCCSchnitteBootloaderOnInit, StaticTextEthernetPort, StaticTextEthernetOutgoing,
              StaticTextEthernetIncoming, StaticTextEthernetIP, StaticTextEthernetIPHint, StaticTextBaudrate,
              StaticTextDatabits, StaticTextParity, StaticTextStoppbits, CheckBoxCTSon, CheckBoxInitByBreak, CheckBoxDTRon,
              CheckBoxLeaveDTRon, CheckBoxEthernetAutomaticStartup, GroupBoxIconPaths})
-        setPixelFont(small, Small);
-    setPixelFont(StaticTextEthernetStatus, Small, true);
-    setPixelFont(ListBoxIconPaths, ListSize);
+        setLayoutFont(small, Small);
+    setLayoutFont(StaticTextEthernetStatus, Small, true);
+    setLayoutFont(ListBoxIconPaths, ListSize);
 }
 
 void WindowUDPSetup::connectHandlers()

@@ -108,7 +108,7 @@ TEST_F(WindowMainTest, ShowsItsNamedControlsTextsAndPicturesInTheirPlaces)
     EXPECT_EQ(control("StaticTextBackupFiles")->palette().color(QPalette::WindowText), QColor(Qt::black));
     for (const char *name : {"StaticTextBackupFiles", "StaticTextVersion"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(control(name)->font().pointSize(), 10);
+        EXPECT_EQ(control(name)->font().pixelSize(), 10);
         EXPECT_TRUE(control(name)->alignment() & Qt::AlignHCenter);
     }
 

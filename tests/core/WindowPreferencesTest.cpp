@@ -20,6 +20,13 @@
 
 namespace {
 
+// A check box caption as the program gave it: a line break the window put in
+// to fit the box stands for the blank it replaced.
+QString caption(const QAbstractButton *box)
+{
+    return box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 class WindowPreferencesTest : public AppFixture
 {
 protected:
@@ -90,7 +97,7 @@ TEST_F(WindowPreferencesTest, ControlsStandWhereTheLayoutPutsThem)
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), c.geometry);
         if (c.pointSize > 0) {
-            EXPECT_EQ(control->font().pointSize(), c.pointSize);
+            EXPECT_EQ(control->font().pixelSize(), c.pointSize);
         }
     }
     EXPECT_TRUE(window->BevelButtonFuelActual->text().isEmpty());
@@ -302,7 +309,7 @@ TEST_F(WindowPreferencesTest, TextsFollowTheLanguage)
 
     app().SetLanguage(2);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelm Einstellungen"));
-    EXPECT_EQ(window->CheckBoxWindowUDPOnStart->text(),
+    EXPECT_EQ(caption(window->CheckBoxWindowUDPOnStart),
               QStringLiteral("Fenster 'Schnittstelle einstellen' beim Programmstart anzeigen"));
     EXPECT_EQ(window->StaticTextFuelActualPollrate->text(), QStringLiteral("Aktuelle Betriebsstoffvorräte - Abfragerate:"));
 
@@ -312,12 +319,12 @@ TEST_F(WindowPreferencesTest, TextsFollowTheLanguage)
     EXPECT_EQ(window->StaticTextRememberRecent->text(), QStringLiteral("Number of recent files to remember in the menu:"));
     EXPECT_EQ(window->StaticTextLoadRecent->text(),
               QStringLiteral("Number of recent files to load automatically on startup:"));
-    EXPECT_EQ(window->CheckBoxWindowUDPOnStart->text(), QStringLiteral("Open the window 'Interface setup' on program launch"));
-    EXPECT_EQ(window->CheckBoxListHeadingDefaults->text(),
+    EXPECT_EQ(caption(window->CheckBoxWindowUDPOnStart), QStringLiteral("Open the window 'Interface setup' on program launch"));
+    EXPECT_EQ(caption(window->CheckBoxListHeadingDefaults),
               QStringLiteral("Open the window 'lokomotive.cs2' with common known default captions"));
-    EXPECT_EQ(window->CheckBoxListHeadingExtDefaults->text(),
+    EXPECT_EQ(caption(window->CheckBoxListHeadingExtDefaults),
               QStringLiteral("Open the window 'lokomotive.cs2' with all known default captions (+ prg/reg)"));
-    EXPECT_EQ(window->CheckBoxSyntaxIgnoreSensorEvents->text(), QStringLiteral("Zignoruj \u200B\u200Bzdarzenia czujnika"));
+    EXPECT_EQ(caption(window->CheckBoxSyntaxIgnoreSensorEvents), QStringLiteral("Zignoruj \u200B\u200Bzdarzenia czujnika"));
     EXPECT_EQ(window->StaticTextFuelActualPollrate->text(), QStringLiteral("Current fuel - Polling rate:"));
 }
 
@@ -349,7 +356,7 @@ TEST_F(WindowPreferencesTest, AccentedTextsMatchTheirJoinedLetters)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         app().SetLanguage(c.language);
-        EXPECT_EQ(c.label ? (window->*c.label)->text() : (window->*c.box)->text(), c.text);
+        EXPECT_EQ(c.label ? (window->*c.label)->text() : caption(window->*c.box), c.text);
     }
 }
 
