@@ -25,64 +25,87 @@ QString pick(const LanguageTexts &texts, qint64 language);
 QString pick(const LanguageTexts &texts);
 
 // Every shared text method, in one list from which LanguageApp declares them and
-// the registry names them, so that no method can be left out of the tests.
-#define ZELM_LANGUAGE_TEXT_METHODS(X)                                                                                  \
-    X(LanguageStringRequiresZLIB)                                                                                      \
-    X(LanguageStringHelpTagGo)                                                                                         \
-    X(LanguageStringHelpTagStop)                                                                                       \
-    X(LanguageStringBackward)                                                                                          \
-    X(LanguageStringForward)                                                                                           \
-    X(LanguageStringNoPolling)                                                                                         \
-    X(LanguageStringRefillAllFuels)                                                                                    \
-    X(LanguageStringWater)                                                                                             \
-    X(LanguageStringDiesel)                                                                                            \
-    X(LanguageStringKohle)                                                                                             \
-    X(LanguageStringSand)                                                                                              \
-    X(LanguageStringZoomIn)                                                                                            \
-    X(LanguageStringZoomOut)                                                                                           \
-    X(LanguageStringWindows)                                                                                           \
-    X(LanguageStringListsOfSensors)                                                                                    \
-    X(LanguageStringSingleListOfSensors)                                                                               \
-    X(LanguageStringNone)                                                                                              \
-    X(LanguageStringScan)                                                                                              \
-    X(LanguageStringCancel)                                                                                            \
-    X(LanguageStringIDnumber)                                                                                          \
-    X(LanguageStringSearchForNetworkDevices)                                                                           \
-    X(LanguageStringAdresse)                                                                                           \
-    X(LanguageStringDevice)                                                                                            \
-    X(LanguageStringVersion)                                                                                           \
-    X(LanguageStringSelectElementFound)                                                                                \
-    X(LanguageStringEthernetCardToConnectTo)                                                                           \
-    X(LanguageStringEthernetProtocolToBeUsed)                                                                          \
-    X(LanguageStringCannotUploadEmptyNames)                                                                            \
-    X(LanguageStringUpload)                                                                                            \
-    X(LanguageStringSending)                                                                                           \
-    X(LanguageStringCheckFirewallLongText)                                                                             \
-    X(LanguageStringClose)                                                                                             \
-    X(LanguageStringStopWatch)                                                                                         \
-    X(LanguageStringDeselectAll)                                                                                       \
-    X(LanguageStringZoomDefault)                                                                                       \
-    X(LanguageStringCopySpecialCV)                                                                                     \
-    X(LanguageStringInterfaceSetup)                                                                                    \
-    X(LanguageStringIgnoreSensorEvents)                                                                                \
-    X(LanguageStringFuelActual)                                                                                        \
-    X(LanguageStringPollRate)                                                                                          \
-    X(LanguageStringPathToZlibLibrary)                                                                                 \
-    X(LanguageStringFound)                                                                                             \
-    X(LanguageStringDeviceTypeToBeUsed)                                                                                \
-    X(LanguageStringPressHereToDisconnect)                                                                             \
-    X(LanguageStringSendeBootNachInit)                                                                                 \
-    X(LanguageStringSendeBootHelpTag)                                                                                  \
-    X(LanguageStringPathForLocoIcons)                                                                                  \
-    X(LanguageStringUseIt)                                                                                             \
-    X(LanguageStringName)                                                                                              \
-    X(LanguageStringSearchPath)                                                                                        \
-    X(LanguageStringNoPortSelected)                                                                                    \
-    X(LanguageStringEthernetBuiltIn)                                                                                   \
+// the registry names them, so that no method can be left out of the tests. The
+// list is composed of one sub-list per family of texts; each family's texts are
+// one table in the source file of the same name.
+
+// Cab window, menus, network search and set-up (TextsCabAndNetwork.cpp)
+#define ZELM_TEXTS_CAB_AND_NETWORK(X) \
+    X(LanguageStringHelpTagGo) \
+    X(LanguageStringHelpTagStop) \
+    X(LanguageStringBackward) \
+    X(LanguageStringForward) \
+    X(LanguageStringNoPolling) \
+    X(LanguageStringRefillAllFuels) \
+    X(LanguageStringWater) \
+    X(LanguageStringDiesel) \
+    X(LanguageStringKohle) \
+    X(LanguageStringSand) \
+    X(LanguageStringZoomIn) \
+    X(LanguageStringZoomOut) \
+    X(LanguageStringWindows) \
+    X(LanguageStringListsOfSensors) \
+    X(LanguageStringSingleListOfSensors) \
+    X(LanguageStringNone) \
+    X(LanguageStringScan) \
+    X(LanguageStringCancel) \
+    X(LanguageStringIDnumber) \
+    X(LanguageStringSearchForNetworkDevices) \
+    X(LanguageStringAdresse) \
+    X(LanguageStringDevice) \
+    X(LanguageStringVersion) \
+    X(LanguageStringSelectElementFound) \
+    X(LanguageStringEthernetCardToConnectTo) \
+    X(LanguageStringEthernetProtocolToBeUsed) \
+    X(LanguageStringCannotUploadEmptyNames) \
+    X(LanguageStringUpload) \
+    X(LanguageStringSending) \
+    X(LanguageStringCheckFirewallLongText)
+
+// Fuel, polling, zlib, stopwatch and connection set-up (TextsFuelZlibStopwatch.cpp)
+#define ZELM_TEXTS_FUEL_ZLIB_STOPWATCH(X) \
+    X(LanguageStringFuelActual) \
+    X(LanguageStringPollRate) \
+    X(LanguageStringRequiresZLIB) \
+    X(LanguageStringPathToZlibLibrary) \
+    X(LanguageStringFound) \
+    X(LanguageStringClose) \
+    X(LanguageStringStopWatch) \
+    X(LanguageStringDeviceTypeToBeUsed) \
+    X(LanguageStringPressHereToDisconnect) \
+    X(LanguageStringSendeBootNachInit) \
+    X(LanguageStringSendeBootHelpTag) \
+    X(LanguageStringNoPortSelected) \
+    X(LanguageStringEthernetBuiltIn) \
     X(LanguageStringEthernetCardNr)
 
+// List modes, decoder tables, help tags, signals and mfx captions (TextsListsAndDecoderTables.cpp)
+#define ZELM_TEXTS_LISTS_AND_DECODER_TABLES(X) \
+    X(LanguageStringName) \
+    X(LanguageStringDeselectAll) \
+    X(LanguageStringZoomDefault)
+
+// The mfx window, the condition pop-up, the CV buttons and the preferences (TextsMfxAndConditions.cpp)
+#define ZELM_TEXTS_MFX_AND_CONDITIONS(X) \
+    X(LanguageStringCopySpecialCV) \
+    X(LanguageStringIgnoreSensorEvents)
+
+// Device monitor, interface set-up, documents and file dialogs (TextsDocumentsAndDialogs.cpp)
+#define ZELM_TEXTS_DOCUMENTS_AND_DIALOGS(X) \
+    X(LanguageStringInterfaceSetup) \
+    X(LanguageStringUseIt) \
+    X(LanguageStringSearchPath) \
+    X(LanguageStringPathForLocoIcons)
+
+#define ZELM_LANGUAGE_TEXT_METHODS(X) \
+    ZELM_TEXTS_CAB_AND_NETWORK(X) \
+    ZELM_TEXTS_FUEL_ZLIB_STOPWATCH(X) \
+    ZELM_TEXTS_LISTS_AND_DECODER_TABLES(X) \
+    ZELM_TEXTS_MFX_AND_CONDITIONS(X) \
+    ZELM_TEXTS_DOCUMENTS_AND_DIALOGS(X)
+
 // Text methods that take a String argument and place it into the text.
-#define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X)                                                                        \
+#define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X) \
     X(LanguageStringPressHereToConnectTo)
 
 // Text methods that take a Boolean and choose between two texts by it.
