@@ -2,17 +2,6 @@
 
 #include "App.h"
 
-namespace {
-
-// The caption of the empty list. English until the language share of App
-// offers its text for "none".
-QString emptyListCaption()
-{
-    return QStringLiteral("none");
-}
-
-} // namespace
-
 void BackupApp::RecentFileMenuAdd(const QString &path, bool toTop)
 {
     m_recentFiles.add(path, toTop, app().gMenuSizeRecentFiles);
@@ -20,5 +9,7 @@ void BackupApp::RecentFileMenuAdd(const QString &path, bool toTop)
 
 void BackupApp::RecentFileMenuClearAll()
 {
-    m_recentFiles.clearAll(emptyListCaption());
+    // The emptied list says so in the language in force at the clearing; it
+    // keeps that caption until the next clearing.
+    m_recentFiles.clearAll(App::LanguageStringLeer());
 }

@@ -31,6 +31,10 @@ public:
     qint64 pDeviceType = 0;              // its device type
     QByteArray pStatusDatenBuffer;       // device description packets collected so far
     qint64 pStatusDatenHashNumber = 0;   // hash field of the last description packet collected
+    bool pStatusDatenDropped = false;    // the description being sent outgrew the buffer
+    // A description numbers its packets in the 16-bit hash field, so a longer
+    // collection is none.
+    static constexpr qsizetype kMaxStatusDatenSize = 0xFFFF * 8;
     QByteArray pCS2BootloaderReplyPrefix;
     QByteArray pCS2MfxSeekPrefix;
     QByteArray pCS2MfxSeekReplyPrefix;

@@ -53,9 +53,19 @@ void CANMaster13::handleStatusData(const CanFrame::Fields &f)
     }
     if (f.dlc >= 8) {
         // Each packet carries its own hash; the same hash again is a repeat.
-        if (f.hash == pStatusDatenHashNumber)
+        if (f.hash == pStatusDatenHashNumber || pStatusDatenDropped)
             return;
         pStatusDatenHashNumber = f.hash;
+        if (pStatusDatenBuffer.size() + qsizetype(f.data.size()) > kMaxStatusDatenSize) {
+            // Packets come from the bus until a closing frame; without one the
+            // collection would grow without end. The rest of this description
+            // is passed over, so no tail of it is reported as a record.
+            pStatusDatenBuffer = QByteArray();
+            pStatusDatenDropped = true;
+            receiver().AddLine(QStringLiteral("Device description of more than %1 bytes discarded")
+                                   .arg(kMaxStatusDatenSize));
+            return;
+        }
         pStatusDatenBuffer.append(reinterpret_cast<const char *>(f.data.data()), qsizetype(f.data.size()));
         return;
     }
@@ -65,6 +75,10 @@ void CANMaster13::handleStatusData(const CanFrame::Fields &f)
     // The closing frame. The collection is taken and emptied before the monitor
     // hears of it, so frames dispatched meanwhile start a new one.
     const qint64 index = f.data[4];
+    if (std::exchange(pStatusDatenDropped, false)) {
+        pStatusDatenHashNumber = 0;
+        return;
+    }
     if (index == 0 && pStatusDatenBuffer.isEmpty())
         return;
     const QByteArray record = std::exchange(pStatusDatenBuffer, QByteArray());

@@ -5,6 +5,7 @@ void CANMaster13::resetReplyState()
 {
     pStatusDatenBuffer.clear();
     pStatusDatenHashNumber = 0;
+    pStatusDatenDropped = false;
 }
 
 void CANMaster13::ParseReplyZelm(const QByteArray &frame)

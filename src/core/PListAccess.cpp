@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 PListLineReader::PListLineReader(QIODevice *device)
@@ -211,8 +212,10 @@ void ReadUntilDictBegin(PListLineReader *stream)
     }
 }
 
-QString ReadPListEntry(PListLineReader *stream)
+QString ReadPListEntry(PListLineReader *stream, bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
     if (!stream)
         return {};
     VariantPListValue = QString();
@@ -234,6 +237,14 @@ QString ReadPListEntry(PListLineReader *stream)
     const qsizetype keyLength = keyClose - keyOpen - 5;
     const QString key = keyLength > 0 ? UnescapeText(line.mid(keyOpen + 5, keyLength)) : QString();
 
+    // The input ended after a key, before its value was complete: the key is
+    // dropped.
+    const auto cutOff = [damaged] {
+        if (damaged)
+            *damaged = true;
+        return QString();
+    };
+
     // One character after "</key>" (the writer's TAB) is skipped whatever it is,
     // so a value element glued to "</key>" is not seen on this line.
     QString text = line.mid(keyClose + 7);
@@ -250,27 +261,35 @@ QString ReadPListEntry(PListLineReader *stream)
         {QLatin1StringView("<true/>"), QLatin1StringView()},
         {QLatin1StringView("<false/>"), QLatin1StringView()},
     }};
+    constexpr qsizetype longestOpen = std::max({kinds[0].open.size(), kinds[1].open.size(), kinds[2].open.size(),
+                                                kinds[3].open.size(), kinds[4].open.size()});
 
+    // Lines are joined without their ends until a value is complete. Each
+    // search resumes where the one before gave up, less a tag's length for a
+    // tag split over two lines, so a damaged file costs one pass, not one pass
+    // per line.
+    qsizetype openFrom = 0;
     for (;;) {
         // The first kind in this order that occurs anywhere wins, even when a tag
-        // of a later kind stands further left.
+        // of a later kind stands further left. None occurred before openFrom.
         for (std::size_t k = 0; k < kinds.size(); ++k) {
-            const qsizetype open = find(text, kinds[k].open);
+            const qsizetype open = find(text, kinds[k].open, openFrom);
             if (open < 0)
                 continue;
             if (k == 3 || k == 4) {
                 VariantPListValue = (k == 3);
                 return key;
             }
-            QString value = text.mid(open + kinds[k].open.size());
-            qsizetype close = find(value, kinds[k].close);
+            const qsizetype valueStart = open + kinds[k].open.size();
+            qsizetype close = find(text, kinds[k].close, valueStart);
             while (close < 0) {
                 if (stream->atEnd())
-                    return {};
-                value += stream->readLine();
-                close = find(value, kinds[k].close);
+                    return cutOff();
+                const qsizetype closeFrom = std::max(valueStart, text.size() - kinds[k].close.size() + 1);
+                text += stream->readLine();
+                close = find(text, kinds[k].close, closeFrom);
             }
-            value.truncate(close);
+            const QString value = text.mid(valueStart, close - valueStart);
             if (k == 0)
                 VariantPListValue = value;
             else if (k == 1)
@@ -280,7 +299,8 @@ QString ReadPListEntry(PListLineReader *stream)
             return key;
         }
         if (stream->atEnd())
-            return {};
+            return cutOff();
+        openFrom = std::max<qsizetype>(0, text.size() - longestOpen + 1);
         text += stream->readLine();
     }
 }

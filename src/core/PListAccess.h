@@ -55,8 +55,10 @@ void ReadUntilDictBegin(PListLineReader *stream);
 
 // Reads the next entry and returns its key, leaving its value in
 // VariantPListValue. The empty key means nothing usable was found (not
-// necessarily the end of the input).
-QString ReadPListEntry(PListLineReader *stream);
+// necessarily the end of the input). When damaged is given, it tells whether
+// the input ended inside an entry, after its key and before its value was
+// complete: everything from that key on is lost.
+QString ReadPListEntry(PListLineReader *stream, bool *damaged = nullptr);
 
 // Entities in the texts of string elements and keys. Only the five XML entities
 // and numeric character references are replaced; any other "&" stays as it is,

@@ -334,6 +334,7 @@ void applyEntry(const QString &key, const QVariant &value, QString &versionText)
 
 // Reads the file's entries into the settings. A file that is not there or is no
 // preferences file changes nothing; the reason is shown only while debugging.
+// A damaged file keeps the entries before the damage.
 void readEntries(QString &versionText)
 {
     const QFileInfo item = PreferencesFile::gmGetFolderItem(PreferencesFile::gmPreferencesFileNativePath());
@@ -365,11 +366,17 @@ void readEntries(QString &versionText)
         showWhileDebugging(QStringLiteral("Preferences file has wrong version-ID; will not be read."));
         return;
     }
-    while (!input.atEnd()) {
-        const QString key = PListAccess::ReadPListEntry(&input);
+    bool damaged = false;
+    while (!input.atEnd() && !damaged) {
+        const QString key = PListAccess::ReadPListEntry(&input, &damaged);
         if (!key.isEmpty())
             applyEntry(key, PListAccess::VariantPListValue, versionText);
     }
+    // Unlike a missing or foreign file, this loses settings the user made, so
+    // it is said whether debugging or not.
+    if (damaged)
+        App::ErrorMsgBox(QStringLiteral("Preferences file is damaged: an entry ends without its value. "
+                                        "The settings from that entry on keep their defaults."));
     // Its own range depends on the count, which may stand anywhere in the file.
     App &a = app();
     a.gStartupLoadLastRecent = std::clamp<qint64>(a.gStartupLoadLastRecent, 0, std::max<qint64>(0, a.gMenuSizeRecentFiles));

@@ -7,6 +7,7 @@
 #include "core/MenuItemArray.h"
 #include "core/WindowOrder.h"
 #include "operate/WindowKeyboard.h"
+#include "transport/WindowEthernetProtocol.h"
 
 #include <limits>
 #include <optional>
@@ -83,16 +84,54 @@ WindowKeyboard *newSensorList()
 
 } // namespace
 
+WindowKeyboard *WindowRegistry::knownSensorList(qint64 identifier)
+{
+    const auto isListOf = [identifier](QWidget *window) -> WindowKeyboard * {
+        auto *keyboard = qobject_cast<WindowKeyboard *>(window);
+        return keyboard && keyboard->isSensorMode() && keyboard->GetGeraeteKenner() == identifier ? keyboard : nullptr;
+    };
+    if (WindowKeyboard *list = isListOf(m_sensorListByIdentifier.value(identifier)))
+        return list;
+
+    // Not there or stale: remade from what the lists hold now. The lists are
+    // few, at most the limit plus those the user opened.
+    m_sensorLists.removeAll(QPointer<QWidget>());
+    m_sensorListByIdentifier.clear();
+    for (const QPointer<QWidget> &window : std::as_const(m_sensorLists)) {
+        auto *keyboard = qobject_cast<WindowKeyboard *>(window.data());
+        if (keyboard && keyboard->isSensorMode() && !m_sensorListByIdentifier.contains(keyboard->GetGeraeteKenner()))
+            m_sensorListByIdentifier.insert(keyboard->GetGeraeteKenner(), keyboard);
+    }
+    return isListOf(m_sensorListByIdentifier.value(identifier));
+}
+
+void WindowRegistry::addSensorList(WindowKeyboard *window)
+{
+    m_sensorLists.append(window);
+    m_sensorListByIdentifier.insert(window->GetGeraeteKenner(), window);
+}
+
 WindowKeyboard *WindowRegistry::FindSensorListWindow(qint64 identifier)
 {
-    for (QWidget *window : windowOrder().windows()) {
-        auto *keyboard = qobject_cast<WindowKeyboard *>(window);
-        if (keyboard && keyboard->isSensorMode() && keyboard->GetGeraeteKenner() == identifier)
-            return keyboard;
+    if (WindowKeyboard *known = knownSensorList(identifier))
+        return known;
+
+    // knownSensorList has just dropped the lists that are gone.
+    if (m_sensorLists.size() >= kMaxSensorLists) {
+        if (!m_sensorListLimitLogged) {
+            m_sensorListLimitLogged = true;
+            WindowEthernetProtocol::AddLine(
+                QStringLiteral("No feedback sensor list made for device %1: the limit of %2 lists is reached, "
+                               "events of further new devices are dropped")
+                    .arg(identifier)
+                    .arg(kMaxSensorLists));
+        }
+        return nullptr;
     }
 
     WindowKeyboard *window = newSensorList();
     window->SetGeraeteKenner(identifier);
+    addSensorList(window);
     windowOrder().bringToFront(window);
 
     MenuItemArray *items = registryArray(kComSensorListMenuItem);
@@ -135,6 +174,7 @@ bool WindowRegistry::_ComSensorListMenuItem_Action(qsizetype index)
     } else {
         window->SetGeraeteKenner(0);
     }
+    addSensorList(window);
     // The entry holds its window before the request goes out: the request may
     // wait for the link, and a menu rebuild during that wait drops entries
     // without a window.

@@ -8,12 +8,41 @@
 #include "core/WindowOrder.h"
 #include "operate/WindowControlLoco.h"
 
+#include <QStyle>
+
 namespace {
+
+// The title as the title bar shows it, by Qt's rule: "[*]" marks where a
+// modified window shows "*" and is dropped otherwise; in a run of several
+// marks each pair "[*][*]" stands for a literal "[*]", and an odd run's last
+// mark is the placeholder.
+QString shownTitle(const QWidget *window)
+{
+    static constexpr QLatin1StringView mark("[*]");
+    const bool showModified = window->isWindowModified()
+        && window->style()->styleHint(QStyle::SH_TitleBar_ModifyNotification, nullptr, window);
+    const QString title = window->windowTitle();
+    QString shown;
+    shown.reserve(title.size());
+    qsizetype from = 0;
+    for (qsizetype at = title.indexOf(mark); at >= 0; at = title.indexOf(mark, from)) {
+        shown += QStringView(title).sliced(from, at - from);
+        qsizetype count = 0;
+        for (from = at; QStringView(title).sliced(from).startsWith(mark); from += mark.size())
+            ++count;
+        for (qsizetype pair = 0; pair < count / 2; ++pair)
+            shown += mark;
+        if (count % 2 != 0 && showModified)
+            shown += u'*';
+    }
+    shown += QStringView(title).sliced(from);
+    return shown;
+}
 
 void fillEntry(QAction *entry, QWidget *window, qsizetype index)
 {
     entry->setSeparator(false);
-    entry->setText(window->windowTitle());
+    entry->setText(shownTitle(window));
     entry->setData(qint64(index));
     entry->setEnabled(true);
     entry->setVisible(true);

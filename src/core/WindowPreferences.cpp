@@ -232,7 +232,8 @@ WindowPreferences::WindowPreferences()
     };
     for (const auto &[box, setting] : switches) {
         box->setChecked(app().*setting);
-        connect(box, &QCheckBox::toggled, this, [setting](bool on) { app().*setting = on; });
+        // Captured as a copy: clang before 16 cannot capture a structured binding.
+        connect(box, &QCheckBox::toggled, this, [member = setting](bool on) { app().*member = on; });
     }
 
     connect(PopupMenuRememberRecent, &QComboBox::currentIndexChanged, this,

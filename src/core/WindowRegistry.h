@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -42,7 +43,11 @@ public:
     qint64 GetNumberOfPopupMenus();
     bool _ControlLocoItem_Action(qsizetype index);
 
-    // Sensor lists, one per reporting device.
+    // Sensor lists, one per reporting device. Events of any sender on the
+    // network make them, so once kMaxSensorLists exist FindSensorListWindow
+    // makes no more: it gives nullptr for a device without a list and says so
+    // once in the traffic log.
+    static constexpr qsizetype kMaxSensorLists = 64;
     WindowKeyboard *FindSensorListWindow(qint64 identifier);
     bool _ComSensorListMenuItem_Action(qsizetype index);
 
@@ -60,6 +65,14 @@ public:
     static QWidget *tagWindow(const QVariant &tag);
 
 private:
+    WindowKeyboard *knownSensorList(qint64 identifier);
+    void addSensorList(WindowKeyboard *window);
+
     std::unique_ptr<WindowOrder> m_windowOrder;
-    // Stand-ins for arrays the menu bar does not provide.
+    // Every sensor list made, and the same by device identifier. A list's
+    // identifier may change after it was made (a LinkS88 tells its own), so
+    // the index is checked on use and remade when it has gone stale.
+    QList<QPointer<QWidget>> m_sensorLists;
+    QHash<qint64, QPointer<QWidget>> m_sensorListByIdentifier;
+    bool m_sensorListLimitLogged = false;
 };

@@ -29,4 +29,13 @@ public:
     static void AdjustMenusToLanguage();
     // "," or "." for app().gLanguage.
     static QString LanguageDecimalSeparator();
+
+    // The explanation of a backup-file keyword (any letter case, matched whole)
+    // in the given language; empty when that language has none, never English
+    // in its place. German explains seven keywords only.
+    static QString DictionaryTranslation(const QString &keyword, qint64 language);
+    // The warning before an mfx structure scan through a central unit on the
+    // network, in app().gLanguage: a beep and one modal box. `signal`: a signal
+    // decoder is to be read, which adds a second paragraph.
+    static void ErrorMsgDisableCS2GUI(bool signal);
 };

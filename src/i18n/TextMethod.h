@@ -65,12 +65,25 @@ QString pick(const LanguageTexts &texts);
 // Fuel, polling, zlib, stopwatch and connection set-up (TextsFuelZlibStopwatch.cpp)
 #define ZELM_TEXTS_FUEL_ZLIB_STOPWATCH(X) \
     X(LanguageStringFuelActual) \
+    X(LanguageStringPolling) \
     X(LanguageStringPollRate) \
     X(LanguageStringRequiresZLIB) \
     X(LanguageStringPathToZlibLibrary) \
     X(LanguageStringFound) \
     X(LanguageStringClose) \
+    X(LanguageStringLeer) \
     X(LanguageStringStopWatch) \
+    X(LanguageStringStart) \
+    X(LanguageStringStop) \
+    X(LanguageStringAusloesenderSensorFuer) \
+    X(LanguageStringStoppuhrStartenManuell) \
+    X(LanguageStringOderDurchRueckmelder) \
+    X(LanguageStringDistance) \
+    X(LanguageStringScale) \
+    X(LanguageStringElapsedTime) \
+    X(LanguageStringSpeed) \
+    X(LanguageStringSensorNumber) \
+    X(LanguageStringGeraetekenner) \
     X(LanguageStringDeviceTypeToBeUsed) \
     X(LanguageStringPressHereToDisconnect) \
     X(LanguageStringSendeBootNachInit) \
@@ -81,21 +94,89 @@ QString pick(const LanguageTexts &texts);
 
 // List modes, decoder tables, help tags, signals and mfx captions (TextsListsAndDecoderTables.cpp)
 #define ZELM_TEXTS_LISTS_AND_DECODER_TABLES(X) \
+    X(LanguageStringModusDragReorder) \
+    X(LanguageStringModusEditingAll) \
+    X(LanguageStringTrigger) \
+    X(LanguageStringCondition) \
+    X(LanguageStringEffect) \
     X(LanguageStringName) \
+    X(LanguageStringVolume) \
+    X(LanguageStringGroup) \
+    X(LanguageStringPulse) \
+    X(LanguageStringValue) \
+    X(LanguageStringSize) \
+    X(LanguageStringSelectDecoderType) \
+    X(LanguageStringPlaySound) \
+    X(LanguageStringActualize) \
+    X(LanguageStringShowHelpText) \
+    X(LanguageStringHauptsignal) \
+    X(LanguageStringVorsignal) \
     X(LanguageStringDeselectAll) \
-    X(LanguageStringZoomDefault)
+    X(LanguageStringZoomDefault) \
+    X(LanguageStringGraphic) \
+    X(LanguageStringEditingAsMenuitem) \
+    X(LanguageStringDesaktivate) \
+    X(LanguageStringFunctionRange) \
+    X(LanguageStringSendByte) \
+    X(LanguageStringNoChanges) \
+    X(LanguageStringClearAllMarkings) \
+    X(LanguageStringLongAddress) \
+    X(LanguageStringLicht) \
+    X(LanguageStringReadOnly)
 
 // The mfx window, the condition pop-up, the CV buttons and the preferences (TextsMfxAndConditions.cpp)
 #define ZELM_TEXTS_MFX_AND_CONDITIONS(X) \
+    X(LanguageStringKehre) \
+    X(LanguageStringAnzahl) \
+    X(LanguageStringSequence) \
+    X(LanguageStringSpielewelt) \
+    X(LanguageStringSubAddresses) \
+    X(LanguageStringProtocol) \
+    X(LanguageStringHelp) \
+    X(LanguageStringFunctionMapping) \
+    X(LanguageStringType) \
     X(LanguageStringCopySpecialCV) \
-    X(LanguageStringIgnoreSensorEvents)
+    X(LanguageStringAddrAbbreviation) \
+    X(LanguageStringFlankeFallend) \
+    X(LanguageStringFlankeSteigend) \
+    X(LanguageStringNurBeiFahrt) \
+    X(LanguageStringNurImStand) \
+    X(LanguageStringNurRueckwaerts) \
+    X(LanguageStringNurVorwaerts) \
+    X(LanguageStringPegelMit) \
+    X(LanguageStringPegelOhne) \
+    X(LanguageStringDefaults) \
+    X(LanguageStringRead) \
+    X(LanguageStringReadAllCVs) \
+    X(LanguageStringWrite) \
+    X(LanguageStringWriteAllCVs) \
+    X(LanguageStringSounds) \
+    X(LanguageStringModuleNumber) \
+    X(LanguageStringIgnoreSensorEvents) \
+    X(LanguageStringWait) \
+    X(LanguageStringDrehscheibe) \
+    X(LanguageStringConnected)
 
 // Device monitor, interface set-up, documents and file dialogs (TextsDocumentsAndDialogs.cpp)
 #define ZELM_TEXTS_DOCUMENTS_AND_DIALOGS(X) \
+    X(LanguageStringMesswerteAbfragen) \
+    X(LanguageStringGeraetebeschreibungAbfragen) \
     X(LanguageStringInterfaceSetup) \
+    X(LanguageStringLoadLokinfoFromDataStream) \
+    X(LanguageStringNewFile) \
+    X(LanguageStringReloadJSON) \
+    X(LanguageStringTitleDatenSichernUnterNeuemNamen) \
+    X(LanguageStringTextDatenSichernUnterNeuemNamen) \
+    X(LanguageStringShowHelpWindow) \
+    X(LanguageStringTextSizeDecrease) \
+    X(LanguageStringTextSizeIncrease) \
+    X(LanguageStringDeleteRow) \
     X(LanguageStringUseIt) \
     X(LanguageStringSearchPath) \
-    X(LanguageStringPathForLocoIcons)
+    X(LanguageStringPathForLocoIcons) \
+    X(LanguageStringTitleSelectACS2BackupFile) \
+    X(LanguageStringTitleSelectACS2Folder) \
+    X(LanguageStringTitleSelectAFolder)
 
 #define ZELM_LANGUAGE_TEXT_METHODS(X) \
     ZELM_TEXTS_CAB_AND_NETWORK(X) \
@@ -106,10 +187,12 @@ QString pick(const LanguageTexts &texts);
 
 // Text methods that take a String argument and place it into the text.
 #define ZELM_LANGUAGE_TEXT_METHODS_WITH_TEXT(X) \
-    X(LanguageStringPressHereToConnectTo)
+    X(LanguageStringPressHereToConnectTo) \
+    X(LanguageStringGoToFirstAccAddr)
 
 // Text methods that take a Boolean and choose between two texts by it.
-#define ZELM_LANGUAGE_TEXT_METHODS_WITH_FLAG(X)
+#define ZELM_LANGUAGE_TEXT_METHODS_WITH_FLAG(X) \
+    X(LanguageStringPreferences)
 
 // One registered text method; exactly one of the three functions is set.
 struct TextMethod

@@ -7,13 +7,28 @@
 namespace texts {
 // clang-format off
 constexpr LanguageTexts FuelActual{u"Current fuel", u"L'inventaire des ressources actuelles", u"Aktuelle Betriebsstoffvorräte", u"Inventari di risorse correnti", u"Huidige resource voorraden", u"Aktuella resurs varulager", u"Inventarios de recursos actuales", u"Opgørelsen af \u200B\u200Beksisterende ressourcer", u"O inventário dos recursos existentes", u"Nåværende ressurs varelager", u"現在の燃料"};
+constexpr LanguageTexts Polling{u"polling", u"interroger", u"abfragen", u"interrogare", u"ondervragen", u"frågande", u"preguntar", u"afhøre", u"interrogar", u"overhører", u"データ照会を行う"};
 constexpr LanguageTexts PollRate{u"Polling rate", u"Taux de requête", u"Abfragerate", u"Tasso di query", u"Query tarief", u"Fråga pris", u"Tasa de consulta", u"Query hastighed", u"Taxa de consultas", u"Spørringen rate", u"クエリ速度"};
 // Every language ends with the zlib project's address.
 constexpr LanguageTexts RequiresZLIB{u"Requires installed ZLIB-library for uploading data to the CS2: ", u"Requiert la bibliothèque ZLIB pour envoyer des données vers CS2: ", u"Das Hochladen von Daten in die CS2 erfordert die Installation der ZLIB-Bibliothek: ", u"Richiede la libreria ZLIB per il caricamento dei dati per il CS2: ", u"ZLIB-bibliotheek vereist voor het uploaden van gegevens naar de CS2: ", u"Kräver ZLIB-bibliotek för att ladda upp data till CS2: ", u"Requiere la biblioteca ZLIB para cargar datos en la CS2: ", u"Kræver ZLIB-bibliotek for at uploade data til CS2: ", u"Requer a biblioteca ZLIB para envio de dados para o CS2: ", u"Krever ZLIB-bibliotek for å laste opp data til i CS2: ", u"CS2 にデータをアップロードするために ZLIB ライブラリが必要です: "};
 constexpr LanguageTexts PathToZlibLibrary{u"Expected path to the zlib-library", u"Accès prévue à la bibliothèque zlib", u"Erwarteter Pfad zur zlib-Bibliothek", u"Percorso previsto per la libreria zlib", u"Verwachte pad naar de zlib bibliotheek", u"Förväntade sökväg till zlib-biblioteket", u"Ruta prevista a la biblioteca zlib", u"Forventede stien til biblioteket zlib", u"Caminho esperado para a biblioteca zlib", u"Forventet bane til zlib biblioteket", u"Zlib ライブラリの予想されるパス"};
 constexpr LanguageTexts Found{u"found", u"trouvé", u"gefunden", u"trovato", u"gevonden", u"fann", u"fundar", u"fundet", u"encontrado", u"funnet", u"発見"};
 constexpr LanguageTexts Close{u"Close", u"Fermer", u"Schließen", u"Chiudere", u"Sluiten", u"Stäng", u"Cerrar", u"Luk", u"Fechar", u"Lukk", u"閉じる"};
+// The caption of the emptied recent-file list.
+constexpr LanguageTexts Leer{u"none", u"rien", u"leer", u"vuoto", u"leeg", u"tom", u"vacío", u"indholdsløs", u"vazio", u"blank", u"空", u"pusty", u"üres"};
 constexpr LanguageTexts StopWatch{u"Stopwatch", u"Chronomètre", u"Stoppuhr", u"Cronometro", u"Stopwatch", u"Stoppur", u"Cronómetro", u"Stopur", u"Cronómetro", u"Stoppeklokke", u"ストップウォッチ"};
+// Start and Stop have a Japanese text only.
+constexpr LanguageTexts Start{u"Start", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"スタート"};
+constexpr LanguageTexts Stop{u"Stop", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"停止"};
+constexpr LanguageTexts AusloesenderSensorFuer{u"triggering sensor for", u"capteur de déclenchement pour", u"auslösender Sensor für", u"sensore di attivazione per", u"sensor voor triggering", u"utlösande sensor för", u"sensor de activación para", u"udløser sensor for", u"desencadeamento sensor para", u"utløser-sensor for", u"ためのセンサーのトリガー"};
+constexpr LanguageTexts StoppuhrStartenManuell{u"Manually start stopwatch", u"Chronomètre début manuellement", u"Stoppuhr manuell starten", u"Avviare manualmente il cronometro", u"Handmatig starten stopwatch", u"Manuellt starta stoppuret", u"Iniciar manualmente el cronómetro", u"Manuel start stopur", u"Iniciar manualmente o cronómetro", u"Starter stoppeklokke manuelt", u"ストップウォッチを手動で開始します"};
+constexpr LanguageTexts OderDurchRueckmelder{u"or triggering by sensors", u"ou au moyen des capteurs", u"oder mittels Rückmelder", u"o mediante sensori", u"of door middel van sensoren", u"eller med hjälp av sensorer", u"o por medio de sensores", u"eller ved hjælp af sensorer", u"ou por meio de sensores", u"eller ved hjelp av sensoren", u"またはセンサーの手段"};
+constexpr LanguageTexts Distance{u"Distance", u"Distance", u"Wegstrecke", u"Distanza", u"Afstand", u"Sträcka", u"Distancia", u"Distance", u"Distância", u"Distanse", u"総距離"};
+constexpr LanguageTexts Scale{u"Scale", u"Echelle", u"Maßstab", u"Scala", u"Schaal", u"Skala", u"Escala", u"Størrelse", u"Escala", u"Størrelse", u"スケール"};
+constexpr LanguageTexts ElapsedTime{u"Elapsed time", u"Temps écoulé", u"Verstrichene Zeit", u"Tempo trascorso", u"Tijdverloop", u"Förfluten tid", u"Tiempo consumido", u"Tidsforbrug", u"Tempo decorrido", u"Brukt tid", u"経過時間"};
+constexpr LanguageTexts Speed{u"Speed", u"Vitesse", u"Geschwindigkeit", u"Velocità", u"Snelheid", u"Tempo", u"Velocidad", u"Hastighed", u"Velocidade", u"Hastighed", u"速度"};
+constexpr LanguageTexts SensorNumber{u"Sensor no.", u"No. de capteur", u"Kontakt-Nr.", u"No. del sensore", u"Sensor nr.", u"Sensor nr.", u"No. del sensor", u"Sensor nr.", u"No. de sensor", u"Sensoren nr.", u"センサの数"};
+constexpr LanguageTexts Geraetekenner{u"Device-ID", u"ID de l'appareil", u"Gerätekenner", u"ID del apparato", u"Apparaten-ID", u"Enhets-ID", u"ID de dispositivo", u"Enhedsbetegnelse", u"ID do dispositivo", u"ID av enheten", u"デバイスの ID"};
 constexpr LanguageTexts DeviceTypeToBeUsed{u"device type to be connected to the computer", u"type d'appareil pour se relier", u"der Digitalzentralen-Typ, der mit dem Computer verbunden werden soll", u"tipo di dispositivo collegato al computer", u"het type apparaat dat wordt gebruikt", u"enhet typ som ska användas", u"tipo de dispositivo que se utilizará", u"enhed, der skal bruges", u"tipo de dispositivo a ser usado", u"enhetstype som skal brukes", u"コンピュータに接続されるデバイスタイプ"};
 // %1 marks where each language puts the device's name.
 constexpr LanguageTexts PressHereToConnectTo{u"press here to connect to the %1", u"appuyer ici pour se relier au %1", u"drücke diesen Knopf um das Programm mit der %1 zu verbinden", u"cliccare qui per collegarsi al %1", u"druk hier om verbinding te maken met de %1", u"tryck här för att ansluta till %1", u"pulse aquí para conectarse a la %1", u"tryk her for at oprette forbindelse til %1", u"carregue aqui para se conectar ao %1", u"trykk her for å koble til %1", u"%1に接続するためにここを押す"};
@@ -29,11 +44,24 @@ constexpr LanguageTexts EthernetCardNr{u"Ethernet card #", u"", u"", u"", u"", u
 } // namespace texts
 
 ZELM_TEXT_LOOKUP(FuelActual)
+ZELM_TEXT_LOOKUP(Polling)
 ZELM_TEXT_LOOKUP(PollRate)
 ZELM_TEXT_LOOKUP(PathToZlibLibrary)
 ZELM_TEXT_LOOKUP(Found)
 ZELM_TEXT_LOOKUP(Close)
+ZELM_TEXT_LOOKUP(Leer)
 ZELM_TEXT_LOOKUP(StopWatch)
+ZELM_TEXT_LOOKUP(Start)
+ZELM_TEXT_LOOKUP(Stop)
+ZELM_TEXT_LOOKUP(AusloesenderSensorFuer)
+ZELM_TEXT_LOOKUP(StoppuhrStartenManuell)
+ZELM_TEXT_LOOKUP(OderDurchRueckmelder)
+ZELM_TEXT_LOOKUP(Distance)
+ZELM_TEXT_LOOKUP(Scale)
+ZELM_TEXT_LOOKUP(ElapsedTime)
+ZELM_TEXT_LOOKUP(Speed)
+ZELM_TEXT_LOOKUP(SensorNumber)
+ZELM_TEXT_LOOKUP(Geraetekenner)
 ZELM_TEXT_LOOKUP(DeviceTypeToBeUsed)
 ZELM_TEXT_LOOKUP(PressHereToDisconnect)
 ZELM_TEXT_LOOKUP(SendeBootNachInit)

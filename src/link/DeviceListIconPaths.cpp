@@ -30,7 +30,13 @@ QString textOf(const QJsonValue &value)
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double: {
+        // A number beyond 64 bits is no type, name or path the unit sends: it
+        // has no text, like the other values of an unexpected kind. (Converting
+        // it to qint64 would be undefined.)
         const double number = value.toDouble();
+        constexpr double kTwoTo63 = 9223372036854775808.0;
+        if (!(number >= -kTwoTo63 && number < kTwoTo63))
+            return QString();
         const auto whole = static_cast<qint64>(number);
         return double(whole) == number ? QString::number(whole) : QString::number(number);
     }

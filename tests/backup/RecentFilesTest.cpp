@@ -1,6 +1,9 @@
 #include "backup/RecentFiles.h"
+#include "core/MenuBar1.h"
+#include "core/MenuItemArray.h"
 #include "support/AppFixture.h"
 
+#include <QAction>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -141,4 +144,33 @@ TEST_F(BackupAppTest, RecentFileMenuFollowsTheCountSetting)
     app().RecentFileMenuClearAll();
     EXPECT_TRUE(app().recentFiles().paths().isEmpty());
     EXPECT_EQ(app().recentFiles().at(0).caption, QStringLiteral("none"));
+}
+
+TEST_F(BackupAppTest, EmptiedListSaysSoInTheLanguageOfTheClearing)
+{
+    struct Case
+    {
+        const char *name;
+        qint64 language;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"German", 2, QStringLiteral("leer")},
+        {"Polish", 25, QStringLiteral("pusty")},
+        {"Japanese", 11, QStringLiteral("空")},
+        {"an index without texts", 10, QStringLiteral("none")},
+    };
+    MenuBar1 &menus = app().menuBar1();
+    MenuItemArray *recent = menus.array(QStringLiteral("FileOpenRecentFileItem"));
+    ASSERT_NE(recent, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app().RecentFileMenuAdd(QStringLiteral("/d/A.cs2"), true);
+        app().gLanguage = c.language;
+        menus.item(QStringLiteral("FileOpenRecentFileClear"))->trigger();
+        EXPECT_TRUE(app().recentFiles().paths().isEmpty());
+        ASSERT_NE(recent->item(0), nullptr);
+        EXPECT_EQ(recent->item(0)->text(), c.caption);
+        EXPECT_TRUE(recent->tag(0).toString().isEmpty()) << "the empty item opens nothing";
+    }
 }

@@ -3,6 +3,7 @@
 // hex, no value as "none".
 // Knobs: monitorVisible (what DeviceMonitorVisible answers); onCall, run after
 // each call has been recorded, with its line (to re-enter the codec or throw).
+// Traffic-log lines go to logLines, apart from the calls.
 #pragma once
 
 #include "can/CanReplyReceiver.h"
@@ -16,6 +17,7 @@ class DispatchRecordingReceiver : public CanReplyReceiver
 {
 public:
     std::vector<std::string> calls;
+    std::vector<std::string> logLines;
     bool monitorVisible = false;
     std::function<void(const std::string &)> onCall;
 
@@ -85,6 +87,7 @@ public:
     {
         record(call("SetPingListGeraeteKenner", uid, identifier));
     }
+    void AddLine(const QString &text) override { logLines.push_back(text.toStdString()); }
     void CheckCS2ReplyToPing() override { record(call("CheckCS2ReplyToPing")); }
     void CheckCS2ReplyToAbfrageStatusDatenKonfiguration() override
     {

@@ -157,6 +157,30 @@ TEST_F(PingRepliesTest, AnUnclosedDescriptionIsPrefixedToTheNextOne)
     EXPECT_EQ(codec.pStatusDatenBuffer, hex("FFFFFFFF FFFFFFFF") + kGleisboxRecord);
 }
 
+TEST_F(PingRepliesTest, ADescriptionThatOutgrowsTheBufferIsDroppedAndSaidSoOnce)
+{
+    // Packets of alternating hashes are no repeats: a sender can go on without end.
+    const auto sendPackets = [this](qsizetype count, quint16 firstHash, const QByteArray &bytes) {
+        for (qsizetype i = 0; i < count; ++i)
+            codec.ParseReplyZelm(packet(quint16(firstHash + i % 2), bytes));
+    };
+    sendPackets(CANMaster13::kMaxStatusDatenSize / 8, 0x0301, "AAAAAAAA");
+    EXPECT_EQ(codec.pStatusDatenBuffer.size(), CANMaster13::kMaxStatusDatenSize);
+    EXPECT_TRUE(receiver.logLines.empty());
+
+    sendPackets(1000, 0x0303, "BBBBBBBB");
+    EXPECT_TRUE(codec.pStatusDatenBuffer.isEmpty());
+    EXPECT_EQ(receiver.logLines, std::vector<std::string>{"Device description of more than 524280 bytes discarded"});
+
+    // Its closing frame reports no tail of it; the next description comes whole.
+    codec.ParseReplyZelm(closing(kGleisbox, 0));
+    EXPECT_TRUE(receiver.calls.empty()) << "a record of " << receiver.calls.size() << " calls was reported";
+    sendRecord(kGleisboxRecord);
+    codec.ParseReplyZelm(closing(kGleisbox, 0));
+    EXPECT_EQ(receiver.calls, Calls{Rec::call("AddConfigReplyNameSerialNr", kGleisbox, 3, "Gleisbox [60116]", 4660)});
+    EXPECT_EQ(receiver.logLines.size(), 1u);
+}
+
 // A lost closing frame must not spoil the next description: the reset forgets
 // the bytes and the last packet's hash, so a packet that repeats that hash is
 // taken as the new reply's first packet.

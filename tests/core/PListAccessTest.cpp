@@ -135,6 +135,9 @@ TEST(PListAccessTest, ReaderEdgeCases)
         {"key and value on separate lines", "\t<key>A</key>\n\t<string>x</string>\n", {{"A", QString("x")}}},
         {"text over several lines is joined", "\t<key>A</key>\t<string>one\ntwo\r\nthree\rfour</string>\n",
          {{"A", QString("onetwothreefour")}}},
+        {"tags split over lines are joined too",
+         "\t<key>A</key>\t<str\ning>x</str\ni\nng>\n\t<key>B</key>\t<tr\nue/>\n\t<key>C</key>\t<in\nteger>5</integer\n>\n",
+         {{"A", QString("x")}, {"B", true}, {"C", 5.0}}},
         {"CR line ends", "\t<key>A</key>\t<true/>\r\t<key>B</key>\t<false/>\r",
          {{"A", true}, {"B", false}}},
         {"two entries on one line", "\t<key>A</key>\t<string>x</string>\t<key>B</key>\t<true/>\n",
@@ -160,11 +163,19 @@ TEST(PListAccessTest, ReaderEdgeCases)
 TEST(PListAccessTest, MissingValueLeavesTheHolderEmpty)
 {
     PListLineReader input(QByteArray("\t<key>A</key>\t<true/>\n\t<key>B</key>\n"));
-    EXPECT_EQ(PListAccess::ReadPListEntry(&input), QStringLiteral("A"));
+    bool damaged = true;
+    EXPECT_EQ(PListAccess::ReadPListEntry(&input, &damaged), QStringLiteral("A"));
     EXPECT_EQ(PListAccess::VariantPListValue, QVariant(true));
-    EXPECT_EQ(PListAccess::ReadPListEntry(&input), QString());
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(PListAccess::ReadPListEntry(&input, &damaged), QString());
     EXPECT_EQ(PListAccess::VariantPListValue, QVariant(QString()));
+    EXPECT_TRUE(damaged) << "the input ended after a key";
     EXPECT_TRUE(input.atEnd());
+
+    // Lines without a key up to the end are no damage.
+    PListLineReader tail(QByteArray("</dict>\n</plist>\n"));
+    EXPECT_EQ(PListAccess::ReadPListEntry(&tail, &damaged), QString());
+    EXPECT_FALSE(damaged);
 
     EXPECT_EQ(PListAccess::ReadPListEntry(nullptr), QString());
     PListAccess::ReadUntilDictBegin(nullptr);

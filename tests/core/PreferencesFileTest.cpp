@@ -3,6 +3,7 @@
 #include "transport/BroadcastCU.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <functional>
@@ -309,8 +310,6 @@ TEST_F(PreferencesFileTest, ReadingRules)
         {"integer under a text key", integerLine("EthernetAddr", 42), &S::gEthernetAddr, QStringLiteral("42")},
         {"nested dict under a text key", entryLine("ComPortName", "<dict><key>a</key></dict>"), &S::gComPortName,
          QStringLiteral("<key>a</key>")},
-        {"truncated value at the end is dropped", integerLine("Device", 9) + "\t<key>Language</key>\t<integer>3",
-         &S::gDevice, qint64(9)},
     };
     for (const Case &c : cases) {
         writeEntries(c.entries);
@@ -318,6 +317,41 @@ TEST_F(PreferencesFileTest, ReadingRules)
         EXPECT_EQ(memberValue(app(), c.member), c.expected) << c.name;
     }
     EXPECT_TRUE(presenter->events.isEmpty());
+}
+
+TEST_F(PreferencesFileTest, DamagedFileIsReadInOnePassKeepsDefaultsFromTheDamageOnAndSaysSo)
+{
+    // 320 KB of lines after a key whose value never completes; read line by
+    // line with a fresh search of all that was gathered, the time grew with
+    // the square of the size.
+    QByteArray filler;
+    for (int i = 0; i < 10000; ++i)
+        filler += "0123456789 abcdefghij </key> <k\n";
+    struct Case
+    {
+        const char *name;
+        QByteArray damage;
+    };
+    const Case cases[] = {
+        {"no value element follows the key", "\t<key>Language</key>\t\n" + filler},
+        {"a text that never closes", "\t<key>Language</key>\t<string>" + filler},
+        {"a number cut off at the end", "\t<key>Language</key>\t<integer>3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeEntries(integerLine("Device", 9) + c.damage);
+        restartApp();
+        const qint64 language = app().gLanguage;
+        QElapsedTimer timer;
+        timer.start();
+        app().ReadPreferencesFileAsPList();
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_EQ(app().gDevice, 9) << "the entry before the damage is kept";
+        EXPECT_EQ(app().gLanguage, language);
+        EXPECT_EQ(presenter->messages,
+                  QStringList(QStringLiteral("Preferences file is damaged: an entry ends without its value. "
+                                             "The settings from that entry on keep their defaults.")));
+    }
 }
 
 TEST_F(PreferencesFileTest, IconPathKeysPickTheirSlotByOneCharacter)

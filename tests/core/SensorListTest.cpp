@@ -5,8 +5,11 @@
 #include "link/WindowUDPSetup.h"
 #include "operate/WindowKeyboard.h"
 #include "support/AppFixture.h"
+#include "support/TrafficLog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -86,6 +89,47 @@ TEST_F(SensorListTest, SameIdentifierGivesTheSameWindowEvenWhenHidden)
     EXPECT_EQ(m_app->FindSensorListWindow(3), list);
     EXPECT_FALSE(list->isVisible()); // returned as it is, not shown
     EXPECT_EQ(entries().count(), 2);
+}
+
+TEST_F(SensorListTest, EventsOfManyDevicesMakeNoMoreListsThanTheLimit)
+{
+    // Any host on the network can send S88 events, each with another device.
+    constexpr qint64 kDevices = 8192;
+    const qsizetype limit = WindowRegistry::kMaxSensorLists;
+    QElapsedTimer timer;
+    timer.start();
+    for (qint64 identifier = 1; identifier <= kDevices; ++identifier) {
+        m_app->SetWeichenstellungOfSensor(identifier, 1, CanReplyReceiver::KeyColour::Yellow);
+        m_app->SetWeichenstellungOfSensor(identifier, 2, CanReplyReceiver::KeyColour::Invalid);
+    }
+    EXPECT_LT(timer.elapsed(), 10000);
+
+    qsizetype lists = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        lists += qobject_cast<WindowKeyboard *>(window) != nullptr;
+    EXPECT_EQ(lists, limit);
+    EXPECT_EQ(entries().count(), limit + 1); // and the central unit's entry, still without a window
+    EXPECT_EQ(m_app->FindSensorListWindow(kDevices + 1), nullptr);
+    WindowKeyboard *first = m_app->FindSensorListWindow(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->keyState(1), 2) << "lists made before the limit keep working";
+
+    const QStringList limitLines = trafficLogTexts().filter(QStringLiteral("limit of 64 lists"));
+    EXPECT_EQ(limitLines,
+              QStringList(QStringLiteral("No feedback sensor list made for device 65: the limit of 64 lists is "
+                                         "reached, events of further new devices are dropped")));
+}
+
+TEST_F(SensorListTest, ListIsFoundByTheIdentifierItHoldsNow)
+{
+    WindowKeyboard *list = m_app->FindSensorListWindow(3);
+    // A LinkS88 tells its own identifier.
+    list->SetGeraeteKenner(4);
+    EXPECT_EQ(m_app->FindSensorListWindow(4), list);
+    WindowKeyboard *other = m_app->FindSensorListWindow(3);
+    EXPECT_NE(other, list);
+    EXPECT_EQ(m_app->FindSensorListWindow(4), list);
+    EXPECT_EQ(m_app->FindSensorListWindow(3), other);
 }
 
 TEST_F(SensorListTest, OtherKeyboardsAreNeverASensorList)

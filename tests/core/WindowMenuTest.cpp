@@ -137,6 +137,34 @@ TEST_F(WindowMenuTest, EntriesFollowTheWindowOrderInTwoGroups)
     }
 }
 
+TEST_F(WindowMenuTest, EntriesShowTheTitleAsTheTitleBarDoes)
+{
+    struct Case
+    {
+        const char *title;
+        bool modified;
+        std::string menu;
+    };
+    const Case cases[] = {
+        {"Zelm-Aide[*]", false, "Zelm-Aide@0*"},
+        {"Editor[*]", true, "Editor*@0*"},
+        {"Log [*][*]", false, "Log [*]@0*"},
+        {"[*][*][*]x", true, "[*]*x@0*"},
+        {"[*][*][*][*]", true, "[*][*]@0*"},
+        {"a[*]b[*]c", false, "abc@0*"},
+        {"a[*]b[*]c", true, "a*b*c@0*"},
+        {"[*", false, "[*@0*"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        QWidget *window = open(QStringLiteral("Main"));
+        window->setWindowTitle(QString::fromUtf8(c.title));
+        window->setWindowModified(c.modified);
+        EXPECT_EQ(windowMenu(), c.menu);
+        closeAll();
+    }
+}
+
 TEST_F(WindowMenuTest, RebuildingTwiceGivesTheSameMenu)
 {
     openScene({"Main", "cab:Loco 1", "Editor"});
