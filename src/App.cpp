@@ -121,7 +121,7 @@ void App::Event_Open()
     setup->setVisible(gWindowUDPSetupOnStart);
 
     step(QStringLiteral("RecentFileLoad"));
-    RecentFileLoadStandIn(gStartupLoadLastRecent);
+    RecentFileLoad(gStartupLoadLastRecent);
 
     step(QStringLiteral("ReserveBroadcastSocketsInRAM"));
     ReserveBroadcastSocketsInRAM();

@@ -15,6 +15,12 @@ int main(int argc, char *argv[])
 
     // The start window takes its size from the preferences, so it opens after them.
     zelm.windowOrder().bringToFront(WindowMain::instance());
+    App::AcceptDocumentDrops(WindowMain::instance());
+
+    // Files named on the command line are documents handed over by the system.
+    const QStringList arguments = ZelmApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        guarded(QStringLiteral("App.Event_OpenDocument"), [&arguments, i] { App::Event_OpenDocument(arguments.at(i)); });
 
     // Runs once however the program ends (File > Quit has already run it).
     QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &zelm, [&zelm] { zelm.Event_Close(); });

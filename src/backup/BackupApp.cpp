@@ -1,6 +1,15 @@
 #include "backup/BackupApp.h"
 
 #include "App.h"
+#include "backup/WindowMetaInfos.h"
+#include "core/Sonderzeichen.h"
+#include "core/WindowOrder.h"
+
+#include <QApplication>
+
+namespace {
+constexpr qint64 kJapanese = 11;
+}
 
 void BackupApp::RecentFileMenuAdd(const QString &path, bool toTop)
 {
@@ -12,4 +21,58 @@ void BackupApp::RecentFileMenuClearAll()
     // The emptied list says so in the language in force at the clearing; it
     // keeps that caption until the next clearing.
     m_recentFiles.clearAll(App::LanguageStringLeer());
+}
+
+void BackupApp::RecentFileLoad(qint64 count)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        // Read just before it opens: each opening reorders the list.
+        if (i >= m_recentFiles.count())
+            continue;
+        const QString path = m_recentFiles.at(i).tag;
+        if (!path.isEmpty())
+            OpenFile(path);
+    }
+}
+
+WindowMetaInfos *BackupApp::GetWindowMetaInfos(const QString &name)
+{
+    // The window order lists shown windows front to back; a window never shown
+    // is only among the top-level widgets, so those follow.
+    QList<QWidget *> windows = app().windowOrder().windows();
+    const QWidgetList topLevel = QApplication::topLevelWidgets();
+    for (QWidget *window : topLevel) {
+        if (!windows.contains(window))
+            windows << window;
+    }
+    for (QWidget *window : std::as_const(windows)) {
+        auto *editor = qobject_cast<WindowMetaInfos *>(window);
+        if (editor && editor->HasThisFileName(name))
+            return editor;
+    }
+    return nullptr;
+}
+
+void BackupApp::SetWindowModified(QWidget *window, bool modified)
+{
+    if (!window)
+        return;
+    // Qt's own modified state needs a "[*]" in the title; without one the
+    // attribute alone is the state.
+    if (window->windowTitle().contains(QStringLiteral("[*]")))
+        window->setWindowModified(modified);
+    else
+        window->setAttribute(Qt::WA_WindowModified, modified);
+    if (app().gLanguage == kJapanese)
+        return;
+
+    QString title = window->windowTitle();
+    const QString mark = Sonderzeichen::cDot;
+    if (modified) {
+        if (title.size() < 3 || !title.endsWith(mark))
+            window->setWindowTitle(title + QLatin1Char(' ') + mark);
+    } else if (title.size() >= 3 && title.endsWith(mark)) {
+        title.chop(2);
+        window->setWindowTitle(title);
+    }
 }

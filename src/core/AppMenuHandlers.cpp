@@ -8,6 +8,7 @@
 #include "core/WindowPreferences.h"
 #include "decoder/WindowCVprogHelp.h"
 #include "help/WindowHelp.h"
+#include "link/Downloads.h"
 #include "link/WindowUDPSetup.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "operate/WindowKeyboard.h"
@@ -111,6 +112,29 @@ bool lokinfoAvailable(QWidget *front)
 }
 
 } // namespace
+
+AppMenus::AppMenus()
+{
+    // Called only when a command is chosen, by then the App is complete.
+    m_documentOpening.openDialog = [] { App::OpenFile(QString()); };
+    m_documentOpening.openFolderDialog = [] {
+        const QString folder = App::GetDataFolder();
+        if (!folder.isEmpty())
+            App::OpenAllFilesOfFolder(folder);
+    };
+    m_documentOpening.openPath = [](const QString &path) { App::OpenFile(path); };
+
+    m_downloadHook = [](const QString &array, qsizetype index) {
+        if (array == QLatin1String("DownloadFileSubMenuItem"))
+            Downloads::DownloadFileSubMenuItem(index);
+        else if (array == QLatin1String("DownloadGleisbilderSubMenuItem"))
+            Downloads::DownloadGleisbilderSubMenuItem(index);
+        else if (array == QLatin1String("DownloadJsonSubMenuItem"))
+            Downloads::DownloadJsonSubMenuItem(index);
+        else if (array == QLatin1String("GetDatastreamCS3SubMenuItem"))
+            Downloads::GetDatastreamCS3SubMenuItem(index);
+    };
+}
 
 bool AppMenus::handlesMenuItem(const QString &name)
 {

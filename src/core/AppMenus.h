@@ -15,6 +15,8 @@ class QWidget;
 class AppMenus
 {
 public:
+    AppMenus();
+
     // True for the plain items App handles (the array items have their handlers
     // on their arrays).
     static bool handlesMenuItem(const QString &name);
@@ -33,7 +35,7 @@ public:
     // downloads, data streams); the registry arrays get theirs from the registry.
     void installMenuArrayHandlers(MenuBar1 &menus);
 
-    // --- documents: opened by the backup-file document once it exists ---
+    // --- documents: opened by the backup-file document ---
     void FileOpen_Action();
     void FileOpenFolder_Action();
     void FileOpenRecentFileItem_Action(qsizetype index);
@@ -44,8 +46,8 @@ public:
         std::function<void()> openFolderDialog;  // File > Open all files...
         std::function<void(const QString &path)> openPath; // a recent document
     };
-    // Where the document commands go; until the document issue sets them,
-    // nothing opens.
+    // Where the document commands go: the backup-file document's opening
+    // (App::OpenFile and its dialogs) unless a test sets others.
     void setDocumentOpening(DocumentOpening opening) { m_documentOpening = std::move(opening); }
 
     // --- the keyboard windows: one each, kept for the rest of the run ---
@@ -58,8 +60,8 @@ public:
     void DownloadGleisbilderSubMenuItem_Action(qsizetype index);
     void DownloadJsonSubMenuItem_Action(qsizetype index);
     void GetDatastreamCS3SubMenuItem_Action(qsizetype index);
-    // Where the download items go (array name, index) until the central-unit
-    // services issue builds the downloads; nowhere by default.
+    // Where the download items go (array name, index): the downloads of the
+    // link share (link/Downloads.h) unless a test routes them elsewhere.
     void setDownloadHook(std::function<void(const QString &array, qsizetype index)> hook)
     {
         m_downloadHook = std::move(hook);

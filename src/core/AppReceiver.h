@@ -6,10 +6,19 @@
 
 #include "can/CanReplyReceiver.h"
 
+class QWidget;
+
 class AppReceiver : public CanReplyReceiver
 {
 public:
     void AddLine(const QString &text) override;
+
+    // The received-file dispatch (link/ReceivedFileDispatch.cpp): every file
+    // from the central unit goes to the window that shows it. window is the
+    // window that asked for the file, or null.
+    void ResponseToDataAvailable(qint64 status, const QByteArray &body, qint64 kind, const QString &name) override;
+    void ResponseToDataAvailable(qint64 status, const QByteArray &data, qint64 kind, const QString &name,
+                                 QWidget *window);
 
     void SetSpeed(qint64 uid, qint64 percent) override;
     void SetDirection(qint64 uid, bool forward) override;

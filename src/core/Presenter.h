@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QDialog;
@@ -34,4 +35,16 @@ public:
     // Pops up a menu at a global position and returns the item the user chose,
     // or null when the menu was dismissed.
     virtual QAction *popUpMenu(QMenu &menu, const QPoint &globalPos) = 0;
+
+    // The file dialogs. Each is modal and returns the native absolute path
+    // chosen, or an empty text when the user cancelled. nameFilters are Qt
+    // filters (FileTypes::DialogNameFilters), the first one preselected; the
+    // prompt is the line that tells the user what to choose.
+    virtual QString chooseFileToOpen(const QString &title, const QString &prompt,
+                                     const QStringList &nameFilters) = 0;
+    virtual QString chooseFolder(const QString &title, const QString &prompt) = 0;
+    // suggestedName: the name the dialog offers; replacing an existing file
+    // is confirmed by the dialog itself.
+    virtual QString chooseFileToSave(const QString &title, const QString &prompt,
+                                     const QStringList &nameFilters, const QString &suggestedName) = 0;
 };

@@ -19,8 +19,6 @@ public:
     static void InitMyFunctionIconsStandIn() {}
     static void InitMyFuncIconsStandIn() {}
     static void InitMyMagnetIconsStandIn() {}
-    // Stand-in until documents can be opened: reopens nothing.
-    static void RecentFileLoadStandIn(qint64 count) { Q_UNUSED(count); }
 
     // Told the name of each start-up and shut-down step as it begins (tests
     // follow the order through it).

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -16,6 +18,9 @@ void WidgetPresenter::showMessage(const QString &text)
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QString(), shown, QMessageBox::Ok);
+    // Messages quote file names, paths and what the central unit sent: never
+    // let such text be taken as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -24,6 +29,7 @@ Presenter::SaveChoice WidgetPresenter::askSaveDiscardCancel(const QString &docum
     QMessageBox box(QMessageBox::Warning, QString(),
                     QStringLiteral("Do you want to save the changes to \u201C%1\u201D before quitting?").arg(documentName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -46,4 +52,51 @@ void WidgetPresenter::showModalWithin(QDialog &sheet, QWidget *parent)
 QAction *WidgetPresenter::popUpMenu(QMenu &menu, const QPoint &globalPos)
 {
     return menu.exec(globalPos);
+}
+
+namespace {
+
+// Runs a file dialog; the chosen path in native form, or empty when cancelled.
+// The prompt takes the place of the dialog's "Look in" caption: Qt's dialog
+// has no line of its own for it.
+QString runFileDialog(QFileDialog &dialog, const QString &title, const QString &prompt)
+{
+    dialog.setWindowTitle(title);
+    if (!prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::LookIn, prompt);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+QString WidgetPresenter::chooseFileToOpen(const QString &title, const QString &prompt, const QStringList &nameFilters)
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters);
+    return runFileDialog(dialog, title, prompt);
+}
+
+QString WidgetPresenter::chooseFolder(const QString &title, const QString &prompt)
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    return runFileDialog(dialog, title, prompt);
+}
+
+QString WidgetPresenter::chooseFileToSave(const QString &title, const QString &prompt, const QStringList &nameFilters,
+                                          const QString &suggestedName)
+{
+    QFileDialog dialog;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(nameFilters);
+    dialog.selectFile(suggestedName);
+    return runFileDialog(dialog, title, prompt);
 }

@@ -1,5 +1,5 @@
 // The presenter of the running program: real Qt message boxes, sheets and
-// pop-up menus, and the system beep.
+// pop-up menus, file dialogs, and the system beep.
 #pragma once
 
 #include "core/Presenter.h"
@@ -12,4 +12,8 @@ public:
     SaveChoice askSaveDiscardCancel(const QString &documentName) override;
     void showModalWithin(QDialog &sheet, QWidget *parent) override;
     QAction *popUpMenu(QMenu &menu, const QPoint &globalPos) override;
+    QString chooseFileToOpen(const QString &title, const QString &prompt, const QStringList &nameFilters) override;
+    QString chooseFolder(const QString &title, const QString &prompt) override;
+    QString chooseFileToSave(const QString &title, const QString &prompt, const QStringList &nameFilters,
+                             const QString &suggestedName) override;
 };

@@ -1,7 +1,7 @@
 // The set-up window's Connect and Disconnect over UDP, TCP and the serial PC
 // interface, against the fake central unit and the fake serial port, and the
 // serial port opened at start.
-#include "link/ConnectFixture.h"
+#include "support/ConnectFixture.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 // HTTP access to the central unit: the address behind the Ethernet links, the
 // GET of a path with its "not found", error-status and time-out results, and
 // the search for a locomotive picture over the icon search paths.
-#include "link/UdpLinkedFixture.h"
+#include "support/UdpLinkedFixture.h"
 
 #include "support/LocalHttpServer.h"
 #include "support/WaitFor.h"

@@ -153,6 +153,11 @@ TEST(DeviceListIconPathsTest, WalkFindsNamedStorageDevices)
         {"values of an unexpected kind are passed over",
          R"([5,"x",[1],{"_typ":65280,"_name":"A","devicePath":"/dev/a"},{"_typ":65280,"_name":"B","devicePath":"/dev/b","partitionTable":{}},{"_typ":65280,"_name":"C","devicePath":"/dev/c","partitionTable":[7,{"mountpoint":"/c"}]}])",
          {"C|/c"}},
+        {"numbers beyond 64 bits have no text, like values of an unexpected kind",
+         R"([{"_typ":65280,"_name":1e19,"path":"/a"},{"_typ":65280,"_name":-1e19,"path":"/b"},)"
+         R"({"_typ":9e81,"_name":"X","path":"/x"},{"_typ":65280,"_name":"C","path":9223372036854775808},)"
+         R"({"_typ":65280,"_name":-9223372036854775808,"path":4611686018427387904},{"_typ":65280,"_name":1.5,"path":"/d"}])",
+         {"-9223372036854775808|4611686018427387904", "1.5|/d"}},
         {"an empty name or path names nothing",
          R"([{"_typ":65280,"_name":"","path":"/a"},{"_typ":65280,"_name":"B","path":""}])", {}},
         {"an empty list", "[]", {}},

@@ -2,7 +2,7 @@
 // the status query and the program's own answers for each combination of the
 // interface settings; and the answers end to end, from a request of the fake
 // central unit to the frames that come back.
-#include "link/ConnectFixture.h"
+#include "support/ConnectFixture.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // The ping list (one row per device heard, the identifier asked once) and the
 // LinkS88 entries it gives the feedback-sensor-lists submenu.
-#include "link/UdpLinkedFixture.h"
+#include "support/UdpLinkedFixture.h"
 
 #include "can/CanFrame.h"
 #include "core/MenuItemArray.h"

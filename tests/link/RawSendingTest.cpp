@@ -1,6 +1,6 @@
 // Raw command sending: which link takes the console's bytes, in which form,
 // and what reaches the wire and the traffic log.
-#include "link/UdpLinkedFixture.h"
+#include "support/UdpLinkedFixture.h"
 
 #include "support/FakeSerialPort.h"
 #include "support/WaitFor.h"

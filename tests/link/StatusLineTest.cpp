@@ -1,6 +1,6 @@
 // The set-up window's status line and the traffic-log lines of connecting and
 // disconnecting, as the links report them to App.
-#include "link/ConnectFixture.h"
+#include "support/ConnectFixture.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,0 +1,289 @@
+#include "backup/BackupFormat.h"
+
+#include "core/AppSettings.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringDecoder>
+
+BackupFormatSettings::BackupFormatSettings()
+{
+    assign(CoreSettings{});
+}
+
+BackupFormatSettings BackupFormatSettings::from(const CoreSettings &settings)
+{
+    BackupFormatSettings result;
+    result.assign(settings);
+    return result;
+}
+
+void BackupFormatSettings::assign(const CoreSettings &s)
+{
+    gMetaFileIDAdapter6021 = s.gMetaFileIDAdapter6021;
+    gMetaFileIDFahrstrassen = s.gMetaFileIDFahrstrassen;
+    gMetaFileIDSeiteGleisBild = s.gMetaFileIDSeiteGleisBild;
+    gMetaFileIDGleisBild = s.gMetaFileIDGleisBild;
+    gMetaFileIDLokomotive = s.gMetaFileIDLokomotive;
+    gMetaFileIDLokliste = s.gMetaFileIDLokliste;
+    gMetaFileIDMagnetartikel = s.gMetaFileIDMagnetartikel;
+    gMetaFileIDMobilStationen = s.gMetaFileIDMobilStationen;
+    gMetaFileIDPendelzug = s.gMetaFileIDPendelzug;
+    gMetaFileIDPrefs = s.gMetaFileIDPrefs;
+    gMetaFileIDConnect6021 = s.gMetaFileIDConnect6021;
+    gMetaFileIDCS1 = s.gMetaFileIDCS1;
+    gMetaFileIDAutomatik = s.gMetaFileIDAutomatik;
+    gMetaFileIDGeraete = s.gMetaFileIDGeraete;
+    gMetaFileIDCVGruppe = s.gMetaFileIDCVGruppe;
+    gMetaFileIDCVImage = s.gMetaFileIDCVImage;
+    gMetaFileIDGeraetVRS = s.gMetaFileIDGeraetVRS;
+    gMetaFileIDmfxCS2 = s.gMetaFileIDmfxCS2;
+
+    gMetaEntryAdapter = s.gMetaEntryAdapter;
+    gMetaEntryFahrstrasse = s.gMetaEntryFahrstrasse;
+    gMetaEntryElement = s.gMetaEntryElement;
+    gMetaEntrySeite = s.gMetaEntrySeite;
+    gMetaEntryLokomotive = s.gMetaEntryLokomotive;
+    gMetaEntryLok = s.gMetaEntryLok;
+    gMetaMS2indextag = s.gMetaMS2indextag;
+    gMetaEntryMagnetartikel = s.gMetaEntryMagnetartikel;
+    gMetaEntryMobilstation = s.gMetaEntryMobilstation;
+    gMetaEntryPendelzug = s.gMetaEntryPendelzug;
+    gMetaEntryPage = s.gMetaEntryPage;
+    gMetaEntryUsedLoks = s.gMetaEntryUsedLoks;
+    gMetaEntryLruLoks = s.gMetaEntryLruLoks;
+    gMetaEntryConnect = s.gMetaEntryConnect;
+    gMetaEntryCentralstation = s.gMetaEntryCentralstation;
+    gMetaEntryCentralstationen = s.gMetaEntryCentralstationen;
+    gMetaEntryCS1 = s.gMetaEntryCS1;
+    gMetaEntryDevice = s.gMetaEntryDevice;
+    gMetaEntryGruppe = s.gMetaEntryGruppe;
+    gMetaEntryCVprg = s.gMetaEntryCVprg;
+    gMetaEntryCVreg = s.gMetaEntryCVreg;
+    gMetaEntryBlock = s.gMetaEntryBlock;
+    gMetaEntryGeraet = s.gMetaEntryGeraet;
+    gMetaEntryStruct = s.gMetaEntryStruct;
+
+    gMetaKeywordName = s.gMetaKeywordName;
+    gMetaKeywordGBSid = s.gMetaKeywordGBSid;
+    gMetaKeywordLokId_old = s.gMetaKeywordLokId_old;
+    gMetaKeywordLokId_new = s.gMetaKeywordLokId_new;
+
+    gMetaColumnDefaults1Gleisbild = s.gMetaColumnDefaults1Gleisbild;
+    gMetaColumnDefaults1mfxdef = s.gMetaColumnDefaults1mfxdef;
+    gMetaColumnDefaults1Lokomotive = s.gMetaColumnDefaults1Lokomotive;
+    gMetaColumnDefaults2Lokomotive = s.gMetaColumnDefaults2Lokomotive;
+    gMetaColumnDefaults3Lokomotive = s.gMetaColumnDefaults3Lokomotive;
+    gMetaColumnDefaults4Lokomotive = s.gMetaColumnDefaults4Lokomotive;
+    gMetaColumnDefaults5Lokomotive = s.gMetaColumnDefaults5Lokomotive;
+    gMetaColumnDefaults6Lokomotive = s.gMetaColumnDefaults6Lokomotive;
+    gMetaColumnDefaults7Lokomotive = s.gMetaColumnDefaults7Lokomotive;
+    gMetaColumnDefaults8Lokomotive = s.gMetaColumnDefaults8Lokomotive;
+    gMetaColumnDefaults9Lokomotive = s.gMetaColumnDefaults9Lokomotive;
+    gMetaColumnPrefillWithDefaults = s.gMetaColumnPrefillWithDefaults;
+    gMetaColumnPrefillWithExtDefaults = s.gMetaColumnPrefillWithExtDefaults;
+    gMetaAddGleisBildCoords = s.gMetaAddGleisBildCoords;
+}
+
+namespace BackupFormat {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QStringView trimmedName(QStringView name)
+{
+    return name.trimmed();
+}
+
+// The kinds in the order the header test tries them.
+QList<const QString *> fileIdsInOrder(const BackupFormatSettings &s)
+{
+    return {&s.gMetaFileIDAdapter6021, &s.gMetaFileIDFahrstrassen, &s.gMetaFileIDSeiteGleisBild,
+            &s.gMetaFileIDGleisBild,   &s.gMetaFileIDLokomotive,   &s.gMetaFileIDLokliste,
+            &s.gMetaFileIDMagnetartikel, &s.gMetaFileIDMobilStationen, &s.gMetaFileIDPendelzug,
+            &s.gMetaFileIDPrefs,       &s.gMetaFileIDConnect6021,  &s.gMetaFileIDCS1,
+            &s.gMetaFileIDAutomatik,   &s.gMetaFileIDGeraete,      &s.gMetaFileIDCVGruppe,
+            &s.gMetaFileIDCVImage,     &s.gMetaFileIDGeraetVRS,    &s.gMetaFileIDmfxCS2};
+}
+
+// The entry keywords of a kind, in the order they are tried; empty for a kind
+// without entries (automatik) and for unknown kinds.
+QList<const QString *> keywordsOf(QStringView kind, const BackupFormatSettings &s)
+{
+    if (sameName(kind, s.gMetaFileIDMagnetartikel))
+        return {&s.gMetaEntryMagnetartikel};
+    if (sameName(kind, s.gMetaFileIDLokomotive) || sameName(kind, s.gMetaFileIDLokliste))
+        return {&s.gMetaEntryLokomotive, &s.gMetaEntryLok, &s.gMetaMS2indextag};
+    if (sameName(kind, s.gMetaFileIDPendelzug))
+        return {&s.gMetaEntryPendelzug};
+    if (sameName(kind, s.gMetaFileIDGleisBild))
+        return {&s.gMetaEntrySeite};
+    if (sameName(kind, s.gMetaFileIDFahrstrassen))
+        return {&s.gMetaEntryFahrstrasse};
+    if (sameName(kind, s.gMetaFileIDAdapter6021))
+        return {&s.gMetaEntryAdapter};
+    if (sameName(kind, s.gMetaFileIDConnect6021))
+        return {&s.gMetaEntryAdapter, &s.gMetaEntryConnect};
+    if (sameName(kind, s.gMetaFileIDCS1))
+        return {&s.gMetaEntryAdapter, &s.gMetaEntryCentralstation, &s.gMetaEntryCentralstationen, &s.gMetaEntryCS1};
+    if (sameName(kind, s.gMetaFileIDMobilStationen))
+        return {&s.gMetaEntryMobilstation};
+    if (sameName(kind, s.gMetaFileIDPrefs))
+        return {&s.gMetaEntryPage, &s.gMetaEntryUsedLoks, &s.gMetaEntryLruLoks};
+    if (sameName(kind, s.gMetaFileIDCVGruppe))
+        return {&s.gMetaEntryGruppe};
+    if (sameName(kind, s.gMetaFileIDGeraete))
+        return {&s.gMetaEntryDevice};
+    if (sameName(kind, s.gMetaFileIDSeiteGleisBild))
+        return {&s.gMetaEntryElement};
+    if (sameName(kind, s.gMetaFileIDCVImage))
+        return {&s.gMetaEntryBlock};
+    if (sameName(kind, s.gMetaFileIDGeraetVRS))
+        return {&s.gMetaEntryGeraet};
+    if (sameName(kind, s.gMetaFileIDmfxCS2))
+        return {&s.gMetaEntryStruct, &s.gMetaEntryBlock};
+    return {};
+}
+
+} // namespace
+
+QString Identify60213BackupFile(QStringView line, const BackupFormatSettings &settings)
+{
+    const qsizetype open = line.indexOf(u'[');
+    const qsizetype close = line.indexOf(u']');
+    QStringView candidate = line;
+    if (open >= 0 && close > open)
+        candidate = line.sliced(open + 1, close - open - 1);
+    if (candidate.isEmpty())
+        return {};
+    for (const QString *id : fileIdsInOrder(settings)) {
+        if (sameName(candidate, *id))
+            return candidate.toString();
+    }
+    return {};
+}
+
+bool startsWithKeyword(QStringView line, const QStringList &keywords)
+{
+    qsizetype start = 0;
+    while (start < line.size() && line.at(start) == u' ')
+        ++start;
+    const QStringView rest = line.sliced(start);
+    for (const QString &keyword : keywords) {
+        if (!keyword.isEmpty() && rest.startsWith(keyword, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool Identify60213BackupEntry(QStringView kind, QStringView line, const BackupFormatSettings &settings)
+{
+    return startsWithKeyword(line, entryKeywords(kind, settings));
+}
+
+QStringList entryKeywords(QStringView kind, const BackupFormatSettings &settings)
+{
+    QStringList result;
+    for (const QString *keyword : keywordsOf(kind, settings))
+        result << *keyword;
+    return result;
+}
+
+bool UploadingIsSupported(QStringView kind, const BackupFormatSettings &s)
+{
+    const QList<std::pair<const QString *, bool>> table{
+        {&s.gMetaFileIDAdapter6021, true},    {&s.gMetaFileIDFahrstrassen, true},
+        {&s.gMetaFileIDSeiteGleisBild, false}, {&s.gMetaFileIDGleisBild, true},
+        {&s.gMetaFileIDLokomotive, true},     {&s.gMetaFileIDMagnetartikel, true},
+        {&s.gMetaFileIDMobilStationen, true}, {&s.gMetaFileIDPendelzug, true},
+        {&s.gMetaFileIDPrefs, false},         {&s.gMetaFileIDConnect6021, true},
+        {&s.gMetaFileIDCS1, true},            {&s.gMetaFileIDAutomatik, true},
+        {&s.gMetaFileIDGeraete, true},        {&s.gMetaFileIDCVGruppe, false},
+        {&s.gMetaFileIDCVImage, false},       {&s.gMetaFileIDGeraetVRS, false},
+        {&s.gMetaFileIDmfxCS2, false}};
+    if (kind.isEmpty())
+        return false;
+    for (const auto &[id, supported] : table) {
+        if (sameName(kind, *id))
+            return supported;
+    }
+    return false;
+}
+
+bool IsLocoKind(QStringView kind, const BackupFormatSettings &s)
+{
+    return !kind.isEmpty() && (sameName(kind, s.gMetaFileIDLokomotive) || sameName(kind, s.gMetaFileIDLokliste));
+}
+
+BackupLine classify(QStringView line)
+{
+    BackupLine result;
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line.at(start)))
+        ++start;
+    if (start >= line.size() || line.at(start) != u'.')
+        return result;
+    const bool subKey = start + 1 < line.size() && line.at(start + 1) == u'.';
+    const QStringView rest = line.sliced(start + (subKey ? 2 : 1));
+    const qsizetype equals = rest.indexOf(u'=');
+    const QStringView name = trimmedName(equals >= 0 ? rest.first(equals) : rest);
+    if (name.isEmpty())
+        return result;
+    result.name = name;
+    if (equals >= 0)
+        result.value = rest.sliced(equals + 1);
+    if (subKey)
+        result.kind = BackupLine::Kind::SubKey;
+    else
+        result.kind = equals >= 0 ? BackupLine::Kind::Key : BackupLine::Kind::Block;
+    return result;
+}
+
+QStringList splitColumnList(const QString &list, QChar separator)
+{
+    QStringList names = list.split(separator, Qt::SkipEmptyParts);
+    for (QString &name : names)
+        name = name.trimmed();
+    names.removeAll(QString());
+    return names;
+}
+
+bool looksLikeJson(QByteArrayView bytes)
+{
+    QByteArrayView trimmed = bytes.trimmed();
+    if (trimmed.startsWith("\xEF\xBB\xBF"))
+        trimmed = trimmed.sliced(3).trimmed();
+    if (trimmed.isEmpty() || (trimmed.front() != '{' && trimmed.front() != '['))
+        return false;
+    QJsonParseError error;
+    QJsonDocument::fromJson(trimmed.toByteArray(), &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+bool looksLikeJson(const QString &text)
+{
+    QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.startsWith(QChar(0xFEFF)))
+        trimmed = trimmed.sliced(1).trimmed();
+    if (trimmed.isEmpty() || (trimmed.front() != u'{' && trimmed.front() != u'['))
+        return false;
+    return looksLikeJson(QByteArrayView(trimmed.toUtf8()));
+}
+
+QString decodeFileText(const QByteArray &bytes, bool *notUtf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    const bool failed = decoder.hasError();
+    if (failed)
+        text = QString::fromLatin1(bytes);
+    if (notUtf8)
+        *notUtf8 = failed;
+    return text;
+}
+
+} // namespace BackupFormat

@@ -1,0 +1,152 @@
+#include "backup/BackupWriter.h"
+
+#include "backup/BackupFormat.h"
+
+#include <QIODevice>
+
+namespace BackupWriter {
+
+namespace {
+
+void appendUtf8(QByteArray &bytes, QStringView text)
+{
+    // Most of a backup file is ASCII; converting it byte by byte spares a
+    // temporary array per line.
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            bytes.append(text.toUtf8());
+            return;
+        }
+    }
+    const qsizetype at = bytes.size();
+    bytes.resize(at + text.size());
+    char *out = bytes.data() + at;
+    for (const QChar c : text)
+        *out++ = char(c.unicode());
+}
+
+void appendLf(QByteArray &bytes, QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
+{
+    appendUtf8(bytes, a);
+    appendUtf8(bytes, b);
+    appendUtf8(bytes, c);
+    appendUtf8(bytes, d);
+    bytes.append('\n');
+}
+
+// Columns of the entry table that never reach the file.
+bool isDerivedColumn(const BackupLayout &layout, qsizetype column)
+{
+    if (column == layout.keywordCellColumn)
+        return true;
+    return layout.specialColumnGBSelementID >= 0 && column > layout.specialColumnGBSelementID
+        && column <= layout.specialColumnGBSkoordX;
+}
+
+QString fieldName(const BackupBlock &block, qsizetype field)
+{
+    if (field < block.subKeys.size() && !block.subKeys.at(field).isEmpty())
+        return block.subKeys.at(field);
+    return QStringLiteral("hdSub-%1").arg(field + 1, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+void appendLine(QByteArray &bytes, qint64 mode, QStringView text)
+{
+    appendUtf8(bytes, text);
+    if (mode == 0)
+        bytes.append('\n');
+    else if (mode == 2)
+        bytes.append('\r');
+    else
+        bytes.append("\r\n");
+}
+
+void gmWriteLine(QIODevice &stream, qint64 mode, const QString &text)
+{
+    QByteArray bytes;
+    appendLine(bytes, mode, text);
+    stream.write(bytes);
+}
+
+void appendEntry(QByteArray &bytes, const BackupDocumentData &data, qsizetype row, bool addGleisBildCoords,
+                 bool previousNameLine)
+{
+    const BackupLayout &layout = data.layout;
+    const BackupEntry &entry = data.entries.at(row);
+    const qsizetype keyCount = layout.keyColumns.size();
+
+    if (layout.special == BackupLayout::Special::CVGruppe) {
+        appendLf(bytes, u" .", entry.cell(0));
+        for (qsizetype c = 1; c < keyCount; ++c)
+            appendLf(bytes, u" ..", layout.keyColumns.at(c), u"=", entry.cell(c));
+        for (const QString &line : entry.extraLines)
+            appendLf(bytes, line);
+        return;
+    }
+
+    appendLf(bytes, data.keywordLineFor(row));
+
+    qsizetype from = 0;
+    qsizetype to = keyCount;
+    bool everyCell = false; // empty cells are written too
+    if (layout.special == BackupLayout::Special::Gleisbild) {
+        if (data.isGleisbildElement(row))
+            from = layout.specialColumnGBSelementID;
+        else
+            to = layout.specialColumnsGBSseite;
+        everyCell = addGleisBildCoords;
+    }
+    const qsizetype nameColumn = previousNameLine ? layout.nameColumn : -1;
+    for (qsizetype c = qMax<qsizetype>(from, 0); c < qMin(to, keyCount); ++c) {
+        if (isDerivedColumn(layout, c))
+            continue;
+        const QString value = entry.cell(c);
+        if (value.isEmpty() && !everyCell)
+            continue;
+        appendLf(bytes, u" .", layout.keyColumns.at(c), u"=", value);
+        if (c == nameColumn && !everyCell && entry.previousName
+            && !BackupFormat::sameName(*entry.previousName, value))
+            appendLf(bytes, u" .vor", layout.keyColumns.at(c), u"=", *entry.previousName);
+    }
+    for (const QString &line : entry.extraLines)
+        appendLf(bytes, line);
+
+    for (qsizetype b = 0; b < entry.records.size() && b < layout.blocks.size(); ++b) {
+        const BackupBlock &block = layout.blocks.at(b);
+        for (const QStringList &subEntry : entry.records.at(b)) {
+            appendLf(bytes, u" .", block.name);
+            for (qsizetype f = 0; f < subEntry.size(); ++f) {
+                if (!subEntry.at(f).isEmpty())
+                    appendLf(bytes, u" ..", fieldName(block, f), u"=", subEntry.at(f));
+            }
+        }
+    }
+}
+
+QByteArray Save60213File(const BackupDocumentData &data, bool addGleisBildCoords)
+{
+    QByteArray bytes;
+    for (const QString &line : data.preface)
+        appendLf(bytes, line);
+    if (data.layout.special == BackupLayout::Special::CVGruppe) {
+        for (const QString &line : data.groupLines)
+            appendLf(bytes, line);
+    }
+    for (qsizetype row = 0; row < data.entries.size(); ++row)
+        appendEntry(bytes, data, row, addGleisBildCoords, false);
+    for (const QString &line : data.epilog)
+        appendLf(bytes, line);
+    return bytes;
+}
+
+bool Save60213File(QIODevice *stream, const BackupDocumentData &data, bool addGleisBildCoords)
+{
+    if (!stream)
+        return false;
+    const QByteArray bytes = Save60213File(data, addGleisBildCoords);
+    return stream->write(bytes) == bytes.size();
+}
+
+} // namespace BackupWriter

@@ -1,0 +1,113 @@
+// File > Save and File > Save as of the editor window. The new file is written
+// beside the old one and replaces it only when complete (QSaveFile), so a
+// failed write leaves the old file as it was; with backups on, the old file is
+// first copied to its ".bak" name. Failures are reported and keep the
+// modified mark.
+#include "backup/WindowMetaInfos.h"
+
+#include "App.h"
+#include "core/FileTypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// A CV file name ends in ".CV" in any letter case; every other name is a CS2 name.
+bool isCVFileName(const QString &name)
+{
+    return name.right(3).toUpper() == app().gMetaFileTypeExtensionCV.toUpper();
+}
+
+void reportSaveFailure(const QString &path, const QString &reason)
+{
+    App::ErrorMsgBox(QStringLiteral("error when saving file: ") + path + QStringLiteral(" .")
+                     + (reason.isEmpty() ? QString() : QLatin1Char('\r') + reason));
+}
+
+} // namespace
+
+bool WindowMetaInfos::SaveAktion()
+{
+    if (!thisAbsolutePath.isEmpty()) {
+        const QFileInfo item = App::gmGetFolderItem(thisAbsolutePath);
+        // The document forgets a path it can no longer write to, so the user
+        // chooses another.
+        if (App::isNoItem(item) || item.isDir() || (item.exists() && !item.isWritable()))
+            thisAbsolutePath.clear();
+    }
+    if (thisAbsolutePath.isEmpty())
+        return SaveAsAktion();
+    if (!writeDocumentTo(thisAbsolutePath, app().gCreateBackupsWhenSaving))
+        return false;
+    MarkChanged(false);
+    return true;
+}
+
+bool WindowMetaInfos::SaveAsAktion()
+{
+    const QString filter = isCVFileName(thisFileName) ? QStringLiteral("special/CV;special/CS2;any file")
+                                                      : QStringLiteral("special/CS2;special/CV;any file");
+    const QString chosen = app().presenter().chooseFileToSave(App::LanguageStringTitleDatenSichernUnterNeuemNamen(),
+                                                              App::LanguageStringTextDatenSichernUnterNeuemNamen(),
+                                                              FileTypes::DialogNameFilters(filter), thisFileName);
+    if (chosen.isEmpty())
+        return false;
+    const QString path = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
+    // A failed save keeps the document's old path: the file at the new one is
+    // not the document.
+    if (!writeDocumentTo(path, false))
+        return false;
+    thisAbsolutePath = path;
+    MarkChanged(false);
+    return true;
+}
+
+bool WindowMetaInfos::writeDocumentTo(const QString &path, bool backup)
+{
+    if (QFileInfo(path).isDir()) {
+        reportSaveFailure(path, QStringLiteral("a folder has that name"));
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportSaveFailure(path, file.errorString());
+        return false;
+    }
+    if (!m_document->Save60213File(&file)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        reportSaveFailure(path, reason);
+        return false;
+    }
+    // Copied rather than moved: until the commit the old file stays in place.
+    if (backup && QFileInfo(path).isFile())
+        keepBackupCopy(path);
+    if (!file.commit()) {
+        reportSaveFailure(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void WindowMetaInfos::keepBackupCopy(const QString &path)
+{
+    const QString backupPath = path + app().gFileTypeBackup;
+    const QFileInfo old(backupPath);
+    const auto report = [&backupPath] {
+        App::ErrorMsgBox(QStringLiteral("the backup copy could not be replaced: ") + backupPath + QStringLiteral(" ."));
+    };
+    if (old.exists() || old.isSymLink()) {
+        // A copy the user made read-only is left alone, as is anything that is
+        // no plain file.
+        if (!old.isFile() || old.isSymLink() || !(old.permissions() & QFileDevice::WriteOwner)
+            || !QFile::remove(backupPath)) {
+            report();
+            return;
+        }
+    }
+    if (!QFile::copy(path, backupPath))
+        report();
+}

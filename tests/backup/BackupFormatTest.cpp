@@ -1,0 +1,234 @@
+#include "backup/BackupFormat.h"
+#include "backup/TextInputString.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable QString values in failure messages.
+[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
+{
+    *os << '{';
+    for (const QString &text : list)
+        *os << '"' << text.toStdString() << "\" ";
+    *os << '}';
+}
+
+namespace {
+
+const BackupFormatSettings &defaults()
+{
+    static const BackupFormatSettings settings;
+    return settings;
+}
+
+QString allLines(const QString &text)
+{
+    TextInputString reader(text);
+    QStringList lines;
+    while (!reader.IsEOF())
+        lines << reader.ReadLine();
+    return lines.join(u'|');
+}
+
+} // namespace
+
+TEST(BackupFormatTest, HeaderNamesTheKind)
+{
+    struct Case
+    {
+        const char *line;
+        const char *kind;
+    };
+    const QList<Case> cases{
+        {"[lokomotive]", "lokomotive"},
+        {"[Lokomotive]", "Lokomotive"},
+        {"lokomotive", "lokomotive"},
+        {"[ lokomotive]", ""},
+        {"[lokomotive ]", ""},
+        {"xx[magnetartikel]yy", "magnetartikel"},
+        {"]lokomotive[", ""},
+        {"", ""},
+        {"[gleisbild]", "gleisbild"},
+        {"[gleisbildseite]", "gleisbildseite"},
+        {"[geraet]", "geraet"},
+        {"[geraete]", "geraete"},
+        {"[PREFERENCES]", "PREFERENCES"},
+        {"[lok]", ""},
+        {"\xEF\xBB\xBF[mfxcs2]", "mfxcs2"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BackupFormat::Identify60213BackupFile(QString::fromUtf8(c.line), defaults()), QString::fromUtf8(c.kind))
+            << c.line;
+    }
+}
+
+TEST(BackupFormatTest, EntryKeywordLines)
+{
+    struct Case
+    {
+        const char *kind;
+        const char *line;
+        bool starts;
+    };
+    const QList<Case> cases{
+        {"magnetartikel", "artikel", true},
+        {"magnetartikel", "   artikel", true},
+        {"magnetartikel", " .artikel=3", false},
+        {"Lokomotive", "lokomotive", true},
+        {"lokomotive", "lok", true},
+        {"lokliste", "LOKLISTE", true},
+        {"lokomotive", " .idx=4", true},
+        {"lokomotive", "\tlok", false},
+        {"automatik", "automatik", false},
+        {"", "lok", false},
+        {"unbekannt", "lok", false},
+        {"Preferences", "usedLoks", true},
+        {"Preferences", "lruloks", true},
+        {"cs1", "centralstationen", true},
+        {"connect6021", "connect", true},
+        {"gleisbild", "seite", true},
+        {"gleisbild", "element", false},
+        {"gleisbildseite", "element", true},
+        {"mfxcs2", "block", true},
+        {"cvgruppe", "gruppe", true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BackupFormat::Identify60213BackupEntry(QString::fromUtf8(c.kind), QString::fromUtf8(c.line), defaults()),
+                  c.starts)
+            << c.kind << " / " << c.line;
+    }
+}
+
+TEST(BackupFormatTest, UploadTableAndLocoKinds)
+{
+    for (const char *kind : {"adapter6021", "fahrstrassen", "gleisbild", "LOKOMOTIVE", "magnetartikel",
+                             "mobilstationen", "pendelzug", "connect6021", "cs1", "automatik", "geraete"})
+        EXPECT_TRUE(BackupFormat::UploadingIsSupported(QString::fromUtf8(kind), defaults())) << kind;
+    for (const char *kind : {"gleisbildseite", "Preferences", "cvgruppe", "cvimage", "geraet", "mfxcs2", "lokliste",
+                             "", "lok"})
+        EXPECT_FALSE(BackupFormat::UploadingIsSupported(QString::fromUtf8(kind), defaults())) << kind;
+    EXPECT_TRUE(BackupFormat::IsLocoKind(u"Lokliste", defaults()));
+    EXPECT_FALSE(BackupFormat::IsLocoKind(u"pendelzug", defaults()));
+}
+
+TEST(BackupFormatTest, LinesAreToldApartByWhatFollowsTheirBlanks)
+{
+    using Kind = BackupLine::Kind;
+    struct Case
+    {
+        const char *line;
+        Kind kind;
+        const char *name;
+        const char *value;
+    };
+    const QList<Case> cases{
+        {" .name=BR 01", Kind::Key, "name", "BR 01"},
+        {"    .name=a=b", Kind::Key, "name", "a=b"},
+        {" .name=a..b", Kind::Key, "name", "a..b"},
+        {" .text=..", Kind::Key, "text", ".."},
+        {" .funktionen", Kind::Block, "funktionen", ""},
+        {"\t.funktionen ", Kind::Block, "funktionen", ""},
+        {" ..nr=3", Kind::SubKey, "nr", "3"},
+        {" ..nr", Kind::SubKey, "nr", ""},
+        {" ..wert=x.y..z", Kind::SubKey, "wert", "x.y..z"},
+        {"lokomotive", Kind::Other, "", ""},
+        {"a.b=c", Kind::Other, "", ""},
+        {"=x.y", Kind::Other, "", ""},
+        {" .", Kind::Other, "", ""},
+        {" .=3", Kind::Other, "", ""},
+        {"", Kind::Other, "", ""},
+    };
+    for (const Case &c : cases) {
+        const QString line = QString::fromUtf8(c.line);
+        const BackupLine parsed = BackupFormat::classify(line);
+        EXPECT_EQ(parsed.kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.name.toString(), QString::fromUtf8(c.name)) << c.line;
+        EXPECT_EQ(parsed.value.toString(), QString::fromUtf8(c.value)) << c.line;
+    }
+}
+
+TEST(BackupFormatTest, LineEndsAreDecidedByTheFirstOne)
+{
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        int eol;
+        const char *lines;
+    };
+    const QList<Case> cases{
+        {"CR LF", "a\r\nb\r\nc", TextInputString::CRLF, "a|b|c"},
+        {"CR", "a\rb\rc\r", TextInputString::CR, "a|b|c"},
+        {"LF", "a\nb\nc\n", TextInputString::LF, "a|b|c"},
+        {"LF CR", "a\n\rb\n\rc", TextInputString::LFCR, "a|b|c"},
+        {"final line end gives no empty line", "a\nb\n", TextInputString::LF, "a|b"},
+        {"no final line end", "a\nb", TextInputString::LF, "a|b"},
+        {"two line ends give an empty line", "a\n\nb", TextInputString::LF, "a||b"},
+        {"lone LF stays in a CR LF text", "a\r\nb\nc\r\nd", TextInputString::CRLF, "a|b\nc|d"},
+        {"CR LF in an LF text leaves the CR", "a\nb\r\nc", TextInputString::LF, "a|b\r|c"},
+        {"no line end at all", "abc", TextInputString::CRLF, "abc"},
+        {"CR at the very end", "abc\r", TextInputString::CR, "abc"},
+        {"empty", "", TextInputString::CRLF, ""},
+    };
+    for (const Case &c : cases) {
+        TextInputString reader(QString::fromUtf8(c.text));
+        EXPECT_EQ(reader.EOLType, c.eol) << c.name;
+        EXPECT_EQ(allLines(QString::fromUtf8(c.text)), QString::fromUtf8(c.lines)) << c.name;
+    }
+    TextInputString empty(QString{});
+    EXPECT_TRUE(empty.IsEOF());
+    empty.SetPosition(-3);
+    EXPECT_EQ(empty.Position, 1);
+}
+
+TEST(BackupFormatTest, JsonIsWhatParsesAsJson)
+{
+    struct Case
+    {
+        const char *text;
+        bool json;
+    };
+    const QList<Case> cases{
+        {"{}", true},
+        {"{\"a\": [1, 2]}\n", true},
+        {"  [1, 2, 3]\r\n", true},
+        {"[lokomotive]", false},
+        {"[lokomotive]\nlokomotive\n .name=x\n", false},
+        {"{ kein json }", false},
+        {"", false},
+        {"\"text\"", false},
+        {"\xEF\xBB\xBF{\"a\": 1}", true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BackupFormat::looksLikeJson(QByteArrayView(c.text)), c.json) << c.text;
+        EXPECT_EQ(BackupFormat::looksLikeJson(QString::fromUtf8(c.text)), c.json) << c.text;
+    }
+}
+
+TEST(BackupFormatTest, BytesThatAreNoUtf8KeepEveryCharacter)
+{
+    bool notUtf8 = true;
+    EXPECT_EQ(BackupFormat::decodeFileText("K\xC3\xB6" "f", &notUtf8), QStringLiteral("Köf"));
+    EXPECT_FALSE(notUtf8);
+    EXPECT_EQ(BackupFormat::decodeFileText("K\xF6" "f \x80", &notUtf8), QStringLiteral(u"K\u00F6f \u0080"));
+    EXPECT_TRUE(notUtf8);
+    EXPECT_FALSE(BackupFormat::decodeFileText("K\xF6" "f").contains(QChar::ReplacementCharacter));
+    // A byte-order mark stays, so the file is written back as it came.
+    EXPECT_EQ(BackupFormat::decodeFileText("\xEF\xBB\xBF[x]").size(), 4);
+}
+
+TEST(BackupFormatTest, DefaultColumnListsSplitIntoWholeNames)
+{
+    EXPECT_EQ(BackupFormat::splitColumnList(QStringLiteral("lok\\inv\\vfac\\lokname"), u'\\'),
+              (QStringList{"lok", "inv", "vfac", "lokname"}));
+    EXPECT_EQ(BackupFormat::splitColumnList(QStringLiteral("nr\\typ\\"), u'\\'), (QStringList{"nr", "typ"}));
+    EXPECT_EQ(BackupFormat::splitColumnList(QStringLiteral("a;;b;"), u';'), (QStringList{"a", "b"}));
+}
