@@ -74,9 +74,9 @@ void App::AppConstructor()
 
     InitMyCursors();
     // The catalogue comes first: the pictures by number are looked up in it by name.
-    InitMyFunctionIconsStandIn();
-    InitMyFuncIconsStandIn();
-    InitMyMagnetIconsStandIn();
+    InitMyFunctionIcons();
+    InitMyFuncIcons();
+    InitMyMagnetIcons();
     InitMyCS3IconPaths();
 
     // Last: every localised text is joined from these from here on.

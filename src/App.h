@@ -11,6 +11,7 @@
 #include "core/CoreApp.h"
 #include "core/Presenter.h"
 #include "core/TickClock.h"
+#include "decoder/DecoderApp.h"
 #include "i18n/LanguageApp.h"
 #include "link/LinkApp.h"
 #include "transport/TransportApp.h"
@@ -27,6 +28,7 @@ class App : public QObject,
             public LanguageApp,
             public LinkApp,
             public BackupApp,
+            public DecoderApp,
             public AppReceiver
 {
     Q_OBJECT

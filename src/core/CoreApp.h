@@ -6,6 +6,7 @@
 #include "core/AppMenus.h"
 #include "core/AppSettings.h"
 #include "core/ErrorReport.h"
+#include "core/FunctionIcons.h"
 #include "core/ListEditActions.h"
 #include "core/NumberText.h"
 #include "core/PictureServices.h"
@@ -25,6 +26,7 @@ class CoreApp : public CoreSettings,
                 public AppMenus,
                 public ListEditActions,
                 public PictureServices,
+                public FunctionIcons,
                 public Sheets
 {
 };

@@ -5,7 +5,9 @@
 #include "core/Canvas.h"
 #include "core/ErrorReport.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ bool fitsImageSize(qint64 value)
 {
     return value > 0 && value <= std::numeric_limits<int>::max();
 }
+
+std::optional<bool> s_hiDPIForTests;
 
 } // namespace
 
@@ -124,6 +128,30 @@ qint64 PictureServices::gmScrollCanvas(Canvas *canvas, QScrollBar *bar, qint64 c
     if (delta != 0 && delta >= std::numeric_limits<int>::min() && delta <= std::numeric_limits<int>::max())
         canvas->scroll(0, int(delta));
     return offset;
+}
+
+bool PictureServices::RunsWithoutHiDPISupport()
+{
+    if (s_hiDPIForTests)
+        return !*s_hiDPIForTests;
+    if (!qGuiApp)
+        return true;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return RunsWithoutHiDPISupport(QGuiApplication::platformName(), primary ? primary->devicePixelRatio() : 1.0);
+}
+
+bool PictureServices::RunsWithoutHiDPISupport(const QString &platformName, qreal primaryPixelRatio)
+{
+    // A fractional ratio such as 1.25 already scales pictures, so anything
+    // above one counts as HiDPI.
+    if (platformName.compare(QLatin1String("offscreen"), Qt::CaseInsensitive) == 0)
+        return true;
+    return primaryPixelRatio <= 1.0;
+}
+
+void PictureServices::SetHiDPISupportForTests(std::optional<bool> withHiDPI)
+{
+    s_hiDPIForTests = withHiDPI;
 }
 
 void PictureServices::InitMyCursors()

@@ -1,6 +1,7 @@
 // Small picture services for the windows that draw: new pictures, tiled canvas
 // backdrops, pictures from image-file bytes, transparency of white, scaling a
-// picture into a box, and scrolling a canvas page; and the program's cursors.
+// picture into a box, and scrolling a canvas page; the rule that tells whether
+// the program runs without HiDPI support; and the program's cursors.
 //
 // A picture is a QImage in one of two formats: with an alpha channel it is
 // Format_ARGB32_Premultiplied, without one it is Format_RGB32. A colour depth
@@ -10,6 +11,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QtGlobal>
+
+#include <optional>
 
 class Canvas;
 class QScrollBar;
@@ -45,6 +48,16 @@ public:
     // at the scroll bar's value; the canvas's content and its controls are
     // scrolled from previousOffset to it. 0 without canvas or scroll bar.
     static qint64 gmScrollCanvas(Canvas *canvas, QScrollBar *bar, qint64 contentHeight, qint64 previousOffset);
+
+    // "Runs without HiDPI support": the primary screen draws one pixel per
+    // point. Offscreen, and without a screen, counts as without. Pictures made
+    // at run time have their white drawn transparent only then.
+    static bool RunsWithoutHiDPISupport();
+    // The rule taken from the platform and the primary screen's pixel ratio.
+    static bool RunsWithoutHiDPISupport(const QString &platformName, qreal primaryPixelRatio);
+    // Tests pretend a screen with (true) or without (false) HiDPI support;
+    // nullopt asks the platform again.
+    static void SetHiDPISupportForTests(std::optional<bool> withHiDPI);
 
     // Builds the program's cursors once at start; a failure is reported and
     // start-up goes on with the cursors built so far.

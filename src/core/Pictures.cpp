@@ -1,5 +1,8 @@
 #include "core/Pictures.h"
 
+#include "core/AccessoryPictures.h"
+#include "core/DecoderPictures.h"
+#include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
 
 #include <QBrush>
@@ -212,15 +215,42 @@ QImage blueBallSmall()
 // Names are file names, so they are compared without regard to case.
 const QHash<QString, std::function<QImage()>> &painters()
 {
-    static const QHash<QString, std::function<QImage()>> table = {
-        {QStringLiteral("bluebarleopard.png"), blueBar},
-        {QStringLiteral("greenpencil.png"), greenPencil},
-        {QStringLiteral("reddotarrowup.png"), redDotArrowUp},
-        {QStringLiteral("colormovecursor.png"), moveCursorPicture},
-        {QStringLiteral("colormenucursor.png"), menuCursorPicture},
-        {QStringLiteral("tankanzeige30x22active"), fuelGaugeActive},
-        {QStringLiteral("blueballtext03small.png"), blueBallSmall},
-    };
+    static const QHash<QString, std::function<QImage()>> table = [] {
+        QHash<QString, std::function<QImage()>> byName = {
+            {QStringLiteral("bluebarleopard.png"), blueBar},
+            {QStringLiteral("greenpencil.png"), greenPencil},
+            {QStringLiteral("reddotarrowup.png"), redDotArrowUp},
+            {QStringLiteral("colormovecursor.png"), moveCursorPicture},
+            {QStringLiteral("colormenucursor.png"), menuCursorPicture},
+            {QStringLiteral("tankanzeige30x22active"), fuelGaugeActive},
+            {QStringLiteral("blueballtext03small.png"), blueBallSmall},
+            {QStringLiteral("alleicons"), [] { return FunctionIconStrip::AlleIcons(); }},
+            {QStringLiteral("smalldeletefield"), DecoderPictures::SmallDeleteField},
+            {QStringLiteral("colorminisymbolmissing"), [] { return DecoderPictures::MiniSymbol(0); }},
+            {QStringLiteral("colorminisymbolelectric"), [] { return DecoderPictures::MiniSymbol(1); }},
+            {QStringLiteral("colorminisymboldiesel"), [] { return DecoderPictures::MiniSymbol(2); }},
+            {QStringLiteral("colorminisymbolsteam"), [] { return DecoderPictures::MiniSymbol(3); }},
+        };
+        for (int number = 0; number <= 39; ++number) {
+            if (AccessoryPictures::Exists(number))
+                byName.insert(QStringLiteral("accicon_%1_zuda").arg(number, 2, 10, QLatin1Char('0')),
+                              [number] { return AccessoryPictures::Draw(number); });
+        }
+        const std::pair<const char *, DecoderPictures::GraphLook> looks[] = {
+            {"plain", DecoderPictures::GraphLook::Plain},
+            {"blue", DecoderPictures::GraphLook::Blue},
+            {"darkblue", DecoderPictures::GraphLook::DarkBlue},
+        };
+        for (const auto &look : looks) {
+            const DecoderPictures::GraphLook graphLook = look.second;
+            for (int curve = 0; curve <= 6; ++curve)
+                byName.insert(QStringLiteral("speedtemplategraph%1%2")
+                                  .arg(QLatin1String(look.first))
+                                  .arg(curve, 2, 10, QLatin1Char('0')),
+                              [curve, graphLook] { return DecoderPictures::SpeedTemplateGraph(curve, graphLook); });
+        }
+        return byName;
+    }();
     return table;
 }
 

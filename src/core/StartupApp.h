@@ -14,11 +14,6 @@ public:
     // --- tables built at construction ---
     // The ten icon search-path slots, emptied.
     void InitMyCS3IconPaths();
-    // Stand-ins until the function-icon tables exist: they leave their tables
-    // empty.
-    static void InitMyFunctionIconsStandIn() {}
-    static void InitMyFuncIconsStandIn() {}
-    static void InitMyMagnetIconsStandIn() {}
 
     // Told the name of each start-up and shut-down step as it begins (tests
     // follow the order through it).
