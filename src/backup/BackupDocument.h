@@ -83,12 +83,22 @@ public:
     // The Preferences keyword cell reads as the row's keyword line, "  #" and
     // the row index.
     QString cell(qsizetype row, qsizetype column) const;
-    // Sets a key column's text. False (nothing changed) for a block column, a
-    // derived column (Preferences keyword cell, gleisbild page/row/column) or
-    // outside the table. Editing a gleisbild element id derives its page, row
-    // and column again.
+    // Sets a key column's text. False (nothing changed) for a block column, the
+    // Preferences keyword cell or outside the table. In a gleisbild file whose
+    // page, row and column are shown, the element id and those three cells are
+    // kept in step: an edited id is written "0x" and lower-case hexadecimal and
+    // gives page, row and column; an edited page, row or column rebuilds the
+    // id, and a negative one takes its value back from the id.
     bool setCell(qsizetype row, qsizetype column, const QString &text);
     bool isCellEditable(qsizetype column) const;
+
+    // Sorts the entries by the cells of a key column (CellOrder: numbers by
+    // value before texts). Stable: equal cells keep their order, in either
+    // direction. Counts as a change even when no entry moved.
+    bool sortEntries(qsizetype column, Qt::SortOrder order);
+    // Moves the entries of the given rows, in their order, to stand before the
+    // entry that is now at destination (entryCount() for the end).
+    bool moveEntries(QList<qsizetype> rows, qsizetype destination);
 
     // The Name column (the key gMetaKeywordName), -1 when there is none, and
     // its tag: the entry's previous name.
@@ -100,9 +110,18 @@ public:
     // The sub-entries of a block in an entry (empty outside the table).
     const BackupSubEntryRecord &record(qsizetype row, qsizetype block) const;
     QString subField(qsizetype row, qsizetype block, qsizetype subEntry, qsizetype field) const;
+    // The fields the sub-entries of a block in an entry are shown in: one per
+    // sub-key of the block, more when a sub-entry has more fields (they are
+    // kept and written; the writer names them "hdSub-" and their number).
+    qsizetype subEntryFieldCount(qsizetype row, qsizetype block) const;
     // Sets one field of a sub-entry, filling the fields before it with empty
-    // ones. False outside the record or beyond the block's sub-keys.
+    // ones. False outside the record or beyond subEntryFieldCount.
     bool setSubField(qsizetype row, qsizetype block, qsizetype subEntry, qsizetype field, const QString &text);
+    // Replaces the sub-entries of a block in an entry, creating the block's
+    // record when the entry has none.
+    bool setRecord(qsizetype row, qsizetype block, const BackupSubEntryRecord &subEntries);
+    // Sorts the sub-entries of a block in an entry by one field, as sortEntries.
+    bool sortSubEntries(qsizetype row, qsizetype block, qsizetype field, Qt::SortOrder order);
     // Inserts empty sub-entries before `at`, or removes some.
     bool insertSubEntries(qsizetype row, qsizetype block, qsizetype at, qsizetype count);
     bool removeSubEntries(qsizetype row, qsizetype block, qsizetype at, qsizetype count);
@@ -111,6 +130,14 @@ public:
     // with the line their position gives) before `at`, or removes some.
     bool insertEntries(qsizetype at, qsizetype count);
     bool removeEntries(qsizetype at, qsizetype count);
+
+    // Whole rows as they are kept, for duplicating and for undoing a deletion
+    // (BackupDocumentRows.cpp): an entry with everything it carries (cells,
+    // previous name, records, keyword line, kept lines), and a sub-entry with
+    // all its fields, also those beyond the block's sub-keys. Inserted before
+    // `at` (at the end for the count); false outside the table.
+    bool insertEntry(qsizetype at, const BackupEntry &entry);
+    bool insertSubEntry(qsizetype row, qsizetype block, qsizetype at, const QStringList &fields);
 
     // The file in the writer's form.
     QByteArray toBytes() const;
@@ -133,11 +160,24 @@ Q_SIGNALS:
     void subEntriesInserted(qsizetype row, qsizetype block, qsizetype at, qsizetype count);
     void subEntriesAboutToBeRemoved(qsizetype row, qsizetype block, qsizetype at, qsizetype count);
     void subEntriesRemoved(qsizetype row, qsizetype block, qsizetype at, qsizetype count);
+    // Around a change of order: formerRows[i] is the row the entry (or
+    // sub-entry) now at row i stood at before.
+    void entriesAboutToBeReordered();
+    void entriesReordered(const QList<qsizetype> &formerRows);
+    void subEntriesAboutToBeReordered(qsizetype row, qsizetype block);
+    void subEntriesReordered(qsizetype row, qsizetype block, const QList<qsizetype> &formerRows);
+    // A record replaced as a whole (setRecord).
+    void recordAboutToBeReplaced(qsizetype row, qsizetype block);
+    void recordReplaced(qsizetype row, qsizetype block);
     // After every change of the contents made through the setters above (not
     // after a load or clear): the window marks itself modified.
     void contentsChanged();
 
 private:
+    bool couplesGleisbildColumn(qsizetype column) const;
+    // Whether any of the four cells changed.
+    bool setGleisbildCell(qsizetype row, qsizetype column, const QString &text);
+
     BackupFormatSettings m_settings;
     BackupDocumentData m_data;
     QString m_name;

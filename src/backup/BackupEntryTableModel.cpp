@@ -41,6 +41,20 @@ BackupEntryTableModel::BackupEntryTableModel(BackupDocument *document, QObject *
         else
             rowsMoved(0);
     });
+    connect(document, &BackupDocument::entriesAboutToBeReordered, this,
+            [this] { Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); });
+    connect(document, &BackupDocument::entriesReordered, this, [this](const QList<qsizetype> &formerRows) {
+        QList<int> rowNow(formerRows.size());
+        for (qsizetype i = 0; i < formerRows.size(); ++i)
+            rowNow[formerRows.at(i)] = int(i);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex &index : before)
+            after.append(this->index(rowNow.value(index.row(), index.row()), index.column()));
+        changePersistentIndexList(before, after);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    });
     const auto blockChanged = [this](qsizetype row, qsizetype block) {
         const int column = int(m_document->keyColumns().size() + block);
         const QModelIndex changed = index(int(row), column);
@@ -50,6 +64,7 @@ BackupEntryTableModel::BackupEntryTableModel(BackupDocument *document, QObject *
             [blockChanged](qsizetype row, qsizetype block, qsizetype, qsizetype) { blockChanged(row, block); });
     connect(document, &BackupDocument::subEntriesRemoved, this,
             [blockChanged](qsizetype row, qsizetype block, qsizetype, qsizetype) { blockChanged(row, block); });
+    connect(document, &BackupDocument::recordReplaced, this, blockChanged);
 }
 
 int BackupEntryTableModel::rowCount(const QModelIndex &parent) const
@@ -108,7 +123,7 @@ Qt::ItemFlags BackupEntryTableModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || !m_document)
         return Qt::NoItemFlags;
-    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
     if (m_document->isCellEditable(index.column()))
         result |= Qt::ItemIsEditable;
     return result;
@@ -152,4 +167,10 @@ bool BackupEntryTableModel::insertRows(int row, int count, const QModelIndex &pa
 bool BackupEntryTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
     return !parent.isValid() && m_document && m_document->removeEntries(row, count);
+}
+
+void BackupEntryTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (m_document)
+        m_document->sortEntries(column, order);
 }

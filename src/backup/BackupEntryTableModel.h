@@ -1,6 +1,7 @@
 // The entry table over a document: one row per entry, the key columns and then
 // one column per block (the view hides the block columns; their sub-entries
-// are shown by BackupSubEntryTableModel). Edits go straight to the document.
+// are shown by BackupSubEntryTableModel). Edits, sorting and moves go straight
+// to the document; rows are draggable (the view decides whether to drag).
 #pragma once
 
 #include <QAbstractTableModel>
@@ -43,6 +44,11 @@ public:
     // Empty entries (written with the keyword line of their position), or removal.
     bool insertRows(int row, int count, const QModelIndex &parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
+    // Sorts the entries themselves (see BackupDocument::sortEntries); the
+    // selection and every persistent index follow their rows.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Rows are dragged to be moved (the table moves them itself on the drop).
+    Qt::DropActions supportedDragActions() const override { return Qt::MoveAction; }
 
     // Whether a column is a block column (the view hides these).
     bool isBlockColumn(int column) const;

@@ -13,6 +13,7 @@ BackupSubEntryTableModel::BackupSubEntryTableModel(BackupDocument *document, qsi
     connect(document, &BackupDocument::didReset, this, [this] {
         m_row = -1;
         m_headings.clear();
+        m_columns = currentColumnCount();
         endResetModel();
     });
     connect(document, &BackupDocument::subEntryChanged, this,
@@ -29,8 +30,11 @@ BackupSubEntryTableModel::BackupSubEntryTableModel(BackupDocument *document, qsi
             });
     connect(document, &BackupDocument::subEntriesInserted, this,
             [this](qsizetype row, qsizetype block, qsizetype, qsizetype) {
-                if (row == m_row && block == m_block)
+                if (row == m_row && block == m_block) {
                     endInsertRows();
+                    // An inserted sub-entry may bring more fields.
+                    syncColumnCount();
+                }
             });
     connect(document, &BackupDocument::subEntriesAboutToBeRemoved, this,
             [this](qsizetype row, qsizetype block, qsizetype at, qsizetype count) {
@@ -39,9 +43,45 @@ BackupSubEntryTableModel::BackupSubEntryTableModel(BackupDocument *document, qsi
             });
     connect(document, &BackupDocument::subEntriesRemoved, this,
             [this](qsizetype row, qsizetype block, qsizetype, qsizetype) {
-                if (row == m_row && block == m_block)
+                if (row == m_row && block == m_block) {
                     endRemoveRows();
+                    syncColumnCount();
+                }
             });
+    connect(document, &BackupDocument::recordAboutToBeReplaced, this, [this](qsizetype row, qsizetype block) {
+        if (isShown(row, block))
+            beginResetModel();
+    });
+    connect(document, &BackupDocument::recordReplaced, this, [this](qsizetype row, qsizetype block) {
+        if (isShown(row, block)) {
+            m_columns = currentColumnCount();
+            endResetModel();
+        }
+    });
+    connect(document, &BackupDocument::subEntriesAboutToBeReordered, this, [this](qsizetype row, qsizetype block) {
+        if (isShown(row, block))
+            Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    });
+    connect(document, &BackupDocument::subEntriesReordered, this,
+            [this](qsizetype row, qsizetype block, const QList<qsizetype> &formerRows) {
+                if (!isShown(row, block))
+                    return;
+                QList<int> rowNow(formerRows.size());
+                for (qsizetype i = 0; i < formerRows.size(); ++i)
+                    rowNow[formerRows.at(i)] = int(i);
+                const QModelIndexList before = persistentIndexList();
+                QModelIndexList after;
+                after.reserve(before.size());
+                for (const QModelIndex &index : before)
+                    after.append(this->index(rowNow.value(index.row(), index.row()), index.column()));
+                changePersistentIndexList(before, after);
+                Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+            });
+    // The shown entry moves with its row.
+    connect(document, &BackupDocument::entriesReordered, this, [this](const QList<qsizetype> &formerRows) {
+        if (m_row >= 0)
+            m_row = formerRows.indexOf(m_row);
+    });
     // Entries inserted or removed before the shown one move it; removing it
     // leaves nothing shown.
     connect(document, &BackupDocument::entriesInserted, this, [this](qsizetype at, qsizetype count) {
@@ -54,11 +94,13 @@ BackupSubEntryTableModel::BackupSubEntryTableModel(BackupDocument *document, qsi
         if (m_row < at + count) {
             beginResetModel();
             m_row = -1;
+            m_columns = currentColumnCount();
             endResetModel();
         } else {
             m_row -= count;
         }
     });
+    m_columns = currentColumnCount();
 }
 
 QString BackupSubEntryTableModel::blockName() const
@@ -84,7 +126,38 @@ void BackupSubEntryTableModel::setEntryRow(qsizetype row)
         return;
     beginResetModel();
     m_row = row;
+    m_columns = currentColumnCount();
     endResetModel();
+}
+
+qsizetype BackupSubEntryTableModel::currentColumnCount() const
+{
+    if (!hasBlock())
+        return 0;
+    return showsEntry() ? m_document->subEntryFieldCount(m_row, m_block)
+                        : m_document->blocks().at(m_block).subKeys.size();
+}
+
+void BackupSubEntryTableModel::syncColumnCount()
+{
+    const qsizetype now = currentColumnCount();
+    if (now < m_columns) {
+        beginRemoveColumns({}, int(now), int(m_columns - 1));
+        m_columns = now;
+        endRemoveColumns();
+    } else if (now > m_columns) {
+        beginInsertColumns({}, int(m_columns), int(now - 1));
+        m_columns = now;
+        endInsertColumns();
+    }
+}
+
+QString BackupSubEntryTableModel::columnKey(int column) const
+{
+    const QStringList &subKeys = m_document->blocks().at(m_block).subKeys;
+    if (column < subKeys.size())
+        return subKeys.at(column);
+    return QStringLiteral("hdSub-%1").arg(column + 1, 4, 10, QLatin1Char('0'));
 }
 
 int BackupSubEntryTableModel::rowCount(const QModelIndex &parent) const
@@ -98,7 +171,7 @@ int BackupSubEntryTableModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !hasBlock())
         return 0;
-    return int(m_document->blocks().at(m_block).subKeys.size());
+    return int(m_columns);
 }
 
 QVariant BackupSubEntryTableModel::data(const QModelIndex &index, int role) const
@@ -110,7 +183,7 @@ QVariant BackupSubEntryTableModel::data(const QModelIndex &index, int role) cons
     case Qt::EditRole:
         return m_document->subField(m_row, m_block, index.row(), index.column());
     case KeyRole:
-        return m_document->blocks().at(m_block).subKeys.at(index.column());
+        return columnKey(index.column());
     default:
         return {};
     }
@@ -139,7 +212,7 @@ QVariant BackupSubEntryTableModel::headerData(int section, Qt::Orientation orien
     }
     if (section < 0 || section >= columnCount())
         return {};
-    const QString key = m_document->blocks().at(m_block).subKeys.at(section);
+    const QString key = columnKey(section);
     if (role == KeyRole)
         return key;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
@@ -168,4 +241,10 @@ bool BackupSubEntryTableModel::insertRows(int row, int count, const QModelIndex 
 bool BackupSubEntryTableModel::removeRows(int row, int count, const QModelIndex &parent)
 {
     return !parent.isValid() && showsEntry() && m_document->removeSubEntries(m_row, m_block, row, count);
+}
+
+void BackupSubEntryTableModel::sort(int column, Qt::SortOrder order)
+{
+    if (showsEntry())
+        m_document->sortSubEntries(m_row, m_block, column, order);
 }

@@ -1,6 +1,9 @@
 // The sub-entries of one block of one entry: one row per sub-entry, one column
-// per sub-key of the block. The window shows one per sub-entry table and points
-// it at the selected entry; edits go straight to the entry's record.
+// per sub-key of the block, and further columns when a sub-entry has more
+// fields (headed "hdSub-" and the field's number, as the writer names them).
+// The window shows one per sub-entry table and points it at the selected entry;
+// every change (edits, inserts, removals, sorting) goes straight to the entry's
+// record, which is created when the entry has none.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -46,12 +49,20 @@ public:
     // Empty sub-entries of the shown entry; false without an entry.
     bool insertRows(int row, int count, const QModelIndex &parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex &parent = {}) override;
+    // Sorts the entry's sub-entries (see BackupDocument::sortSubEntries).
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
     bool showsEntry() const;
+    bool isShown(qsizetype row, qsizetype block) const { return row == m_row && block == m_block && m_row >= 0; }
+    QString columnKey(int column) const;
+    qsizetype currentColumnCount() const;
+    // Follows the column count after the record changed in place.
+    void syncColumnCount();
 
     QPointer<BackupDocument> m_document;
     qsizetype m_block;
     qsizetype m_row = -1;
+    qsizetype m_columns = 0; // sub-keys, or more for wider sub-entries
     QHash<int, QString> m_headings;
 };

@@ -3,21 +3,21 @@
 #include "App.h"
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
+#include "backup/EditorPictures.h"
+#include "backup/WindowMetaInfosLayout.h"
+#include "core/AdditionalColorCursors.h"
 #include "core/MenuBar1.h"
 #include "core/WindowMain.h"
 #include "core/WindowOrder.h"
+#include "core/WindowPreferences.h"
 #include "link/InterfaceCodes.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
-#include <QSplitter>
-#include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -27,24 +27,46 @@ constexpr int kDesignHeight = 474;
 constexpr int kKeyColumnWidth = 100;
 constexpr int kSubKeyColumnWidth = 80;
 
+constexpr int kTaskSmallerText = 4;
+constexpr int kTaskLargerText = 5;
 constexpr int kTaskShowInCab = 7;
 constexpr int kTaskShowInMfx = 8;
 constexpr int kTaskUpload = 9;
 
-// The task buttons' captions until they get their pictures.
+// The task buttons' captions, shown where a picture is missing.
 const char *const kTaskCaptions[WindowMetaInfos::kTaskButtons] = {"+\u2191", "+\u2193", "\u29C9", "\u2212",
                                                                    "A\u2212", "A+", "?", "\u25B6", "M4", "\u2191"};
 
-QTableView *makeTable(QWidget *parent, const QString &name, int columnWidth)
+// The Edit items that act on the list the mouse was last pressed in, and the
+// two that always act on the entry table.
+const QStringList kFocusListCommands = {QStringLiteral("EditCut"),       QStringLiteral("EditCopy"),
+                                        QStringLiteral("EditPaste"),     QStringLiteral("EditClear"),
+                                        QStringLiteral("EditSelectAll"), QStringLiteral("EditCopyAllWithHeader")};
+const QStringList kEntryTableCommands = {QStringLiteral("EditUndo"), QStringLiteral("EditRecalcSensorAddr")};
+const QStringList kOwnCommands = {QStringLiteral("FileSave"),          QStringLiteral("FileSaveAs"),
+                                  QStringLiteral("FileClose"),         QStringLiteral("EditShowInWindow"),
+                                  QStringLiteral("EditShowInM4CVWin"), QStringLiteral("ViewZoomIn"),
+                                  QStringLiteral("ViewZoomOut"),       QStringLiteral("AboutMenuItem"),
+                                  QStringLiteral("PreferencesMenuItem")};
+
+EditorTableView *makeTable(QWidget *parent, int index, const QString &name, int columnWidth)
 {
-    auto *table = new QTableView(parent);
+    auto *table = new EditorTableView(index, parent);
     table->setObjectName(name);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setAlternatingRowColors(true);
     table->horizontalHeader()->setDefaultSectionSize(columnWidth);
-    table->verticalHeader()->setVisible(false);
     return table;
+}
+
+QString captionOf(const QString &item)
+{
+    const QAction *action = app().menuBar1().item(item);
+    return action ? action->text() : QString();
+}
+
+void enable(MenuBar1 &menus, const QString &item, bool enabled)
+{
+    if (QAction *action = menus.item(item))
+        action->setEnabled(enabled);
 }
 
 } // namespace
@@ -70,79 +92,147 @@ WindowMetaInfos::WindowMetaInfos()
     for (int i = 0; i < kSubTables; ++i)
         m_subModels[i] = new BackupSubEntryTableModel(m_document, i, this);
 
+    // Every place and size is computed (AdjustControlsToWindowSize); no layout.
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("WindowMetaInfosContent"));
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 4);
+    content->installEventFilter(this);
 
-    auto *tables = new QSplitter(Qt::Horizontal, content);
-    tables->setObjectName(QStringLiteral("SplitterTables"));
-    tables->setChildrenCollapsible(false);
-    ListBox1 = makeTable(tables, QStringLiteral("ListBox1"), kKeyColumnWidth);
+    CanvasBorder = new Canvas(content);
+    CanvasBorder->setObjectName(QStringLiteral("CanvasBorder"));
+    CanvasBorder->SetBackdrop(EditorPictures::named(QStringLiteral("greyborder800.png")));
+    CanvasBorder->setPaintHandler([border = CanvasBorder](QPainter &painter) {
+        const QImage &ground = border->Backdrop();
+        if (ground.isNull())
+            return;
+        for (int x = ground.width(); x < border->width(); x += ground.width())
+            painter.drawImage(x, 0, ground);
+    });
+
+    ListBox1 = makeTable(content, -1, QStringLiteral("ListBox1"), kKeyColumnWidth);
     ListBox1->setModel(m_entryModel);
-    tables->addWidget(ListBox1);
     for (int i = 0; i < kSubTables; ++i) {
-        auto *pane = new QWidget(tables);
-        pane->setObjectName(QStringLiteral("PaneSub_%1").arg(i));
-        auto *paneLayout = new QVBoxLayout(pane);
-        paneLayout->setContentsMargins(0, 0, 0, 0);
-        StaticTextSub[i] = new QLabel(pane);
+        StaticTextSub[i] = new QLabel(content);
         StaticTextSub[i]->setObjectName(QStringLiteral("StaticTextSub_%1").arg(i));
-        ListBoxSub[i] = makeTable(pane, QStringLiteral("ListBoxSub_%1").arg(i), kSubKeyColumnWidth);
+        StaticTextSub[i]->hide();
+        ListBoxSub[i] = makeTable(content, i, QStringLiteral("ListBoxSub_%1").arg(i), kSubKeyColumnWidth);
         ListBoxSub[i]->setModel(m_subModels[i]);
-        paneLayout->addWidget(StaticTextSub[i]);
-        paneLayout->addWidget(ListBoxSub[i], 1);
-        tables->addWidget(pane);
+        ListBoxSub[i]->hide();
     }
-    column->addWidget(tables, 1);
 
-    auto *taskRow = new QHBoxLayout;
+    CanvasExpandMain = new SplitHandle(content);
+    CanvasExpandMain->setObjectName(QStringLiteral("CanvasExpandMain"));
+    CanvasExpandMain->onMouseDrag = [this](int x, int) { CanvasExpandMain_MouseDrag(x); };
+    for (int i = 0; i < kSubTables; ++i) {
+        CanvasExpandSub[i] = new SplitHandle(content);
+        CanvasExpandSub[i]->setObjectName(QStringLiteral("CanvasExpandSub_%1").arg(i));
+        CanvasExpandSub[i]->onMouseDrag = [this, i](int x, int) { CanvasExpandSub_MouseDrag(i, x); };
+    }
+    for (SplitHandle *handle : allSplitHandles()) {
+        handle->hide();
+        handle->resize(WindowMetaInfosLayout::kHandleWidth, WindowMetaInfosLayout::kHandleHeight);
+        handle->onMouseEnter = [this] { setCursor(AdditionalColorCursors::SplitterEastWestCursor()); };
+        handle->onMouseExit = [this] { setCursor(AdditionalColorCursors::StandardCursor()); };
+    }
+
     for (int i = 0; i < kTaskButtons; ++i) {
         BevelButtonTasks[i] = new QToolButton(content);
         BevelButtonTasks[i]->setObjectName(QStringLiteral("BevelButtonTasks_%1").arg(i));
         BevelButtonTasks[i]->setText(QString::fromUtf8(kTaskCaptions[i]));
-        taskRow->addWidget(BevelButtonTasks[i]);
+        BevelButtonTasks[i]->resize(WindowMetaInfosLayout::kButtonWidth, WindowMetaInfosLayout::kButtonHeight);
+        BevelButtonTasks[i]->move(WindowMetaInfosLayout::kButtonLeft[size_t(i)], BevelButtonTasks[i]->y());
     }
-    taskRow->addStretch(1);
-    column->addLayout(taskRow);
     setCentralWidget(content);
 
     // Block columns carry the sub-entries; the sub-entry tables show them.
     connect(m_entryModel, &QAbstractItemModel::modelReset, this, &WindowMetaInfos::hideBlockColumns);
     connect(m_entryModel, &QAbstractItemModel::columnsInserted, this, &WindowMetaInfos::hideBlockColumns);
-    connect(ListBox1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &WindowMetaInfos::showSubEntriesOfCurrentRow);
-    connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &WindowMetaInfos::showSubEntriesOfCurrentRow);
     connect(m_document, &BackupDocument::contentsChanged, this, [this] { MarkChanged(true); });
+    connectTables();
+    connectTasks();
 
     Event_Open();
 }
 
 WindowMetaInfos::~WindowMetaInfos() = default;
 
+QList<SplitHandle *> WindowMetaInfos::allSplitHandles() const
+{
+    QList<SplitHandle *> handles{CanvasExpandMain};
+    for (SplitHandle *handle : CanvasExpandSub)
+        handles << handle;
+    return handles;
+}
+
 void WindowMetaInfos::Event_Open()
 {
     setMenuBar(app().menuBar1().createMenuBarFor(this));
     // Dropped documents open as handed-over documents do.
     App::AcceptDocumentDrops(this);
+    InitMe();
     InitMyValues();
+    AllColumnsEditable(true);
+    AdjustControlsToWindowSize();
+}
+
+void WindowMetaInfos::InitMe()
+{
+    thisWeAreResizingMoving = false;
+}
+
+void WindowMetaInfos::ShowMeNow()
+{
+    InitMe();
+    app().windowOrder().bringToFront(this);
 }
 
 void WindowMetaInfos::InitMyValues()
 {
     pSyntax = app().gEthernetProtocol == kProtocolTcp ? kSyntaxTcp : kSyntaxUdp;
+    MarkChanged(false);
+    thisSubListboxChanged = false;
+    ClearUndo();
+    thisListBoxHasFocus = ListBox1;
     // A reused window starts as a new one: nothing of the previous document
-    // (preface, epilog, columns, sub-entries) may reach the next save.
+    // (preface, entry lines, columns, sub-entries, epilog) may reach the next
+    // save. The track-diagram columns go with the document's columns.
     m_document->setSettings(BackupFormatSettings::from(app()));
     m_document->clear();
-    MarkChanged(false);
     setWindowTitle(kDesignTitle);
     thisFileType.clear();
     thisAbsolutePath.clear();
     thisFileName = App::LanguageStringNewFile();
     m_document->setName(thisFileName);
     applyLayout();
+}
+
+EditorTableView *WindowMetaInfos::focusList()
+{
+    if (!thisListBoxHasFocus)
+        thisListBoxHasFocus = ListBox1;
+    return thisListBoxHasFocus;
+}
+
+void WindowMetaInfos::MarkSubListBoxChanged(bool changed, int index)
+{
+    Q_UNUSED(index);
+    thisSubListboxChanged = changed;
+}
+
+bool WindowMetaInfos::EditSelectAllWithHeaderAction()
+{
+    EditorTableView *list = focusList();
+    if (list->model() && list->model()->rowCount() > 0) {
+        app().gSelectAllIncludesHeader = true;
+        list->selectAll();
+    }
+    return true;
+}
+
+bool WindowMetaInfos::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        AdjustControlsToWindowSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 BackupDocument::LoadResult WindowMetaInfos::loadDocument(const QByteArray &bytes)
@@ -175,11 +265,11 @@ void WindowMetaInfos::applyLayout()
         StaticTextSub[i]->setText(used ? m_document->blocks().at(i).name : QString());
         StaticTextSub[i]->setVisible(used);
         ListBoxSub[i]->setVisible(used);
-        ListBoxSub[i]->parentWidget()->setVisible(used);
         if (used)
             ListBoxSub[i]->horizontalScrollBar()->setValue(0);
     }
-    showSubEntriesOfCurrentRow();
+    AllColumnsEditable(true);
+    AdjustControlsToWindowSize();
 }
 
 void WindowMetaInfos::hideBlockColumns()
@@ -190,29 +280,12 @@ void WindowMetaInfos::hideBlockColumns()
 
 qsizetype WindowMetaInfos::shownEntryRow() const
 {
-    const QItemSelectionModel *selection = ListBox1->selectionModel();
-    if (!selection)
-        return -1;
-    const QModelIndex current = selection->currentIndex();
-    if (current.isValid() && selection->isRowSelected(current.row(), {}))
-        return current.row();
-    const QModelIndexList rows = selection->selectedRows();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
-}
-
-void WindowMetaInfos::showSubEntriesOfCurrentRow()
-{
-    const qsizetype row = shownEntryRow();
-    for (BackupSubEntryTableModel *model : m_subModels) {
-        if (model->entryRow() != row)
-            model->setEntryRow(row);
-    }
+    return m_subModels[0]->entryRow();
 }
 
 bool WindowMetaInfos::hasSelectedEntry() const
 {
-    const QItemSelectionModel *selection = ListBox1->selectionModel();
-    return selection && !selection->selectedRows().isEmpty();
+    return ListBox1->lowestSelectedRow() >= 0;
 }
 
 void WindowMetaInfos::LoadReceivedDocument(const QByteArray &content, const QString &fileName)
@@ -263,40 +336,62 @@ bool WindowMetaInfos::HasThisFileName(const QString &name) const
     return name.compare(thisFileName, Qt::CaseInsensitive) == 0;
 }
 
-bool WindowMetaInfos::UnifiedCMMAction(const QString &command, QAbstractItemView *list)
-{
-    if (command.isEmpty() || !list)
-        return false;
-    if (command.compare(App::LanguageStringLoadLokinfoFromDataStream(), Qt::CaseInsensitive) != 0)
-        return false;
-    // Placeholder until the editor's commands are built: the request for one
-    // locomotive's data stream is only announced.
-    Q_EMIT commandRequested(command);
-    return true;
-}
-
 bool WindowMetaInfos::handlesMenuItem(const QString &name) const
 {
-    return name == QLatin1String("FileSave") || name == QLatin1String("FileSaveAs")
-        || name == QLatin1String("FileClose");
+    return kOwnCommands.contains(name) || kFocusListCommands.contains(name) || kEntryTableCommands.contains(name);
 }
 
 void WindowMetaInfos::menuAction(const QString &name)
 {
-    if (name == QLatin1String("FileSave"))
+    if (name == QLatin1String("FileSave")) {
         SaveAktion();
-    else if (name == QLatin1String("FileSaveAs"))
+    } else if (name == QLatin1String("FileSaveAs")) {
         SaveAsAktion();
-    else if (name == QLatin1String("FileClose"))
+    } else if (name == QLatin1String("FileClose")) {
         close();
+    } else if (kFocusListCommands.contains(name)) {
+        // The command text is the item's caption in the current language, as
+        // the contextual menu passes it too.
+        UnifiedCMMAction(captionOf(name), focusList());
+    } else if (kEntryTableCommands.contains(name)) {
+        UnifiedCMMAction(captionOf(name), ListBox1);
+    } else if (name == QLatin1String("EditShowInWindow")) {
+        ThisBevelButtonTask(kTaskShowInCab);
+    } else if (name == QLatin1String("EditShowInM4CVWin")) {
+        ThisBevelButtonTask(kTaskShowInMfx);
+    } else if (name == QLatin1String("ViewZoomIn")) {
+        ThisBevelButtonTask(kTaskLargerText);
+    } else if (name == QLatin1String("ViewZoomOut")) {
+        ThisBevelButtonTask(kTaskSmallerText);
+    } else if (name == QLatin1String("AboutMenuItem")) {
+        // The start window as the About window; whether it stays visible
+        // later is the start window's own setting, which this leaves alone.
+        app().windowOrder().bringToFront(WindowMain::instance());
+    } else if (name == QLatin1String("PreferencesMenuItem")) {
+        app().windowOrder().bringToFront(WindowPreferences::instance());
+    }
 }
 
 void WindowMetaInfos::enableMenuItems(MenuBar1 &menus)
 {
-    if (QAction *save = menus.item(QStringLiteral("FileSave")))
-        save->setEnabled(thisChanged && !thisAbsolutePath.isEmpty());
-    if (QAction *close = menus.item(QStringLiteral("FileClose")))
-        close->setEnabled(true);
+    EditorTableView *list = focusList();
+    const int rows = list->model() ? list->model()->rowCount() : 0;
+    const bool selected = list->lowestSelectedRow() >= 0;
+    enable(menus, QStringLiteral("EditUndo"), thisUndoLine >= 0 || thisUndoLine == -99);
+    enable(menus, QStringLiteral("EditSelectAll"), rows > 0);
+    enable(menus, QStringLiteral("EditCopyAllWithHeader"), rows > 0);
+    enable(menus, QStringLiteral("EditCopy"), selected);
+    enable(menus, QStringLiteral("EditClear"), selected);
+    enable(menus, QStringLiteral("EditCut"), selected);
+    enable(menus, QStringLiteral("EditRecalcSensorAddr"),
+           thisFileType.toUpper() == m_document->settings().gMetaFileIDSeiteGleisBild.toUpper());
+    // The hand-over buttons are shown in locomotive files only.
+    enable(menus, QStringLiteral("EditShowInWindow"), selected && !BevelButtonTasks[kTaskShowInCab]->isHidden());
+    enable(menus, QStringLiteral("EditShowInM4CVWin"), selected && !BevelButtonTasks[kTaskShowInMfx]->isHidden());
+    enable(menus, QStringLiteral("FileSave"), thisChanged && !thisAbsolutePath.isEmpty());
+    for (const char *item : {"FileClose", "PreferencesMenuItem", "AboutMenuItem", "FileSaveAs", "EditPaste",
+                             "ViewZoomIn", "ViewZoomOut"})
+        enable(menus, QString::fromLatin1(item), true);
 }
 
 void WindowMetaInfos::closeEvent(QCloseEvent *event)

@@ -4,24 +4,31 @@
 // (File > Save with a ".bak" copy, File > Save as), marks itself modified, and
 // only hides when closed, so a hidden window keeps its document.
 //
-// Editing commands, the task buttons' actions, the headings in the current
-// language and the layout handles are not built yet; they come with the
-// editor's next stage.
+// The tables are edited in place, sorted by value and (with the drag switch
+// on) reordered by dragging; every change goes straight into the document. The
+// window lays its controls out itself, with split handles between the tables.
+// The headings in the current language come with the editor's next stage.
 #pragma once
 
 #include "backup/BackupDocument.h"
+#include "backup/EditorControls.h"
+#include "backup/WindowMetaInfosLayout.h"
+#include "backup/WindowMetaInfosUndo.h"
 #include "core/DocumentWindow.h"
 #include "core/MenuClient.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <array>
 
 class BackupEntryTableModel;
 class BackupSubEntryTableModel;
+class Canvas;
 class QAbstractItemView;
 class QLabel;
+class QMenu;
 class QTableView;
 class QToolButton;
 
@@ -72,9 +79,10 @@ public:
     // case ignored).
     bool HasThisFileName(const QString &name) const;
 
-    // The editor's command dispatcher of the Edit and contextual menus, by the
-    // command's caption. Placeholder: the commands come with the editor's next
-    // stage; the "lokinfo" request only announces itself (commandRequested).
+    // The editor's command dispatcher of the Edit and contextual menus
+    // (WindowMetaInfosCommands.cpp): runs, on list, the command whose current
+    // menu caption (or the load-loco-info text) equals command, letter case
+    // ignored. False for an empty text, no list or no such command.
     bool UnifiedCMMAction(const QString &command, QAbstractItemView *list);
 
     // Whether the entry table has a selected row.
@@ -106,27 +114,180 @@ public:
     // The syntax code the window's uploads will use: TCP's 51, else UDP's 61.
     qint64 pSyntax = 61;
 
-    QTableView *ListBox1 = nullptr;
-    std::array<QTableView *, kSubTables> ListBoxSub{};
+    EditorTableView *ListBox1 = nullptr;
+    std::array<EditorTableView *, kSubTables> ListBoxSub{};
     std::array<QLabel *, kSubTables> StaticTextSub{};
-    // Placeholders: shown as the document asks, without actions until the
-    // editor's next stage (0 insert row above, 1 insert below, 2 duplicate,
+    // The task buttons (0 insert row above, 1 insert below, 2 duplicate,
     // 3 delete, 4 smaller text, 5 larger text, 6 help, 7 cab window,
-    // 8 mfx window, 9 upload).
+    // 8 mfx window, 9 upload), shown as the document asks.
     std::array<QToolButton *, kTaskButtons> BevelButtonTasks{};
 
+    // ---- Window state, entry and sub-entry tables, layout and split handles ----
+
+    // The list the mouse was last pressed in (ListBox1 or a ListBoxSub); the
+    // row tasks and the Edit commands act on it. focusList() records ListBox1
+    // when none is recorded.
+    QPointer<EditorTableView> thisListBoxHasFocus;
+    EditorTableView *focusList();
+    // A sub-entry table was edited; nothing reads it.
+    bool thisSubListboxChanged = false;
+    // Resize-in-progress flag; cleared by InitMe, read by nothing.
+    bool thisWeAreResizingMoving = false;
+
+    void InitMe();
+    void MarkSubListBoxChanged(bool changed, int index);
+    void ShowMeNow();
+    bool EditSelectAllWithHeaderAction();
+
+    // The split handles right of the entry table and of sub-entry tables 0-6,
+    // and the task bar.
+    SplitHandle *CanvasExpandMain = nullptr;
+    std::array<SplitHandle *, kSubTables> CanvasExpandSub{};
+    Canvas *CanvasBorder = nullptr;
+
+    // The layout pass: every computed place and size from the content size and
+    // the number of shown sub-entry tables (see WindowMetaInfosLayout.h).
+    void AdjustControlsToWindowSize();
+    void AdjustColumnWidths();
+    // The column-width list the list would get ("0" for a hidden column).
+    QString AdjustListBoxColumnWidthToListBoxWidth(QTableView *list, int minimum, int margin) const;
+    // A drag of a split handle to x in the handle's own coordinates.
+    void CanvasExpandMain_MouseDrag(int x);
+    void CanvasExpandSub_MouseDrag(int index, int x);
+
+    // Entry table events (the view raises them; tests may call them).
+    bool ListBox1_MouseDown(int x, int y);
+    bool ListBox1_CellClick(int row, int column, int x, int y);
+    void ListBox1_Change();
+    void ListBox1_CellAction(int row, int column);
+    // The selected rows of the entry table move to stand before newPosition.
+    void ListBox1_DragReorderRows(int newPosition);
+    // Sub-entry table events; index is the table's.
+    bool ListBoxSub_MouseDown(int index, int x, int y);
+    bool ListBoxSub_CellClick(int index, int row, int column, int x, int y);
+    void ListBoxSub_CellAction(int index, int row, int column);
+
+    // Whether a column of a table opens a cell pop-up at its marker: the "typ"
+    // columns of the entry table of accessory files, and of sub-entry table 0
+    // of locomotive files, while cells are editable.
+    bool isPopUpColumn(const EditorTableView *list, int column) const;
+
+    // ---- Tasks, undo, contextual menu, commands, accessors ----
+    // (WindowMetaInfosTasks.cpp, WindowMetaInfosUndo.cpp,
+    // WindowMetaInfosContextual.cpp, WindowMetaInfosCommands.cpp,
+    // WindowMetaInfosAccessors.cpp)
+
+    // Gives the task buttons their pictures and actions, makes the drag-reorder
+    // switch and routes the tables' contextual menus. The constructor calls it
+    // once, after connectTables().
+    void connectTasks();
+
+    // The drag-reorder switch beside the task buttons; its picture shows
+    // whether the entry table's rows can be dragged.
+    Canvas *CanvasEnableDragReorder = nullptr;
+
+    // Runs a task (0 insert an empty row above the selected row, 1 below it,
+    // 2 duplicate it, 3 delete the selected rows, keeping them for undo,
+    // 4 smaller text, 5 larger text, 6 help, 7 and 8 the selected entries in
+    // cab or mfx windows, 9 upload them); 0-3 act on the focus list, any other
+    // number does nothing.
+    void ThisBevelButtonTask(int index);
+    void BevelButtonTasks_Action(int button);
+    // A press on the switch turns drag reordering of the entry table over; false.
+    bool CanvasEnableDragReorder_MouseDown(int x, int y);
+    // Drag reordering on (no column editable) or off (all editable).
+    void CheckBoxDragReorderAction(bool on);
+    // Every column of the entry table and of the shown sub-entry tables
+    // editable in place, or none (drag reordering).
+    void AllColumnsEditable(bool editable);
+    // The entry table's text size, in the layouts' points; the sub-entry
+    // tables follow it.
+    qreal textSize() const;
+
+    // Stand-ins until the cab windows, the mfx windows and the upload are built:
+    // each records what it was asked for (handOverRequested) and does nothing else.
+    void ShowSelectedEntryInControlWindow(qint64 row);
+    void ShowSelectedEntryInM4CVWindow(qint64 row);
+    void Upload60213Entries(const QString &fileKind);
+
+    // Undo, one level: the rows the last deletion removed, with the entry and
+    // block they came from (see EditorUndoElement). thisUndoLine is -1 when
+    // nothing is kept, the row's index for one row, -99 for several.
+    qint64 thisUndoLine = -1;
+    QPointer<EditorTableView> thisUndoListbox;
+    EditorUndoElement thisUndoElement;
+    // Keep one row, or every selected row, of a table before it is deleted.
+    void StoreActualLineToUndoElement(EditorTableView *list, qint64 row);
+    void StoreAllLinesToUndoElement(EditorTableView *list);
+    // Puts the kept rows back where they were and marks the document modified;
+    // the element is empty afterwards.
+    void RestoreFromUndo();
+    void ClearUndo();
+
+    // The tables' contextual menu: the Edit commands that apply, judged on the
+    // entry table, and the file kind's own command. ShowContextualMenu builds
+    // it, shows it through the presenter and runs the chosen command on list.
+    void PopupMenuListBoxContextual(QMenu *base);
+    bool ShowContextualMenu(EditorTableView *list, const QPoint &globalPos);
+
+    // Accessors of a row by the key that heads a column: the first column whose
+    // heading begins with key (letter case ignored), -1 for none.
+    static qint64 GetColumnByIdentifierInHeading(const QAbstractItemView *list, const QString &key);
+    QString GetActualSelectedName(qint64 row) const;
+    QString GetActualSelectedIcon(qint64 row) const;
+    qint64 GetActualSelectedSpielModus(qint64 row) const;
+    // Read sub-entry table 0 (the functions of a locomotive), row = function.
+    qint64 GetActualSelectedFuncIcon(qint64 row) const;
+    qint64 GetActualSelectedFuncDauer(qint64 row) const;
+    qint64 GetActualSelectedFuncRouteCall(qint64 row) const;
+    // The entry's previous name (the Name cell's tag).
+    QString GetActualSelectedVorName(qint64 row) const;
+    void SetActualSelectedVorName(qint64 row, const QString &name);
+    // The cell pop-ups (see CellPopups.h): the choice, "" for none.
+    QString PopupMenuMagnetartikelText(const QString &current);
+    QString PopupMenuFunctionIconNumber(const QString &current);
+
+private:
+    // (tasks, undo, contextual menu)
+    bool duplicateRow(EditorTableView *list, int row);
+    void deleteSelectedRows(EditorTableView *list);
+    BackupSubEntryTableModel *subModelOf(const EditorTableView *list) const;
+    bool isOwnTable(const QAbstractItemView *list) const;
+    void connectUndo();
+    // A sub-entry table's undo belongs to the entry it was taken from: it goes
+    // when the table shows another entry or the entry is gone.
+    void dropUndoNoLongerShown();
+    void connectContextualMenus();
+    // Asks the central unit for the data stream of the selected entry's
+    // locomotive through the chosen link.
+    void RequestLokinfoOfSelectedEntry();
+
 Q_SIGNALS:
-    // A command of UnifiedCMMAction that is not built yet was asked for.
+    // UnifiedCMMAction ran a command, by the caption it was asked with.
     void commandRequested(const QString &command);
+    // A stand-in was asked to hand an entry over: "cab", "mfx" or "upload",
+    // and the row (-1 for the upload, which takes the selected rows).
+    void handOverRequested(const QString &what, qint64 row);
+    // The sub-entry tables show the sub-entries of another entry (-1: none).
+    void shownEntryChanged(qsizetype row);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Event_Open();
     void applyLayout();
     void hideBlockColumns();
-    void showSubEntriesOfCurrentRow();
+    // The tables' handlers and the selection that fills the sub-entry tables.
+    void connectTables();
+    QList<SplitHandle *> allSplitHandles() const;
+    // The current places of the tables and handles, and putting them back.
+    WindowMetaInfosLayout::Placement currentPlacement() const;
+    void applyPlacement(const WindowMetaInfosLayout::Placement &placement);
+    int shownSubTables() const;
     // Writes the document to path through a save file; with backup, the file
     // there is first copied to its ".bak" name. Reports what fails.
     bool writeDocumentTo(const QString &path, bool backup);

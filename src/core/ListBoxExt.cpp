@@ -1,6 +1,7 @@
 #include "core/ListBoxExt.h"
 
 #include "App.h"
+#include "core/CellOrder.h"
 #include "core/ContextualClick.h"
 #include "core/Pictures.h"
 
@@ -15,7 +16,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <limits>
 #include <optional>
 
 namespace {
@@ -29,19 +29,6 @@ const QColor kPlainColor(QRgb(0xFFFFFF));
 
 // A wheel notch, in the eighths of a degree that Qt reports.
 constexpr int kWheelNotch = 120;
-
-std::optional<qint64> numericValue(const QString &cell)
-{
-    if (App::gmIsHexCoded(cell))
-        return App::HexToInt(cell);
-    if (App::gmIsNumerical(cell)) {
-        // Only digits: the conversion fails on overflow alone.
-        bool ok = false;
-        const qint64 value = cell.toLongLong(&ok);
-        return ok ? value : std::numeric_limits<qint64>::max();
-    }
-    return std::nullopt;
-}
 
 // The key as the one character that handlers compare with, in the classic
 // codes for the keys that type none.
@@ -146,14 +133,10 @@ void ListBoxExt::ShowRowUploading(qint64 row, bool flag)
 
 bool ListBoxExt::rowLessThan(const QTreeWidgetItem &a, const QTreeWidgetItem &b, int column) const
 {
-    // Sorting needs a strict weak ordering: a number against a text must give
-    // the same answer whichever comes first, so numbers go first.
-    const std::optional<qint64> valueA = numericValue(a.text(column));
-    const std::optional<qint64> valueB = numericValue(b.text(column));
-    if (valueA && valueB)
-        return *valueA < *valueB;
-    if (valueA || valueB)
-        return valueA.has_value();
+    const std::optional<bool> byNumber =
+        CellOrder::numberOrder(CellOrder::numericValue(a.text(column)), CellOrder::numericValue(b.text(column)));
+    if (byNumber)
+        return *byNumber;
     qint64 result = 0;
     if (CompareRows(rowOf(&a), rowOf(&b), column, result))
         return result < 0;

@@ -1,7 +1,10 @@
-// The Edit-menu and contextual-menu commands on a list box, written once for
-// every window: select and deselect all, copy, cut, clear and paste through the
+// The Edit-menu and contextual-menu commands on a list, written once for every
+// window: select and deselect all, copy, cut, clear and paste through the
 // clipboard text of list rows; the contextual-menu builders; and small list
-// lookups. A missing list, an empty list or nothing selected does nothing.
+// lookups. They work on any item view over a flat table: a ListBox, or a view
+// over a table model (cells read as the display text, written through
+// setData, rows inserted and removed through the model). A missing list, an
+// empty list or nothing selected does nothing.
 //
 // Clipboard text of list rows: cells joined by TAB. Two or more selected rows
 // give one line per row, each ended by CR (char 13), after a heading line when
@@ -10,7 +13,7 @@
 
 #include <QString>
 
-class ListBox;
+class QAbstractItemView;
 class QAction;
 class QMenu;
 class QWidget;
@@ -18,22 +21,24 @@ class QWidget;
 class ListEditActions
 {
 public:
-    static void gmSelectAllListboxEntries(ListBox *list, bool selected);
-    static void gmSelectAllAction(ListBox *list);
-    static void gmSelectAllWithHeaderAction(ListBox *list);
-    static void gmDeSelectAllAction(ListBox *list);
+    static void gmSelectAllListboxEntries(QAbstractItemView *list, bool selected);
+    static void gmSelectAllAction(QAbstractItemView *list);
+    static void gmSelectAllWithHeaderAction(QAbstractItemView *list);
+    static void gmDeSelectAllAction(QAbstractItemView *list);
     // Copy is (true, false), Cut (true, true), Clear (false, true).
-    static void gmEditCutCopyClearAction(ListBox *list, bool copy, bool remove);
-    static void gmEditCopyListBoxAction(ListBox *list);
-    static void gmEditClearListBoxAction(ListBox *list);
+    static void gmEditCutCopyClearAction(QAbstractItemView *list, bool copy, bool remove);
+    static void gmEditCopyListBoxAction(QAbstractItemView *list);
+    static void gmEditClearListBoxAction(QAbstractItemView *list);
     // With one row selected, fills that row from the whole text. Otherwise the
     // lines replace the first run of selected rows, growing or shrinking it, or
-    // are appended (and selected) when nothing is selected.
-    static void gmEditPasteListBoxAction(ListBox *list);
+    // are appended (and selected) when nothing is selected. A list that takes
+    // no further rows (its model refuses them) gets the lines it can hold.
+    static void gmEditPasteListBoxAction(QAbstractItemView *list);
 
     // The first column from firstColumn on (from 0 when firstColumn lies outside
     // the columns) whose heading begins with keyword, ignoring case; -1 if none.
-    static qint64 IdentifyListBoxColumnByHeadingID(const ListBox *list, const QString &keyword, qint64 firstColumn);
+    static qint64 IdentifyListBoxColumnByHeadingID(const QAbstractItemView *list, const QString &keyword,
+                                                   qint64 firstColumn);
     // The first of the editor window's seven sub-list titles (0 to 6) that
     // begins with keyword, ignoring case; -1 if none or not an editor window.
     static qint64 IdentifySubListBoxByHeadingID(const QWidget *window, const QString &keyword);
@@ -44,13 +49,14 @@ public:
 
     // Contextual-menu builders: append the edit entries that fit the list's
     // state, or the three zoom entries, captioned like the menu items.
-    static void SetupContextualMenuEditCutCopyClearSelect(QMenu *base, const ListBox *list, bool withCutAndClear,
-                                                          bool separatorBefore, bool separatorAfter);
+    static void SetupContextualMenuEditCutCopyClearSelect(QMenu *base, const QAbstractItemView *list,
+                                                          bool withCutAndClear, bool separatorBefore,
+                                                          bool separatorAfter);
     static void SetupContextualMenuView(QMenu *base);
 
     // The return path of the edit entries: runs the list edit action whose menu
     // item has the chosen entry's caption (Select All, Copy, Cut, Clear,
     // Deselect All). Returns whether one matched; the zoom entries are the
     // window's own.
-    static bool DispatchListContextualAction(const QAction *chosen, ListBox *list);
+    static bool DispatchListContextualAction(const QAction *chosen, QAbstractItemView *list);
 };

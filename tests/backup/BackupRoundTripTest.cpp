@@ -377,7 +377,9 @@ TEST(BackupDocumentTest, GleisbildEntriesStartOnlyOnLinesOfTheirOwn)
     EXPECT_TRUE(document.setCell(2, layout.specialColumnGBSelementID, QStringLiteral("zz0a0b")));
     EXPECT_EQ(document.cell(2, layout.specialColumnGBSseitenID), u"0");
     EXPECT_EQ(document.cell(2, layout.specialColumnGBSkoordX), u"11");
-    EXPECT_FALSE(document.setCell(2, layout.specialColumnGBSkoordY, QStringLiteral("9")));
+    // A row typed in builds the id from page, row and column.
+    EXPECT_TRUE(document.setCell(2, layout.specialColumnGBSkoordY, QStringLiteral("9")));
+    EXPECT_EQ(document.cell(2, layout.specialColumnGBSelementID), u"0x90b");
 }
 
 TEST(BackupDocumentTest, GleisbildWithoutCoordinatesKeepsTheElementId)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
@@ -459,6 +461,93 @@ TEST_F(ListEditActionsTest, TheChosenEntryRunsItsAction)
     EXPECT_FALSE(App::DispatchListContextualAction(entryCaptioned(view, caption("ViewZoomIn")), list.get()));
     EXPECT_FALSE(App::DispatchListContextualAction(nullptr, list.get()));
     EXPECT_EQ(list->SelCount(), 1);
+}
+
+// A table model that takes no more rows than it was given room for, as a
+// sub-entry table without an entry takes none.
+class BoundedModel : public QStandardItemModel
+{
+public:
+    BoundedModel(int rows, int columns, int room)
+        : QStandardItemModel(rows, columns)
+        , m_room(room)
+    {
+    }
+    bool insertRows(int row, int count, const QModelIndex &parent = {}) override
+    {
+        if (rowCount() + count > m_room)
+            return false;
+        return QStandardItemModel::insertRows(row, count, parent);
+    }
+
+private:
+    int m_room;
+};
+
+// The same actions on a view over a table model: cells through the model,
+// rows through its insert and remove, headings from its header data.
+class ItemViewEditActionsTest : public ListEditActionsTest
+{
+protected:
+    std::unique_ptr<QTableView> makeView(BoundedModel &model, const QList<int> &selected = {})
+    {
+        for (int r = 0; r < model.rowCount(); ++r) {
+            for (int c = 0; c < model.columnCount(); ++c)
+                model.setItem(r, c, new QStandardItem(QStringLiteral("r%1c%2").arg(r).arg(c)));
+        }
+        model.setHorizontalHeaderLabels({QStringLiteral("H0"), QStringLiteral("H1"), QStringLiteral("H2")});
+        auto view = std::make_unique<QTableView>();
+        view->setModel(&model);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        for (int row : selected)
+            view->selectionModel()->select(model.index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        return view;
+    }
+
+    static QStringList rowsOf(const QAbstractItemModel &model)
+    {
+        QStringList rows;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model.columnCount(); ++c)
+                cells << model.index(r, c).data().toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+};
+
+TEST_F(ItemViewEditActionsTest, CopyCutAndPasteWorkThroughTheModel)
+{
+    BoundedModel model(4, 3, 10);
+    auto view = makeView(model, {1, 3});
+    App::gmSelectAllWithHeaderAction(view.get());
+    view->selectionModel()->select(model.index(0, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    view->selectionModel()->select(model.index(2, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    App::gmEditCopyListBoxAction(view.get());
+    EXPECT_EQ(clipboardText(), QStringLiteral("H0\tH1\tH2\r") + line(1) + kCR + line(3) + kCR);
+
+    App::gmEditCutCopyClearAction(view.get(), true, true);
+    EXPECT_EQ(rowsOf(model), QStringList({row(0), row(2)}));
+
+    // Three lines over two selected rows: the block grows by the third line.
+    view->selectionModel()->select(QItemSelection(model.index(0, 0), model.index(1, 2)),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    setClipboardText(QStringLiteral("a\tb\rc\rd\r"));
+    App::gmEditPasteListBoxAction(view.get());
+    EXPECT_EQ(rowsOf(model), QStringList({"a|b|", "c||", "d||"}));
+    EXPECT_EQ(App::IdentifyListBoxColumnByHeadingID(view.get(), QStringLiteral("h1"), 0), 1);
+}
+
+TEST_F(ItemViewEditActionsTest, APasteStopsWhereTheModelTakesNoMoreRows)
+{
+    BoundedModel model(2, 3, 3);
+    auto view = makeView(model);
+    setClipboardText(QStringLiteral("x\ry\rz\r"));
+    App::gmEditPasteListBoxAction(view.get());
+    EXPECT_EQ(rowsOf(model), QStringList({row(0), row(1), "x||"})) << "no line overwrites a row";
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+// The editor window with the generated 5,000-locomotive file: opening it to
+// the first painted entry table (target under 300 ms), selecting an entry until
+// its sub-entries are painted (under 16 ms, one frame), and sorting the entry
+// table by a numeric column, painted (under 100 ms).
+#include "App.h"
+#include "backup/BackupEntryTableModel.h"
+#include "backup/BackupSubEntryTableModel.h"
+#include "backup/WindowMetaInfos.h"
+#include "support/GeneratedBackups.h"
+#include "support/RecordingPresenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLocomotives = 5000;
+
+// A program with the generated file on disk; its config folder is private.
+class EditorBench
+{
+public:
+    EditorBench()
+    {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        m_app = std::make_unique<App>(nullptr, std::make_unique<RecordingPresenter>());
+        path = QDir(m_folder.path()).filePath(QStringLiteral("lokomotive.cs2"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(generatedLokomotive(kLocomotives));
+    }
+
+    // The editor window that opening the file made.
+    static WindowMetaInfos *openedEditor()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *editor = qobject_cast<WindowMetaInfos *>(window))
+                return editor;
+        }
+        return nullptr;
+    }
+
+    static QImage paint(QWidget *widget) { return widget->grab().toImage(); }
+
+    QString path;
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_folder;
+    std::unique_ptr<App> m_app;
+};
+
+int uidColumn(const WindowMetaInfos &editor)
+{
+    const QAbstractItemModel *model = editor.ListBox1->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        if (model->headerData(column, Qt::Horizontal, BackupEntryTableModel::KeyRole).toString() == u"uid")
+            return column;
+    }
+    return -1;
+}
+
+} // namespace
+
+static void BM_OpenToFirstPaintedTable(benchmark::State &state)
+{
+    EditorBench bench;
+    for (auto _ : state) {
+        App::OpenFile(bench.path);
+        WindowMetaInfos *editor = EditorBench::openedEditor();
+        if (!editor || editor->entryModel()->rowCount() != kLocomotives) {
+            state.SkipWithError("the file did not open whole");
+            break;
+        }
+        benchmark::DoNotOptimize(EditorBench::paint(editor->ListBox1->viewport()).width());
+        state.PauseTiming();
+        delete editor;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenToFirstPaintedTable)->Unit(benchmark::kMillisecond);
+
+static void BM_SelectEntryShowsItsSubEntries(benchmark::State &state)
+{
+    EditorBench bench;
+    App::OpenFile(bench.path);
+    WindowMetaInfos *editor = EditorBench::openedEditor();
+    if (!editor) {
+        state.SkipWithError("no editor window");
+        return;
+    }
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 997) % kLocomotives;
+        editor->ListBox1->selectRow(row);
+        benchmark::DoNotOptimize(EditorBench::paint(editor->ListBoxSub[0]->viewport()).width());
+    }
+    if (editor->subEntryModel(0)->rowCount() != 16)
+        state.SkipWithError("the sub-entries were not shown");
+}
+BENCHMARK(BM_SelectEntryShowsItsSubEntries)->Unit(benchmark::kMillisecond);
+
+static void BM_SortEntriesByNumericColumn(benchmark::State &state)
+{
+    EditorBench bench;
+    App::OpenFile(bench.path);
+    WindowMetaInfos *editor = EditorBench::openedEditor();
+    const int uid = editor ? uidColumn(*editor) : -1;
+    if (uid < 0) {
+        state.SkipWithError("no uid column");
+        return;
+    }
+    editor->ListBox1->selectRow(kLocomotives / 2);
+    Qt::SortOrder order = Qt::DescendingOrder;
+    for (auto _ : state) {
+        editor->ListBox1->sortByColumn(uid, order);
+        benchmark::DoNotOptimize(EditorBench::paint(editor->ListBox1->viewport()).width());
+        order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
+    editor->ListBox1->sortByColumn(uid, Qt::AscendingOrder);
+    if (editor->document().cell(0, uid) != u"0x4000")
+        state.SkipWithError("not sorted by value");
+}
+BENCHMARK(BM_SortEntriesByNumericColumn)->Unit(benchmark::kMillisecond);
