@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing for a purpose: "run", "test" or "bench".
+# Installs the Debian packages that are missing for a purpose: "run", "test",
+# "bench" or "fuzz" (clang and its libFuzzer runtime serve scripts/fuzz.sh only).
 # Safe to run again: packages already installed are left alone.
 set -euo pipefail
 
@@ -12,7 +13,8 @@ case "$purpose" in
     run) ;;
     test) packages+=(libgtest-dev libgmock-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "usage: $0 run|test|bench|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -233,6 +233,10 @@ BackupLine classify(QStringView line)
     const QStringView name = trimmedName(equals >= 0 ? rest.first(equals) : rest);
     if (name.isEmpty())
         return result;
+    // A key or block name that begins with a dot would be written back as a
+    // sub-key line (" ." + ".x"): such a line stays an other line, verbatim.
+    if (!subKey && name.front() == u'.')
+        return result;
     result.name = name;
     if (equals >= 0)
         result.value = rest.sliced(equals + 1);

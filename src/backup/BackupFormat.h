@@ -94,7 +94,8 @@ private:
 // One line of an entry, told apart by what follows its leading blanks
 // (spaces and tabs): ".." a sub-key line, "." a key line (with "=") or a block
 // line (without), anything else an other line. Names are trimmed; a value is
-// everything after the first "=", kept as it is.
+// everything after the first "=", kept as it is. A key or block line whose
+// name is empty or begins with "." is an other line (written back as it came).
 struct BackupLine
 {
     enum class Kind { Other, Key, Block, SubKey };

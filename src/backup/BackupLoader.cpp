@@ -102,11 +102,19 @@ public:
         entry.keywordLine = line;
         entry.cells.resize(m_keyCount);
         entry.element = start == EntryStart::GleisbildElement;
+        // The name as loaded is empty until a name line says otherwise: the
+        // writer may give the entry an empty name line, which reads as that.
+        if (m_nameColumn >= 0)
+            entry.previousName = QString();
         if (start == EntryStart::CVRecord) {
             const BackupLine parsed = BackupFormat::classify(line);
             if (m_keyCount > 0)
                 entry.cells[0] = parsed.name.toString();
         }
+        // An element without an id line gets its page, row and column too:
+        // the writer gives it an empty id line, which derives them when read.
+        if (entry.element && m_settings.gMetaAddGleisBildCoords)
+            deriveGleisbildCoordinates(m_layout, entry);
         m_data.entries.append(std::move(entry));
         m_entry = &m_data.entries.last();
         m_block = -1;

@@ -532,3 +532,33 @@ TEST(BackupDocumentTest, DamagedFilesLoadAndSettleAfterOneSave)
         EXPECT_EQ(third.toBytes(), again) << "round " << round << "\n" << lineDiff(again, third.toBytes());
     }
 }
+
+// Files that once read back different from what was saved: a key line whose
+// name begins with a dot (it would be saved as a sub-key line), a track-diagram
+// element without an id line (its page, row and column appeared only after
+// saving) and an entry without a name line (its loaded name appeared only then).
+TEST(BackupDocumentTest, WhatIsSavedReadsBackAsLoaded)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    const QList<Case> cases{
+        {"key name with a dot", lines({"[lokomotive]", "lokomotive", " .name=BR 01", ". ..f.id=2", " .uid=0x5"})},
+        {"element without id", lines({"[gleisbild]", "seite", " .id=0", "element", " .typ=signal"})},
+        {"page without name", lines({"[gleisbild]", "seite", " .id=0", " .name=Nord", "seite", " .id=1",
+                                     " .text=x"})},
+    };
+    for (const Case &c : cases) {
+        BackupDocument first;
+        ASSERT_TRUE(first.loadBytes(c.bytes).loaded) << c.name;
+        BackupDocument second;
+        ASSERT_TRUE(second.loadBytes(first.toBytes()).loaded) << c.name;
+        expectSameDocument(first, second, c.name);
+        for (qsizetype row = 0; row < first.entryCount(); ++row) {
+            EXPECT_EQ(first.entry(row).extraLines, second.entry(row).extraLines) << c.name;
+            EXPECT_EQ(first.previousName(row), second.previousName(row)) << c.name;
+        }
+    }
+}
