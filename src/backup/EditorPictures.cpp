@@ -75,15 +75,8 @@ namespace EditorPictures {
 QImage named(const QString &name)
 {
     static QHash<QString, QImage> cache;
-    const QString key = name.toLower();
-    if (const auto cached = cache.constFind(key); cached != cache.constEnd())
-        return *cached;
-    const auto painter = painters().constFind(key);
-    if (painter == painters().constEnd())
-        return Pictures::named(name);
-    const QImage picture = (*painter)();
-    cache.insert(key, picture);
-    return picture;
+    const QImage own = Pictures::drawnOnce(painters(), cache, name);
+    return own.isNull() ? Pictures::named(name) : own;
 }
 
 } // namespace EditorPictures

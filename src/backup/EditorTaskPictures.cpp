@@ -1,5 +1,7 @@
 #include "backup/EditorTaskPictures.h"
 
+#include "core/Pictures.h"
+
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -250,15 +252,7 @@ namespace EditorTaskPictures {
 QImage named(const QString &name)
 {
     static QHash<QString, QImage> cache;
-    const QString key = name.toLower();
-    if (const auto cached = cache.constFind(key); cached != cache.constEnd())
-        return *cached;
-    const auto painter = painters().constFind(key);
-    if (painter == painters().constEnd())
-        return {};
-    const QImage picture = (*painter)();
-    cache.insert(key, picture);
-    return picture;
+    return Pictures::drawnOnce(painters(), cache, name);
 }
 
 QStringList names()

@@ -261,11 +261,16 @@ namespace Pictures {
 QImage named(const QString &name)
 {
     static QHash<QString, QImage> cache;
+    return drawnOnce(painters(), cache, name);
+}
+
+QImage drawnOnce(const PainterTable &painters, QHash<QString, QImage> &cache, const QString &name)
+{
     const QString key = name.toLower();
     if (const auto cached = cache.constFind(key); cached != cache.constEnd())
         return *cached;
-    const auto painter = painters().constFind(key);
-    if (painter == painters().constEnd())
+    const auto painter = painters.constFind(key);
+    if (painter == painters.constEnd())
         return {};
     const QImage picture = (*painter)();
     cache.insert(key, picture);
