@@ -7,7 +7,7 @@ set -euo pipefail
 purpose=${1:-run}
 # fonts-font-awesome: pictograms of the function icons (the program draws
 # letter tiles without it).
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6serialport6-dev zlib1g-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-serialport-dev zlib1g-dev
           fonts-font-awesome)
 case "$purpose" in
     run) ;;
