@@ -11,17 +11,10 @@
 
 namespace {
 
-QImage transparentPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // The marker of cells that open a menu: a small black triangle pointing down.
 QImage blackTriangleForMenu()
 {
-    QImage image = transparentPicture(9, 6);
+    QImage image = Pictures::transparentPicture(9, 6);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -34,7 +27,7 @@ QImage blackTriangleForMenu()
 // transparent ground so the window shows through.
 QImage horizontalResizerLight()
 {
-    QImage image = transparentPicture(10, 22);
+    QImage image = Pictures::transparentPicture(10, 22);
     QPainter painter(&image);
     for (int x : {3, 6}) {
         painter.fillRect(QRect(x, 4, 1, 14), QColor(0xFF, 0xFF, 0xFF, 0xE0));

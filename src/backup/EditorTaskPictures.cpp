@@ -19,13 +19,6 @@ const QColor kGreen(0x2e, 0x9a, 0x2a);
 const QColor kRed(0xc8, 0x24, 0x1c);
 const QColor kBlue(0x2a, 0x62, 0xc4);
 
-QImage transparentPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // A rounded grey key, lighter at the top, on which each task draws its sign.
 void drawKey(QPainter &painter, const QRectF &area)
 {
@@ -41,7 +34,7 @@ void drawKey(QPainter &painter, const QRectF &area)
 
 QImage keyWith(const std::function<void(QPainter &)> &sign)
 {
-    QImage image = transparentPicture(kButtonWidth, kButtonHeight);
+    QImage image = Pictures::transparentPicture(kButtonWidth, kButtonHeight);
     QPainter painter(&image);
     drawKey(painter, QRectF(0, 0, kButtonWidth, kButtonHeight));
     sign(painter);
@@ -199,7 +192,7 @@ QImage dragReorderSwitch(bool on)
 {
     constexpr int width = 125;
     constexpr int height = 26;
-    QImage image = transparentPicture(width, height);
+    QImage image = Pictures::transparentPicture(width, height);
     QPainter painter(&image);
     drawKey(painter, QRectF(0, 0, width, height));
 

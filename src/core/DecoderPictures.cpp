@@ -1,5 +1,7 @@
 #include "core/DecoderPictures.h"
 
+#include "core/Pictures.h"
+
 #include "decoder/SpeedTableTemplates.h"
 
 #include <QLatin1StringView>
@@ -24,13 +26,6 @@ QList<int> templateCurve(int templateNumber)
     for (QLatin1StringView value : text.tokenize(QLatin1Char(',')))
         values << value.toInt();
     return values;
-}
-
-QImage transparentPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 QPen pen(const QColor &colour, double width)
@@ -112,7 +107,7 @@ void missing(QPainter &p)
 
 QImage SmallDeleteField()
 {
-    QImage image = transparentPicture(16, 16);
+    QImage image = Pictures::transparentPicture(16, 16);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(pen(QColor(0x80, 0x80, 0x80), 1.0));
@@ -130,7 +125,7 @@ QImage MiniSymbol(int kind)
 {
     if (kind < 0 || kind > 3)
         return {};
-    QImage image = transparentPicture(32, 16);
+    QImage image = Pictures::transparentPicture(32, 16);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     switch (kind) {
@@ -146,7 +141,7 @@ QImage SpeedTemplateGraph(int templateNumber, GraphLook look)
 {
     if (templateNumber < 0 || templateNumber >= int(SpeedTableTemplates::kTemplates.size()))
         return {};
-    QImage image = transparentPicture(kGraphWidth, kGraphHeight);
+    QImage image = Pictures::transparentPicture(kGraphWidth, kGraphHeight);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 

@@ -20,18 +20,11 @@
 
 namespace {
 
-QImage transparentPicture(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // The selection bar of the lists, stretched across a row: light blue at the
 // top to a deeper blue, with a bright top edge.
 QImage blueBar()
 {
-    QImage image = transparentPicture(8, 18);
+    QImage image = Pictures::transparentPicture(8, 18);
     QPainter painter(&image);
     QLinearGradient body(0, 0, 0, 18);
     body.setColorAt(0.0, QColor(0x8e, 0xb9, 0xf2));
@@ -46,7 +39,7 @@ QImage blueBar()
 // A green pencil lying from the lower left (its point) to the upper right.
 QImage greenPencil()
 {
-    QImage image = transparentPicture(16, 16);
+    QImage image = Pictures::transparentPicture(16, 16);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(8, 8);
@@ -77,7 +70,7 @@ QImage greenPencil()
 // A red dot carrying a white arrow that points up.
 QImage redDotArrowUp()
 {
-    QImage image = transparentPicture(16, 16);
+    QImage image = Pictures::transparentPicture(16, 16);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient dot(QPointF(6, 5.5), 9);
@@ -108,7 +101,7 @@ void drawPointer(QPainter &painter)
 // A pointer with a blue four-way arrow: the mouse drags what is under it.
 QImage moveCursorPicture()
 {
-    QImage image = transparentPicture(24, 24);
+    QImage image = Pictures::transparentPicture(24, 24);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -142,7 +135,7 @@ QImage moveCursorPicture()
 // A pointer with a small menu beside it: a click opens a menu.
 QImage menuCursorPicture()
 {
-    QImage image = transparentPicture(24, 24);
+    QImage image = Pictures::transparentPicture(24, 24);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -163,7 +156,7 @@ QImage menuCursorPicture()
 // yellow to green (full) with the needle well up.
 QImage fuelGaugeActive()
 {
-    QImage image = transparentPicture(30, 22);
+    QImage image = Pictures::transparentPicture(30, 22);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -257,6 +250,13 @@ const QHash<QString, std::function<QImage()>> &painters()
 } // namespace
 
 namespace Pictures {
+
+QImage transparentPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 QImage named(const QString &name)
 {

@@ -13,6 +13,9 @@ namespace Pictures {
 // The picture of that name; a null image for a name the program does not have.
 QImage named(const QString &name);
 
+// A fully transparent picture to draw on.
+QImage transparentPicture(int width, int height);
+
 // A table of pictures by lower-case name, each drawn by its painter.
 using PainterTable = QHash<QString, std::function<QImage()>>;
 // The picture of that name (letter case ignored) from a table: drawn the first
