@@ -137,6 +137,16 @@ QString describe(const Map &map)
     return text;
 }
 
+// Maps are compared as they are and only put in words when they differ.
+template <typename Map>
+void sameMapOr(const char *what, qsizetype row, const Map &a, const Map &b)
+{
+    if (a != b) {
+        report(what, row, describe(a), describe(b));
+        fuzzCheck(a == b);
+    }
+}
+
 void expectSame(const BackupDocument &first, const BackupDocument &second)
 {
     const BackupDocumentData &a = first.data();
@@ -149,17 +159,24 @@ void expectSame(const BackupDocument &first, const BackupDocument &second)
         const BackupEntry &x = first.entry(row);
         const BackupEntry &y = second.entry(row);
         // A cvgruppe record's line is written again from its prg/reg cell, so
-        // only its blanks may change; other kinds write the line verbatim.
+        // only its blanks may change (" . prg" comes back as " .prg"); other
+        // kinds write the line verbatim.
         if (a.layout.special == BackupLayout::Special::CVGruppe)
-            sameOr("record line", row, x.keywordLine.trimmed(), y.keywordLine.trimmed());
+            sameOr("record line", row, BackupFormat::classify(x.keywordLine).name.toString(),
+                   BackupFormat::classify(y.keywordLine).name.toString());
         else
             sameOr("keyword line", row, x.keywordLine, y.keywordLine);
         sameOr("element", row, x.element, y.element);
-        sameOr("previous name", row, x.previousName.value_or(QStringLiteral("<none>")),
-               y.previousName.value_or(QStringLiteral("<none>")));
+        // Likewise a Name column that only had empty values is gone after the
+        // second read, and with it the loaded (empty) names of its rows.
+        if (a.layout.nameColumn >= 0 && b.layout.nameColumn < 0)
+            sameOr("previous name", row, x.previousName.value_or(QString()), QString());
+        else
+            sameOr("previous name", row, x.previousName.value_or(QStringLiteral("<none>")),
+                   y.previousName.value_or(QStringLiteral("<none>")));
         sameOr("extra lines", row, x.extraLines.join(u'|'), y.extraLines.join(u'|'));
-        sameOr("cells", row, describe(cellsOf(first, row)), describe(cellsOf(second, row)));
-        sameOr("sub-entries", row, describe(recordsOf(first, row)), describe(recordsOf(second, row)));
+        sameMapOr("cells", row, cellsOf(first, row), cellsOf(second, row));
+        sameMapOr("sub-entries", row, recordsOf(first, row), recordsOf(second, row));
     }
 }
 

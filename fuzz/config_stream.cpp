@@ -107,11 +107,13 @@ ZELM_FUZZ_TARGET(config_stream)
     const bool compressedName = CANMaster13::IsZLIBcompressedFileName(QString::fromLatin1(name));
     const bool truthful = lengthMode == 0 && !(flags & 1) && !payload.isEmpty();
     if (truthful && !compressedName) {
-        // An uncompressed stream arrives as sent (the loco-name list gains its section line).
+        // An uncompressed stream arrives as sent. The loco-name list gains its
+        // section line: named so, or, under a name of no kind, known by its
+        // own first line "[lok]".
         fuzzCheck(receiver.delivered.size() == 1);
-        const QByteArray expected = CANMaster13::GetConfigFileIdx(QString::fromLatin1(name)) == 1
-            ? QByteArray("[lokomotive]\n") + body
-            : body;
+        const qint64 kind = CANMaster13::GetConfigFileIdx(QString::fromLatin1(name));
+        const bool locoNames = kind == 1 || (kind == -1 && body.toLower().startsWith("[lok]"));
+        const QByteArray expected = locoNames ? QByteArray("[lokomotive]\n") + body : body;
         fuzzCheck(receiver.delivered.front() == expected);
     }
     if (truthful && compressedName && wrap && sizeMode == 0) {

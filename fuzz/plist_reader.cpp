@@ -1,8 +1,9 @@
 // The preferences property-list reader. Odd first byte: the input is the
-// preferences file, read into the settings at start-up; the settings written
-// back and read again must write the same file (what the reader accepted is
-// kept). Even first byte: the entries of the input through PListAccess alone;
-// each entry written by the writers reads back as the same key and value.
+// preferences file's content, read into the settings as at start-up; the
+// settings written back and read again must write the same file (what the
+// reader accepted is kept). Even first byte: the entries of the input through
+// PListAccess alone; each entry written by the writers reads back as the same
+// key and value.
 #include "FuzzApp.h"
 #include "FuzzTarget.h"
 
@@ -12,55 +13,61 @@
 #include "support/RecordingPresenter.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <cmath>
 
 namespace {
 
-QByteArray preferencesBytes()
+// What writing the settings gives.
+QByteArray writtenPreferences()
 {
-    QFile file(PreferencesFile::gmPreferencesFileNativePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    PreferencesFile::WritePreferencesPList(&out);
+    return out.data();
 }
 
-void setPreferencesBytes(const QByteArray &bytes)
-{
-    QFile file(PreferencesFile::gmPreferencesFileNativePath());
-    fuzzCheck(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    fuzzCheck(file.write(bytes) == bytes.size());
-}
-
-// Reads the preferences file into a fresh set of the stored settings and
-// returns what writing them gives.
-QByteArray readAndWrite(const QByteArray &file, const QByteArray &defaults)
+// The settings of a fresh App, taken once: every read starts from them, so
+// a read changes only the settings its file names.
+void resetSettings()
 {
     App &a = FuzzApp::instance();
-    // The defaults first: a read changes only the settings its file names.
+    static const CoreSettings fresh = a;
+    static_cast<CoreSettings &>(a) = fresh;
     a.RecentFileMenuClearAll();
-    setPreferencesBytes(defaults);
-    PreferencesFile::ReadPreferencesFileAsPList();
-    a.RecentFileMenuClearAll();
-    setPreferencesBytes(file);
-    PreferencesFile::ReadPreferencesFileAsPList();
-    PreferencesFile::WritePreferencesFileAsPList();
-    return preferencesBytes();
 }
 
-void preferencesFile(const QByteArray &input)
+// Reads the preferences file's content into a fresh set of the stored
+// settings and returns what writing them gives.
+QByteArray readAndWrite(const QByteArray &file)
 {
-    // The settings of a fresh App, as written at its first quit.
-    static const QByteArray defaults = [] {
-        FuzzApp::instance();
-        PreferencesFile::WritePreferencesFileAsPList();
-        return preferencesBytes();
-    }();
-    const QByteArray first = readAndWrite(input, defaults);
-    const QByteArray second = readAndWrite(first, defaults);
+    resetSettings();
+    PreferencesFile::ReadPreferencesPList(file);
+    return writtenPreferences();
+}
+
+void expectReadBackAsWritten(const QByteArray &first)
+{
+    const QByteArray second = readAndWrite(first);
     if (first != second) {
         std::fprintf(stderr, "first write:\n%s\nsecond write:\n%s\n", first.constData(), second.constData());
         fuzzCheck(first == second);
     }
+}
+
+void preferencesFile(const QByteArray &input)
+{
+    // The settings of a fresh App as written, checked once. An input that
+    // changes no setting writes just that, so reading it back again would
+    // only repeat this check.
+    static const QByteArray defaults = [] {
+        const QByteArray written = readAndWrite(QByteArray());
+        expectReadBackAsWritten(written);
+        return written;
+    }();
+    const QByteArray first = readAndWrite(input);
+    if (first != defaults)
+        expectReadBackAsWritten(first);
     FuzzApp::presenter().messages.clear();
     FuzzApp::presenter().events.clear();
 }

@@ -4,6 +4,8 @@
 
 #include <QIODevice>
 
+#include <utility>
+
 namespace BackupWriter {
 
 namespace {
@@ -70,8 +72,27 @@ void gmWriteLine(QIODevice &stream, qint64 mode, const QString &text)
     stream.write(bytes);
 }
 
-void appendEntry(QByteArray &bytes, const BackupDocumentData &data, qsizetype row, bool addGleisBildCoords,
-                 bool previousNameLine)
+namespace {
+
+// The columns a row covers: a gleisbild page row its page columns, an element
+// row the element columns, any other row all key columns.
+std::pair<qsizetype, qsizetype> columnRange(const BackupDocumentData &data, qsizetype row)
+{
+    const BackupLayout &layout = data.layout;
+    qsizetype from = 0;
+    qsizetype to = layout.keyColumns.size();
+    if (layout.special == BackupLayout::Special::Gleisbild) {
+        if (data.isGleisbildElement(row))
+            from = layout.specialColumnGBSelementID;
+        else
+            to = layout.specialColumnsGBSseite;
+    }
+    return {qMax<qsizetype>(from, 0), qMin(to, layout.keyColumns.size())};
+}
+
+// Writes the entry; true when anything follows its keyword line.
+bool appendEntryLines(QByteArray &bytes, const BackupDocumentData &data, qsizetype row, bool addGleisBildCoords,
+                      bool previousNameLine)
 {
     const BackupLayout &layout = data.layout;
     const BackupEntry &entry = data.entries.at(row);
@@ -83,23 +104,16 @@ void appendEntry(QByteArray &bytes, const BackupDocumentData &data, qsizetype ro
             appendLf(bytes, u" ..", layout.keyColumns.at(c), u"=", entry.cell(c));
         for (const QString &line : entry.extraLines)
             appendLf(bytes, line);
-        return;
+        return true;
     }
 
     appendLf(bytes, data.keywordLineFor(row));
+    const qsizetype afterKeywordLine = bytes.size();
 
-    qsizetype from = 0;
-    qsizetype to = keyCount;
-    bool everyCell = false; // empty cells are written too
-    if (layout.special == BackupLayout::Special::Gleisbild) {
-        if (data.isGleisbildElement(row))
-            from = layout.specialColumnGBSelementID;
-        else
-            to = layout.specialColumnsGBSseite;
-        everyCell = addGleisBildCoords;
-    }
+    const auto [from, to] = columnRange(data, row);
+    const bool everyCell = layout.special == BackupLayout::Special::Gleisbild && addGleisBildCoords; // empty ones too
     const qsizetype nameColumn = previousNameLine ? layout.nameColumn : -1;
-    for (qsizetype c = qMax<qsizetype>(from, 0); c < qMin(to, keyCount); ++c) {
+    for (qsizetype c = from; c < to; ++c) {
         if (isDerivedColumn(layout, c))
             continue;
         const QString value = entry.cell(c);
@@ -123,6 +137,30 @@ void appendEntry(QByteArray &bytes, const BackupDocumentData &data, qsizetype ro
             }
         }
     }
+    return bytes.size() > afterKeywordLine;
+}
+
+// A file that ends on its first entry keyword line reads as cut off and does
+// not load. An only entry whose values are all empty would be written as just
+// that line; one key line with an empty value, as such a file itself has,
+// reads back as the same empty entry and keeps the file loadable.
+void appendEmptyKeyLine(QByteArray &bytes, const BackupDocumentData &data, qsizetype row)
+{
+    const auto [from, to] = columnRange(data, row);
+    for (qsizetype c = from; c < to; ++c) {
+        if (!isDerivedColumn(data.layout, c)) {
+            appendLf(bytes, u" .", data.layout.keyColumns.at(c), u"=");
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void appendEntry(QByteArray &bytes, const BackupDocumentData &data, qsizetype row, bool addGleisBildCoords,
+                 bool previousNameLine)
+{
+    appendEntryLines(bytes, data, row, addGleisBildCoords, previousNameLine);
 }
 
 QByteArray Save60213File(const BackupDocumentData &data, bool addGleisBildCoords)
@@ -134,8 +172,11 @@ QByteArray Save60213File(const BackupDocumentData &data, bool addGleisBildCoords
         for (const QString &line : data.groupLines)
             appendLf(bytes, line);
     }
-    for (qsizetype row = 0; row < data.entries.size(); ++row)
-        appendEntry(bytes, data, row, addGleisBildCoords, false);
+    for (qsizetype row = 0; row < data.entries.size(); ++row) {
+        const bool linesAfterKeyword = appendEntryLines(bytes, data, row, addGleisBildCoords, false);
+        if (!linesAfterKeyword && data.entries.size() == 1 && data.epilog.isEmpty())
+            appendEmptyKeyLine(bytes, data, row);
+    }
     for (const QString &line : data.epilog)
         appendLf(bytes, line);
     return bytes;

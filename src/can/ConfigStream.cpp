@@ -38,6 +38,8 @@ constexpr std::array<quint16, 256> makeCrcTable()
 }
 constexpr std::array<quint16, 256> kCrcTable = makeCrcTable();
 
+constexpr qint64 kReservedAhead = 64 * 1024;
+
 qint64 paddedLength(qint64 length)
 {
     return (length + kPacketSize - 1) / kPacketSize * kPacketSize;
@@ -171,8 +173,9 @@ void CANMaster13::takeStreamHeader(const CanFrame::Fields &f)
     }
     pListLength = length;
     pListCheckSum = f.data[4] * 256 + f.data[5];
-    // Appending packet by packet then never reallocates.
-    pListBuffer.reserve(qMax<qint64>(pListBuffer.size(), paddedLength(length)));
+    // Room for the packets of a small stream at once; a larger one grows as its
+    // packets really arrive, so a length that lies allocates nothing ahead.
+    pListBuffer.reserve(qMax<qint64>(pListBuffer.size(), qMin(paddedLength(length), kReservedAhead)));
 }
 
 void CANMaster13::takeStreamPacket(const CanFrame::Fields &f)

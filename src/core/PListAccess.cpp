@@ -42,26 +42,50 @@ QVariant VariantPListValue = QString();
 
 namespace {
 
-void writeLine(QIODevice *stream, const QString &line)
+void writeLine(QIODevice *stream, QStringView line)
 {
-    stream->write(line.toUtf8());
-    stream->write("\n", 1);
+    QByteArray bytes = line.toUtf8();
+    bytes.append('\n');
+    stream->write(bytes);
 }
 
-// The key as written: first letter upper-cased, the rest unchanged.
-QString keyForWriting(const QString &key)
+void appendEscaped(QString &out, QStringView text)
 {
-    QString written = key;
-    written[0] = written.at(0).toUpper();
-    return EscapeText(written);
+    for (const QChar c : text) {
+        if (c == u'&')
+            out += QLatin1StringView("&amp;");
+        else if (c == u'<')
+            out += QLatin1StringView("&lt;");
+        else if (c == u'>')
+            out += QLatin1StringView("&gt;");
+        else if (c == u'\n') // the reader joins lines, so a line end must not stand bare
+            out += QLatin1StringView("&#10;");
+        else if (c == u'\r')
+            out += QLatin1StringView("&#13;");
+        else
+            out += c;
+    }
 }
 
-void writeEntry(QIODevice *stream, const QString &key, const QString &valueElement)
+// One entry line: the key with its first letter upper-cased, then the value
+// element (open tag, escaped value, close tag). Built in one string, as every
+// quit writes some eighty of them.
+void writeEntry(QIODevice *stream, const QString &key, QLatin1StringView open, QStringView value,
+                QLatin1StringView close)
 {
     if (!stream || key.isEmpty())
         return;
-    writeLine(stream, QStringLiteral("\t<key>") + keyForWriting(key) + QStringLiteral("</key>\t")
-                          + valueElement);
+    QString line;
+    line.reserve(16 + key.size() + open.size() + value.size() + close.size());
+    line += QLatin1StringView("\t<key>");
+    const QChar first = key.at(0).toUpper();
+    appendEscaped(line, QStringView(&first, 1));
+    appendEscaped(line, QStringView(key).sliced(1));
+    line += QLatin1StringView("</key>\t");
+    line += open;
+    appendEscaped(line, value);
+    line += close;
+    writeLine(stream, line);
 }
 
 qsizetype find(const QString &text, QLatin1StringView tag, qsizetype from = 0)
@@ -104,20 +128,7 @@ QString EscapeText(const QString &text)
 {
     QString escaped;
     escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'&')
-            escaped += QLatin1StringView("&amp;");
-        else if (c == u'<')
-            escaped += QLatin1StringView("&lt;");
-        else if (c == u'>')
-            escaped += QLatin1StringView("&gt;");
-        else if (c == u'\n') // the reader joins lines, so a line end must not stand bare
-            escaped += QLatin1StringView("&#10;");
-        else if (c == u'\r')
-            escaped += QLatin1StringView("&#13;");
-        else
-            escaped += c;
-    }
+    appendEscaped(escaped, text);
     return escaped;
 }
 
@@ -189,17 +200,17 @@ void WritePListFooter(QIODevice *stream)
 
 void WritePListStringValue(QIODevice *stream, const QString &key, const QString &value)
 {
-    writeEntry(stream, key, QStringLiteral("<string>") + EscapeText(value) + QStringLiteral("</string>"));
+    writeEntry(stream, key, QLatin1StringView("<string>"), value, QLatin1StringView("</string>"));
 }
 
 void WritePListIntegerValue(QIODevice *stream, const QString &key, qint64 value)
 {
-    writeEntry(stream, key, QStringLiteral("<integer>") + QString::number(value) + QStringLiteral("</integer>"));
+    writeEntry(stream, key, QLatin1StringView("<integer>"), QString::number(value), QLatin1StringView("</integer>"));
 }
 
 void WritePListBoolValue(QIODevice *stream, const QString &key, bool value)
 {
-    writeEntry(stream, key, value ? QStringLiteral("<true/>") : QStringLiteral("<false/>"));
+    writeEntry(stream, key, value ? QLatin1StringView("<true/>") : QLatin1StringView("<false/>"), {}, {});
 }
 
 void ReadUntilDictBegin(PListLineReader *stream)

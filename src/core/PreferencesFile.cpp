@@ -332,31 +332,11 @@ void applyEntry(const QString &key, const QVariant &value, QString &versionText)
     applyIconPathKey(key, value);
 }
 
-// Reads the file's entries into the settings. A file that is not there or is no
+// Reads the entries of the file's text into the settings. A text that is no
 // preferences file changes nothing; the reason is shown only while debugging.
 // A damaged file keeps the entries before the damage.
-void readEntries(QString &versionText)
+void readPList(PListLineReader &input, QString &versionText)
 {
-    const QFileInfo item = PreferencesFile::gmGetFolderItem(PreferencesFile::gmPreferencesFileNativePath());
-    if (PreferencesFile::isNoItem(item)) {
-        showWhileDebugging(QStringLiteral("No preferences file found."));
-        return;
-    }
-    if (!item.exists()) {
-        showWhileDebugging(QStringLiteral("No preferences file exists."));
-        return;
-    }
-    if (!item.isFile() || !item.isReadable()) {
-        showWhileDebugging(QStringLiteral("Preferences file cannot be read."));
-        return;
-    }
-    QFile file(item.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
-        showWhileDebugging(QStringLiteral("Preferences file cannot be opened."));
-        return;
-    }
-    PListLineReader input(&file);
-    file.close();
     if (input.atEnd()) {
         showWhileDebugging(QStringLiteral("Preferences file is empty."));
         return;
@@ -380,6 +360,40 @@ void readEntries(QString &versionText)
     // Its own range depends on the count, which may stand anywhere in the file.
     App &a = app();
     a.gStartupLoadLastRecent = std::clamp<qint64>(a.gStartupLoadLastRecent, 0, std::max<qint64>(0, a.gMenuSizeRecentFiles));
+}
+
+// The same from the file; a file that is not there changes nothing either.
+void readEntries(QString &versionText)
+{
+    const QFileInfo item = PreferencesFile::gmGetFolderItem(PreferencesFile::gmPreferencesFileNativePath());
+    if (PreferencesFile::isNoItem(item)) {
+        showWhileDebugging(QStringLiteral("No preferences file found."));
+        return;
+    }
+    if (!item.exists()) {
+        showWhileDebugging(QStringLiteral("No preferences file exists."));
+        return;
+    }
+    if (!item.isFile() || !item.isReadable()) {
+        showWhileDebugging(QStringLiteral("Preferences file cannot be read."));
+        return;
+    }
+    QFile file(item.filePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        showWhileDebugging(QStringLiteral("Preferences file cannot be opened."));
+        return;
+    }
+    PListLineReader input(&file);
+    file.close();
+    readPList(input, versionText);
+}
+
+// Settings of another version show the news again.
+void noteVersionRead(const QString &versionText)
+{
+    App &a = app();
+    if (versionText.compare(a.gMyVersion, Qt::CaseInsensitive) != 0)
+        a.gNewsRead = false;
 }
 
 } // namespace
@@ -411,25 +425,36 @@ void PreferencesFile::WritePreferencesFileAsPList()
         App::ErrorMsgBox(cannotCreate);
         return;
     }
-    PListAccess::WritePListHeader(&file);
-    PListAccess::WritePListDictBegin(&file);
-    writeFixedEntries(&file);
-    writeRecentFiles(&file);
-    writeIconPaths(&file);
-    PListAccess::WritePListDictEnd(&file);
-    PListAccess::WritePListFooter(&file);
+    WritePreferencesPList(&file);
     if (!file.commit())
         App::ErrorMsgBox(cannotCreate);
 }
 
+void PreferencesFile::WritePreferencesPList(QIODevice *out)
+{
+    PListAccess::WritePListHeader(out);
+    PListAccess::WritePListDictBegin(out);
+    writeFixedEntries(out);
+    writeRecentFiles(out);
+    writeIconPaths(out);
+    PListAccess::WritePListDictEnd(out);
+    PListAccess::WritePListFooter(out);
+}
+
 void PreferencesFile::ReadPreferencesFileAsPList()
 {
-    App &a = app();
-    QString versionText = a.gMyVersion;
+    QString versionText = app().gMyVersion;
     if (!gmGetPreferencesFolder().isEmpty())
         readEntries(versionText);
-    if (versionText.compare(a.gMyVersion, Qt::CaseInsensitive) != 0)
-        a.gNewsRead = false;
+    noteVersionRead(versionText);
+}
+
+void PreferencesFile::ReadPreferencesPList(const QByteArray &utf8)
+{
+    QString versionText = app().gMyVersion;
+    PListLineReader input(utf8);
+    readPList(input, versionText);
+    noteVersionRead(versionText);
 }
 
 QString PreferencesFile::gmGetPreferencesFolder()

@@ -3,8 +3,11 @@
 // the small path helpers that turn native paths into file items and back.
 #pragma once
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+
+class QIODevice;
 
 struct PreferencesFile
 {
@@ -15,6 +18,11 @@ struct PreferencesFile
     // Reads the file into the settings; a missing or unreadable file leaves them
     // as they are (the reason is shown only while debugging).
     static void ReadPreferencesFileAsPList();
+
+    // The same reading and writing of the file's content in memory; the two
+    // above do their file's part and call these.
+    static void ReadPreferencesPList(const QByteArray &utf8);
+    static void WritePreferencesPList(QIODevice *out);
 
     // The user's configuration folder ($XDG_CONFIG_HOME or ~/.config); empty for none.
     static QString gmGetPreferencesFolder();

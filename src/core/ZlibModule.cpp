@@ -2,12 +2,13 @@
 
 #include "App.h"
 
+#include <QHash>
 #include <QLibrary>
 
 #include <zlib.h>
 
 // zlib.h supplies the types and result codes only; the functions themselves are
-// bound by name at every call, so a missing library is a message, not a failed start.
+// looked up by name at every call, so a missing library is a message, not a failed start.
 
 namespace {
 
@@ -17,32 +18,39 @@ using VersionFunction = const char *(*)();
 
 QList<qint64> s_bufferSizes;
 
-// Loads the library for the length of one call and releases the reference after,
-// so nothing of it is kept between calls.
-class ScopedLibrary
+// The library at a path, loaded on first use and kept loaded: the functions
+// are still looked up by name at every call, and a library that cannot be
+// loaded is tried again at the next one. Loading and unloading it per call made
+// every compress cost a library load, which a stream of entries felt.
+class BoundLibrary
 {
 public:
-    explicit ScopedLibrary(const QString &path)
-        : m_library(path)
+    explicit BoundLibrary(const QString &path)
+        : m_library(loaded(path))
     {
     }
-    ~ScopedLibrary()
-    {
-        if (m_library.isLoaded())
-            m_library.unload();
-    }
-    ScopedLibrary(const ScopedLibrary &) = delete;
-    ScopedLibrary &operator=(const ScopedLibrary &) = delete;
 
     // Null when the library cannot be loaded or lacks the function.
     template <typename Function>
     Function resolve(const char *name)
     {
-        return reinterpret_cast<Function>(m_library.resolve(name));
+        return m_library ? reinterpret_cast<Function>(m_library->resolve(name)) : nullptr;
     }
 
 private:
-    QLibrary m_library;
+    static QLibrary *loaded(const QString &path)
+    {
+        // Never destroyed: the libraries outlive every caller, including late ones at exit.
+        static auto *libraries = new QHash<QString, QLibrary *>;
+        QLibrary *&library = (*libraries)[path];
+        if (!library)
+            library = new QLibrary(path); // kept for the whole run, like the loader keeps it
+        if (!library->isLoaded() && !library->load())
+            return nullptr;
+        return library;
+    }
+
+    QLibrary *m_library;
 };
 
 void reportMissingFunction(const QString &functionName)
@@ -66,7 +74,7 @@ QByteArray zlibModule::zlibCompress(const QByteArray &data)
     pLastErrorCode = 0;
     s_bufferSizes.clear();
     try {
-        ScopedLibrary library(app().gZLIBexpectedPath);
+        BoundLibrary library(app().gZLIBexpectedPath);
         const auto compress = library.resolve<CompressFunction>("compress");
         if (!compress) {
             reportMissingFunction(QStringLiteral("zlibCompress"));
@@ -96,7 +104,7 @@ QByteArray zlibModule::zlibUncompress(const QByteArray &data, qint64 expectedSiz
     pLastErrorCode = 0;
     s_bufferSizes.clear();
     try {
-        ScopedLibrary library(app().gZLIBexpectedPath);
+        BoundLibrary library(app().gZLIBexpectedPath);
         const auto uncompress = library.resolve<UncompressFunction>("uncompress");
         if (!uncompress) {
             reportMissingFunction(QStringLiteral("zlibUnCompress"));
@@ -111,6 +119,9 @@ QByteArray zlibModule::zlibUncompress(const QByteArray &data, qint64 expectedSiz
             return {};
         }
         qint64 size = expectedSize != 0 ? expectedSize : qMin(static_cast<qint64>(data.size()) * 8, kMaxExpandedSize);
+        // Deflate expands at most 1032-fold (a 258-byte match per two bits), so
+        // a larger stated size would only allocate memory that zlib never fills.
+        size = qMin(size, qMax<qint64>(1, static_cast<qint64>(data.size()) * kMaxDeflateRatio));
         for (;;) {
             s_bufferSizes.append(size);
             QByteArray buffer(size, Qt::Uninitialized);
@@ -138,7 +149,7 @@ QByteArray zlibModule::zlibUncompress(const QByteArray &data, qint64 expectedSiz
 QString zlibModule::Version()
 {
     try {
-        ScopedLibrary library(app().gZLIBexpectedPath);
+        BoundLibrary library(app().gZLIBexpectedPath);
         const auto zlibVersion = library.resolve<VersionFunction>("zlibVersion");
         if (!zlibVersion) {
             reportMissingFunction(QStringLiteral("zlibVersion"));
@@ -157,7 +168,7 @@ QString zlibModule::Probe(const QString &path)
         return {};
     try {
         // Asks the library at path itself, so the probe never shows the missing-library message.
-        ScopedLibrary library(path);
+        BoundLibrary library(path);
         const auto zlibVersion = library.resolve<VersionFunction>("zlibVersion");
         if (!zlibVersion)
             return QStringLiteral("not found");

@@ -23,6 +23,8 @@ public:
     // - negative expectedSize: refused before any attempt, pLastErrorCode Z_STREAM_ERROR;
     // - output that does not fit into a buffer of the cap: pLastErrorCode Z_BUF_ERROR,
     //   the code of the last attempt.
+    // A stated size beyond what the data can expand to (kMaxDeflateRatio) gives a
+    // buffer of that bound instead: the result is the same, without the memory.
     static QByteArray zlibUncompress(const QByteArray &data, qint64 expectedSize);
 
     // zlib's version text; empty when the library gives none or on failure.
@@ -39,6 +41,9 @@ public:
 
     // The largest buffer an uncompress call allocates.
     static constexpr qint64 kMaxExpandedSize = 64 * 1024 * 1024;
+    // No zlib stream expands to more than this many times its length; the
+    // first buffer of an uncompress call is no larger than that.
+    static constexpr qint64 kMaxDeflateRatio = 1032;
 
     // The output buffer sizes of the last compress or uncompress call, one per
     // attempt, so the retry policy can be checked against the real library.

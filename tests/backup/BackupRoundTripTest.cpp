@@ -536,7 +536,9 @@ TEST(BackupDocumentTest, DamagedFilesLoadAndSettleAfterOneSave)
 // Files that once read back different from what was saved: a key line whose
 // name begins with a dot (it would be saved as a sub-key line), a track-diagram
 // element without an id line (its page, row and column appeared only after
-// saving) and an entry without a name line (its loaded name appeared only then).
+// saving), an entry without a name line (its loaded name appeared only then)
+// and an only entry whose values are all empty (saved as its keyword line
+// alone, which ended the file and so did not load).
 TEST(BackupDocumentTest, WhatIsSavedReadsBackAsLoaded)
 {
     struct Case
@@ -549,6 +551,8 @@ TEST(BackupDocumentTest, WhatIsSavedReadsBackAsLoaded)
         {"element without id", lines({"[gleisbild]", "seite", " .id=0", "element", " .typ=signal"})},
         {"page without name", lines({"[gleisbild]", "seite", " .id=0", " .name=Nord", "seite", " .id=1",
                                      " .text=x"})},
+        {"only entry with empty values", lines({"[Preferences]", "version", " .minor=2", "page", " .nr="})},
+        {"only loco with an empty name", lines({"[lokomotive]", "lokomotive", " .name="})},
     };
     for (const Case &c : cases) {
         BackupDocument first;

@@ -332,6 +332,7 @@ TEST_F(ConfigStreamTest, HostileAnnouncedLengthIsRefused)
 
     feed(codec.CtDataSender_AnnounceConfigChange(zlibModule::kMaxExpandedSize, 0));
     EXPECT_EQ(codec.pListLength, zlibModule::kMaxExpandedSize) << "the cap itself is allowed";
+    EXPECT_LT(codec.pListBuffer.capacity(), 1024 * 1024) << "its buffer grows only as packets arrive";
 }
 
 TEST_F(ConfigStreamTest, ZeroBytesInsideTheDataDoNotEndTheStream)

@@ -86,6 +86,7 @@ TEST_F(ZlibModuleTest, BufferSizesOfUncompressAttempts)
     const Case cases[] = {
         {"exact size: one call", 1000, {1000}},
         {"larger than needed: one call", 5000, {5000}},
+        {"more than the data can expand to: one call of the bound", 60'000'000, {17 * 1032}},
         {"unknown: eight times the input, doubled", 0, {136, 272, 544, 1088}},
         {"understated: doubled from the stated size", 100, {100, 200, 400, 800, 1600}},
     };
