@@ -1,7 +1,8 @@
 // The editor window with the generated 5,000-locomotive file: opening it to
 // the first painted entry table (target under 300 ms), selecting an entry until
 // its sub-entries are painted (under 16 ms, one frame), and sorting the entry
-// table by a numeric column, painted (under 100 ms).
+// table by a numeric column, painted (under 100 ms); decorating the headings
+// on activation after a language switch (under 5 ms: headings, not rows).
 #include "App.h"
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -130,3 +132,26 @@ static void BM_SortEntriesByNumericColumn(benchmark::State &state)
         state.SkipWithError("not sorted by value");
 }
 BENCHMARK(BM_SortEntriesByNumericColumn)->Unit(benchmark::kMillisecond);
+
+static void BM_DecorateHeadingsOnActivation(benchmark::State &state)
+{
+    EditorBench bench;
+    App::OpenFile(bench.path);
+    WindowMetaInfos *editor = EditorBench::openedEditor();
+    if (!editor) {
+        state.SkipWithError("no editor window");
+        return;
+    }
+    editor->ListBox1->selectRow(0);
+    // Each activation meets another language, so every heading is rebuilt.
+    qint64 language = 0;
+    for (auto _ : state) {
+        language = language == 0 ? 1 : 0;
+        app().gLanguage = language;
+        QEvent activation(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(editor, &activation);
+    }
+    if (!editor->StaticTextSub[0]->text().startsWith(u"funktionen ("))
+        state.SkipWithError("the captions were not decorated");
+}
+BENCHMARK(BM_DecorateHeadingsOnActivation)->Unit(benchmark::kMillisecond);

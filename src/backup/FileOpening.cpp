@@ -112,6 +112,7 @@ void BackupApp::OpenFile(const QString &path)
     }
     window->thisFileName = item.fileName();
     window->document().setName(window->thisFileName);
+    window->AdjustHeadingsToLanguage();
     if (result.loaded) {
         window->thisAbsolutePath = native;
         window->thisFileType = result.kind;

@@ -149,6 +149,7 @@ WindowMetaInfos::WindowMetaInfos()
     connect(m_document, &BackupDocument::contentsChanged, this, [this] { MarkChanged(true); });
     connectTables();
     connectTasks();
+    setLayoutHelpTags();
 
     Event_Open();
 }
@@ -310,6 +311,7 @@ void WindowMetaInfos::LoadReceivedDocument(const QByteArray &content, const QStr
     }
     window->thisFileName = fileName;
     window->m_document->setName(fileName);
+    window->AdjustHeadingsToLanguage();
     if (result.loaded)
         window->thisFileType = result.kind;
     else if (app().gDebugging)

@@ -7,7 +7,8 @@
 // The tables are edited in place, sorted by value and (with the drag switch
 // on) reordered by dragging; every change goes straight into the document. The
 // window lays its controls out itself, with split handles between the tables.
-// The headings in the current language come with the editor's next stage.
+// Headings, captions and title give each key's meaning in the current
+// language, renewed whenever the window comes to the front.
 #pragma once
 
 #include "backup/BackupDocument.h"
@@ -29,6 +30,7 @@ class Canvas;
 class QAbstractItemView;
 class QLabel;
 class QMenu;
+class QPersistentModelIndex;
 class QTableView;
 class QToolButton;
 
@@ -204,11 +206,17 @@ public:
     // tables follow it.
     qreal textSize() const;
 
-    // Stand-ins until the cab windows, the mfx windows and the upload are built:
-    // each records what it was asked for (handOverRequested) and does nothing else.
+    // The hand-overs of one entry row (WindowMetaInfosHandOver.cpp): to the
+    // cab window of its UID, opened when none is (UID, SID, name, picture,
+    // functions 0-31 of the entry's own first block, and for an mfx UID the
+    // fuel handling by "spm"), or to a new mfx programming window for an mfx
+    // UID (a beep for any other). A row outside the table does nothing.
     void ShowSelectedEntryInControlWindow(qint64 row);
     void ShowSelectedEntryInM4CVWindow(qint64 row);
-    void Upload60213Entries(const QString &fileKind);
+    // The row's UID and SID cells read as hexadecimal; -1 when the row or the
+    // column is missing.
+    qint64 GetActualSelectedUID(qint64 row) const;
+    qint64 GetActualSelectedSID(qint64 row) const;
 
     // Undo, one level: the rows the last deletion removed, with the entry and
     // block they came from (see EditorUndoElement). thisUndoLine is -1 when
@@ -265,9 +273,6 @@ private:
 Q_SIGNALS:
     // UnifiedCMMAction ran a command, by the caption it was asked with.
     void commandRequested(const QString &command);
-    // A stand-in was asked to hand an entry over: "cab", "mfx" or "upload",
-    // and the row (-1 for the upload, which takes the selected rows).
-    void handOverRequested(const QString &what, qint64 row);
     // The sub-entry tables show the sub-entries of another entry (-1: none).
     void shownEntryChanged(qsizetype row);
 
@@ -296,4 +301,40 @@ private:
     BackupDocument *m_document = nullptr;
     BackupEntryTableModel *m_entryModel = nullptr;
     std::array<BackupSubEntryTableModel *, kSubTables> m_subModels{};
+
+    // ---- Upload (WindowMetaInfosUpload.cpp) ----
+public:
+    // Sends the selected entries of the entry table (the current row alone, or
+    // every selected row in ascending order) to the central unit, one data
+    // stream each under the section kind. An unnamed entry is refused with a
+    // box; an entry that went out takes its name as its previous name; one
+    // that could not be sent is told with a beep and a traffic-log line and
+    // keeps its previous name. Refused (the same way) while another upload is
+    // still being sent.
+    void Upload60213Entries(const QString &kind);
+
+private:
+    void uploadEntry(const QPersistentModelIndex &entry, const QString &kind);
+
+    // ---- Headings and help tags (WindowMetaInfosHeadings.cpp) ----
+public:
+    // Every heading of the entry table and of the shown sub-entry tables, the
+    // captions and the title: the key, then its meaning in app().gLanguage,
+    // built from the keys the document keeps. A CV or track-diagram page
+    // title also names the document, and a changed document keeps its mark.
+    // Running it again gives the same texts.
+    void AdjustHeadingsToLanguage();
+    // The help tags of the task buttons and the drag-reorder switch in
+    // app().gLanguage.
+    void AdjustHelpTagsToLanguage();
+    // The window came to the front: both of the above, so a language chosen
+    // meanwhile reaches it now.
+    void Event_Activate();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // The English help tags the window is laid out with.
+    void setLayoutHelpTags();
 };

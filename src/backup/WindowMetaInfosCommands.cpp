@@ -119,14 +119,16 @@ bool WindowMetaInfos::UnifiedCMMAction(const QString &command, QAbstractItemView
             RestoreFromUndo();
         break;
     case Command::RecalcSensorAddr: {
+        // The sheet is modal: showing it returns once it has closed, so it is
+        // set up first.
         WindowSheetValueRecalc *sheet = WindowSheetValueRecalc::instance();
-        sheet->ShowOver(this);
         if (!thisFileType.isEmpty() && thisFileType.toUpper() == app().gMetaFileIDSeiteGleisBild.toUpper()) {
             sheet->InitMe(this, list, GetColumnByIdentifierInHeading(list, app().gMetaEntryTyp),
                           GetColumnByIdentifierInHeading(list, app().gMetaEntryArtikel));
             // The document counts as changed from the moment the sheet opens.
             MarkChanged(true);
         }
+        sheet->ShowOver(this);
         break;
     }
     case Command::LoadLokinfo:

@@ -279,22 +279,3 @@ qreal WindowMetaInfos::textSize() const
 {
     return fontSize(ListBox1->font());
 }
-
-// Stand-ins: the cab and mfx windows take entries, and the upload sends them,
-// once those are built.
-
-void WindowMetaInfos::ShowSelectedEntryInControlWindow(qint64 row)
-{
-    Q_EMIT handOverRequested(QStringLiteral("cab"), row);
-}
-
-void WindowMetaInfos::ShowSelectedEntryInM4CVWindow(qint64 row)
-{
-    Q_EMIT handOverRequested(QStringLiteral("mfx"), row);
-}
-
-void WindowMetaInfos::Upload60213Entries(const QString &fileKind)
-{
-    Q_UNUSED(fileKind);
-    Q_EMIT handOverRequested(QStringLiteral("upload"), -1);
-}

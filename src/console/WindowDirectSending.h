@@ -1,4 +1,4 @@
-// Placeholder until the direct command console issue: the command console, one shared instance.
+// Placeholder until the direct command console is built: the command console, one shared instance.
 #pragma once
 
 #include "i18n/LanguageClient.h"

@@ -198,6 +198,11 @@ bool ListBoxExt::CellKeyDown(qint64 row, qint64 column, const QString &key)
     return onCellKeyDown && onCellKeyDown(row, column, key);
 }
 
+bool ListBoxExt::CellClick(qint64 row, qint64 column, int x, int y)
+{
+    return onCellClick && onCellClick(row, column, x, y);
+}
+
 bool ListBoxExt::MouseDown(int x, int y)
 {
     return onMouseDown && onMouseDown(x, y);
@@ -350,6 +355,13 @@ void ListBoxExt::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const ContextualClick::Scope scope(*event);
+    const QPointer<ListBoxExt> self(this);
+    if (cellClickAt(at)) {
+        event->accept();
+        return;
+    }
+    if (!self)
+        return;
     if (!App::gmIsContextualClick()) {
         if (MouseDown(at.x(), at.y()))
             event->accept();
@@ -371,6 +383,16 @@ void ListBoxExt::contextMenuEvent(QContextMenuEvent *event)
     const QModelIndex cell = currentIndex();
     const QPoint at = cell.isValid() ? visualRect(cell).center() : QPoint(0, 0);
     contextualClick(at.x(), at.y(), cell.isValid() ? cell.column() : -1);
+}
+
+bool ListBoxExt::cellClickAt(QPoint at)
+{
+    const qint64 row = RowFromXY(at.x(), at.y());
+    const qint64 column = ColumnFromXY(at.x(), at.y());
+    if (row < 0 || column < 0)
+        return false;
+    const QRect cell = visualRect(model()->index(int(row), int(column)));
+    return CellClick(row, column, at.x() - cell.left(), at.y() - cell.top());
 }
 
 void ListBoxExt::contextualClick(int x, int y, qint64 column)

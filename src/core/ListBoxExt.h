@@ -68,6 +68,7 @@ public:
     std::function<void()> onRowScrolled;
     std::function<void(qint64 row)> onRowAdded;
     std::function<bool(qint64 row, qint64 column, const QString &key)> onCellKeyDown;
+    std::function<bool(qint64 row, qint64 column, int x, int y)> onCellClick;
     std::function<bool(int x, int y)> onMouseDown;
     std::function<bool(QMenu &base, qint64 column)> onMouseDownContextualMenu;
     std::function<bool(qint64 row1, qint64 row2, qint64 column, qint64 &result)> onCompareRows;
@@ -93,6 +94,10 @@ protected:
     // Tab 9, Return 13, Escape 27, arrows 28-31, Delete 127. True keeps it from
     // the editor.
     virtual bool CellKeyDown(qint64 row, qint64 column, const QString &key);
+    // A mouse-down on a cell, contextual or not (App::gmIsContextualClick
+    // tells), before MouseDown and the contextual menu; x and y are relative to
+    // the cell. True ends the click there: no selection, no menu.
+    virtual bool CellClick(qint64 row, qint64 column, int x, int y);
     // A mouse-down that is not a contextual click (viewport coordinates). True
     // keeps Qt from selecting.
     virtual bool MouseDown(int x, int y);
@@ -122,6 +127,7 @@ private:
     QModelIndex editedCell(const QWidget *widget) const;
     bool editorKeyPress(QWidget *editor, const QModelIndex &cell, const QKeyEvent &key);
     void contextualClick(int x, int y, qint64 column);
+    bool cellClickAt(QPoint at);
     int defaultRowHeight() const;
     void paintCell(QPainter &painter, qint64 row, qint64 column, const QRect &cell);
 

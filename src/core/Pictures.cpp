@@ -4,6 +4,9 @@
 #include "core/DecoderPictures.h"
 #include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
+#include "operate/CabPictures.h"
+#include "monitor/MonitorPictures.h"
+#include "operate/KeyboardPictures.h"
 
 #include <QBrush>
 #include <QHash>
@@ -224,6 +227,7 @@ const QHash<QString, std::function<QImage()>> &painters()
             {QStringLiteral("colorminisymboldiesel"), [] { return DecoderPictures::MiniSymbol(2); }},
             {QStringLiteral("colorminisymbolsteam"), [] { return DecoderPictures::MiniSymbol(3); }},
         };
+        byName.insert(CabPictures::Painters());
         for (int number = 0; number <= 39; ++number) {
             if (AccessoryPictures::Exists(number))
                 byName.insert(QStringLiteral("accicon_%1_zuda").arg(number, 2, 10, QLatin1Char('0')),
@@ -242,6 +246,8 @@ const QHash<QString, std::function<QImage()>> &painters()
                                   .arg(curve, 2, 10, QLatin1Char('0')),
                               [curve, graphLook] { return DecoderPictures::SpeedTemplateGraph(curve, graphLook); });
         }
+        byName.insert(KeyboardPictures::painters());
+        byName.insert(MonitorPictures::painters());
         return byName;
     }();
     return table;

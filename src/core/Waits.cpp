@@ -39,6 +39,18 @@ void Waits::gmWaitMilliseconds(qint64 ms)
     waitUntil(clock, clock.ticks(), millisecondsToTicks(ms));
 }
 
+bool Waits::gmWaitUntil(const std::function<bool()> &done, qint64 ticks)
+{
+    TickClock &clock = app().tickClock();
+    const qint64 target = saturatingAdd(clock.ticks(), ticks);
+    do {
+        clock.processEvents();
+        if (done())
+            return true;
+    } while (target > clock.ticks());
+    return false;
+}
+
 qint64 Waits::millisecondsToTicks(qint64 ms)
 {
     // ms * 10 overflows only for waits of millions of years; dividing first keeps

@@ -1,4 +1,4 @@
-// Placeholder until the decoder programming issue: the CV-programming help window, one shared instance.
+// Placeholder until the decoder programming window is built: the CV-programming help window, one shared instance.
 #pragma once
 
 #include "i18n/LanguageClient.h"

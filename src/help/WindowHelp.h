@@ -1,4 +1,4 @@
-// Placeholder until the help window issue: the help window, one shared instance,
+// Placeholder until the help window is built: the help window, one shared instance,
 // with its six pages (0 the program's task, 5 the news and version history).
 #pragma once
 

@@ -138,9 +138,9 @@ void AppReceiver::ResponseToDataAvailable(qint64 status, const QByteArray &data,
         return;
     }
     if (shown.startsWith(kPngSignature)) {
-        // Placeholder route until the cab window shows pictures it is sent.
-        if (kind == kKindLokPicture && qobject_cast<WindowControlLoco *>(window))
-            reportToStub(QStringLiteral("WindowControlLoco.AdjustLokPicture"), window, shown);
+        if (kind == kKindLokPicture)
+            if (auto *cab = qobject_cast<WindowControlLoco *>(window))
+                cab->AdjustLokPicture(App::gmStringToPicture(shown));
         return;
     }
     if (received.startsWith("BM"))

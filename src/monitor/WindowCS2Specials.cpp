@@ -1,82 +1,339 @@
 #include "monitor/WindowCS2Specials.h"
 
+#include "App.h"
+#include "core/ErrorReport.h"
+#include "core/ListBoxExt.h"
+#include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
+#include "link/LinkApp.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 QPointer<WindowCS2Specials> s_instance;
 
-QString uidText(qint64 uid)
+template <class W>
+W *make(QWidget *parent, const QString &name, int x, int y, int width, int height, int textSize)
 {
-    return QStringLiteral("0x") + QString::number(quint32(uid), 16).rightJustified(8, u'0').toUpper();
+    auto *widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, width, height);
+    QFont font = widget->font();
+    font.setPixelSize(textSize);
+    widget->setFont(font);
+    return widget;
 }
-}
+
+constexpr int kTableLeft = 6;
+constexpr int kTableTop = 98;
+const int kColumnWidths[WindowCS2Specials::kColumns] = {0, 0, 140, 60, 40, 280, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+} // namespace
 
 WindowCS2Specials *WindowCS2Specials::instance()
 {
     return singleInstance(s_instance);
 }
 
+WindowCS2Specials *WindowCS2Specials::existing()
+{
+    return s_instance;
+}
+
 bool WindowCS2Specials::isShown()
 {
-    return s_instance && s_instance->isVisible();
+    if (!s_instance && app().gAppIsQuitting)
+        return false;
+    return instance()->isVisible();
 }
 
 WindowCS2Specials::WindowCS2Specials()
 {
     setObjectName(QStringLiteral("WindowCS2Specials"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("CS2 / CC-Schnitte-2"));
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("WindowCS2SpecialsContent"));
+    setCentralWidget(content);
+    layOutControls(content);
+    content->setMinimumSize(64, 64);
+    content->setMaximumSize(1024, 32000);
+    content->installEventFilter(this);
+    guarded(QStringLiteral("WindowCS2Specials.Open"), [this] { Event_Open(); });
+}
+
+WindowCS2Specials::~WindowCS2Specials()
+{
+    WeAreClosing = true;
+}
+
+void WindowCS2Specials::layOutControls(QWidget *content)
+{
+    StaticTextGFPactive = make<QLabel>(content, QStringLiteral("StaticTextGFPactive"), 9, 7, 204, 20, 12);
+    StaticTextGFPactive->setText(QStringLiteral("Freigeschaltete Gleisprotokolle:"));
+    const char *protocols[3] = {"MM2", "MFX", "DCC"};
+    const int lefts[3] = {229, 299, 370};
+    for (int i = 0; i < 3; ++i) {
+        CheckBoxGFP[i] = make<QCheckBox>(content, QStringLiteral("CheckBoxGFP_%1").arg(i), lefts[i], 7, 70, 20, 12);
+        CheckBoxGFP[i]->setText(QLatin1String(protocols[i]));
+        CheckBoxGFP[i]->setChecked(true);
+        QObject::connect(CheckBoxGFP[i], &QCheckBox::clicked, this, [this, i] {
+            guarded(QStringLiteral("WindowCS2Specials.CheckBoxGFP"), [this, i] { CheckBoxGFP_Action(i); });
+        });
+    }
+    ButtonGo = make<QToolButton>(content, QStringLiteral("ButtonGo"), 448, 7, 30, 22, 10);
+    ButtonGo->setText(QStringLiteral("Go"));
+    ButtonStop = make<QToolButton>(content, QStringLiteral("ButtonStop"), 483, 7, 30, 22, 10);
+    ButtonStop->setText(QStringLiteral("Stop"));
+    for (QToolButton *button : {ButtonGo, ButtonStop}) {
+        button->setCheckable(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
+    QObject::connect(ButtonGo, &QToolButton::clicked, this,
+                     [this] { guarded(QStringLiteral("WindowCS2Specials.ButtonGo"), [this] { ButtonGo_Action(); }); });
+    QObject::connect(ButtonStop, &QToolButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowCS2Specials.ButtonStop"), [this] { ButtonStop_Action(); });
+    });
+    StaticTextBoosterMessage = make<QLabel>(content, QStringLiteral("StaticTextBoosterMessage"), 448, 33, 100, 18, 10);
+    StaticTextBoosterMessage->setAlignment(Qt::AlignCenter);
+    StaticTextBoosterMessage->setStyleSheet(QStringLiteral("color: red;"));
+
+    StaticTextCANdevices = make<QLabel>(content, QStringLiteral("StaticTextCANdevices"), 9, 38, 204, 20, 12);
+    StaticTextCANdevices->setText(QStringLiteral("Angeschlossene Geräte:"));
+    PushButtonPingAll = make<QPushButton>(content, QStringLiteral("PushButtonPingAll"), 229, 37, 90, 20, 10);
+    PushButtonPingAll->setText(QStringLiteral("Ping"));
+    QObject::connect(PushButtonPingAll, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowCS2Specials.PushButtonPingAll"), [this] { PushButtonPingAll_Action(); });
+    });
+    PushButtonRequestAllMesswerte =
+        make<QPushButton>(content, QStringLiteral("PushButtonRequestAllMesswerte"), 337, 37, 90, 20, 10);
+    PushButtonRequestAllMesswerte->setText(QStringLiteral("Messung"));
+    QObject::connect(PushButtonRequestAllMesswerte, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowCS2Specials.PushButtonRequestAllMesswerte"),
+                [this] { PushButtonRequestAllMesswerte_Action(); });
+    });
+    CheckBoxSendAutoPing = make<QCheckBox>(content, QStringLiteral("CheckBoxSendAutoPing"), 9, 62, 325, 32, 10);
+    CheckBoxSendAutoPing->setText(QStringLiteral("send 'Ping' automatically when opening this window"));
+    QObject::connect(CheckBoxSendAutoPing, &QCheckBox::clicked, this, [this] { CheckBoxSendAutoPing_Action(); });
+    PopupMenuPollRate = make<QComboBox>(content, QStringLiteral("PopupMenuPollRate"), 337, 66, 90, 20, 12);
+    QObject::connect(PopupMenuPollRate, &QComboBox::activated, this, [this] {
+        guarded(QStringLiteral("WindowCS2Specials.PopupMenuPollRate"), [this] { PopupMenuPollRate_Change(); });
+    });
+
+    ListboxConnectedDevices =
+        make<ListBoxExt>(content, QStringLiteral("ListboxConnectedDevices"), kTableLeft, kTableTop, 544, 186, 11);
+    ListBoxExt *list = ListboxConnectedDevices;
+    list->SetColumnCount(kColumns);
+    list->SetHasHeading(true);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformRowHeights(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->onCellBackgroundPaint = [this](QPainter &g, qint64 row, qint64 column, QSize) {
+        paintCellBackground(g, row, column);
+    };
+    list->onConstructContextualMenu = [this](QMenu &base, int, int) { ConstructContextualMenu(base); };
+    list->onContextualMenuAction = [this](QAction *item) { ContextualMenuAction(item); };
+
+    TimerRequestMesswerte = new QTimer(this);
+    TimerRequestMesswerte->setObjectName(QStringLiteral("TimerRequestMesswerte"));
+    TimerRequestMesswerte->setInterval(4000);
+    QObject::connect(TimerRequestMesswerte, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("WindowCS2Specials.TimerRequestMesswerte"), [this] { TimerRequestMesswerte_Action(); });
+    });
+}
+
+// The opening steps, in order. The automatic ping runs once the caller that
+// made the window is done: made by a reply dispatch, the window must not ping
+// (and wait) inside that dispatch.
+void WindowCS2Specials::Event_Open()
+{
+    setMenuBar(app().menuBar1().createMenuBarFor(this));
+    resize(556, 290 + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    InitMe();
+    InitListBoxColumns();
+    CheckBoxSendAutoPing_Open();
+    PopupMenuPollRate_Open();
+    SetStopAndGoToUndefined();
+    LinkApp::CheckDeviceStatus();
+    if (app().gSyntaxSendAutomaticCS2Ping) {
+        QTimer::singleShot(0, this, [this] {
+            guarded(QStringLiteral("WindowCS2Specials.AutomaticPing"), [this] { ActionPingAllDevices(); });
+        });
+    }
+}
+
+void WindowCS2Specials::InitMe()
+{
+    WeAreClosing = false;
+    WeAreRequestingChannelZero = false;
+    WeAreRequestingChannelStatus = false;
+    WeAreWaitingForAddPingReplyFollowOnAction = false;
+    WeAreRequestingDeviceListIdx = -1;
+    thisTextMenuCopyGraphic = QStringLiteral("Copy graphic");
+}
+
+void WindowCS2Specials::InitListBoxColumns()
+{
+    ListBoxExt *list = ListboxConnectedDevices;
+    // The gauge column keeps its width; the table scrolls instead.
+    list->header()->setStretchLastSection(false);
+    for (qint64 column = 0; column < list->ColumnCount(); ++column)
+        list->SetColumnType(column, ListBox::ColumnType::Editable);
+    for (int column = 0; column < kColumns; ++column) {
+        list->setColumnWidth(column, kColumnWidths[column]);
+        // Qt draws a column of width 0 as one it may still resize to its text.
+        list->setColumnHidden(column, kColumnWidths[column] == 0);
+    }
+}
+
+void WindowCS2Specials::AdjustControlsToWindowSize()
+{
+    const QWidget *content = centralWidget();
+    ListboxConnectedDevices->resize(content->width() - 2 * kTableLeft, content->height() - kTableTop - kTableLeft);
+}
+
+void WindowCS2Specials::Event_Activate()
+{
     AdjustToLanguage();
-    StaticTextState = new QLabel(this);
-    StaticTextState->setObjectName(QStringLiteral("StaticTextState"));
-    ListBoxDevices = new QListWidget(this);
-    ListBoxDevices->setObjectName(QStringLiteral("ListBoxDevices"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(StaticTextState);
-    layout->addWidget(ListBoxDevices);
 }
 
-void WindowCS2Specials::SetStop(bool send)
+void WindowCS2Specials::Event_Close()
 {
-    Q_UNUSED(send);
-    StaticTextState->setText(QStringLiteral("Stop"));
+    WeAreClosing = true;
+    TimerRequestMesswerte->stop();
 }
 
-void WindowCS2Specials::SetGo(bool send)
+void WindowCS2Specials::CheckBoxSendAutoPing_Open()
 {
-    Q_UNUSED(send);
-    StaticTextState->setText(QStringLiteral("Go"));
+    CheckBoxSendAutoPing->setChecked(app().gSyntaxSendAutomaticCS2Ping);
 }
 
-void WindowCS2Specials::SetUeberlast(const QString &text)
+void WindowCS2Specials::CheckBoxSendAutoPing_Action()
 {
-    StaticTextState->setText(text);
+    app().gSyntaxSendAutomaticCS2Ping = CheckBoxSendAutoPing->isChecked();
 }
 
-void WindowCS2Specials::AddPingReply(qint64 uid, const QString &version, qint64 deviceType)
+bool WindowCS2Specials::handlesMenuItem(const QString &name) const
 {
-    ListBoxDevices->addItem(QStringLiteral("%1 %2 %3").arg(uidText(uid), version).arg(deviceType));
+    return name == QLatin1String("FileClose") || name == QLatin1String("ViewZoomIn")
+        || name == QLatin1String("ViewZoomOut") || name == QLatin1String("ViewZoomDefault");
 }
 
-void WindowCS2Specials::AddSystemStatusReply(qint64 uid, qint64 channel, qint64 value)
+void WindowCS2Specials::menuAction(const QString &name)
 {
-    ListBoxDevices->addItem(QStringLiteral("%1 channel %2: %3").arg(uidText(uid)).arg(channel).arg(value));
+    if (name == QLatin1String("FileClose")) {
+        close();
+        return;
+    }
+    if (QAction *item = app().menuBar1().item(name))
+        UnifiedCMMAction(item->text());
 }
 
-void WindowCS2Specials::AddConfigReplyNameSerialNr(qint64 uid, qint64 channels, const QString &text, qint64 serial)
+void WindowCS2Specials::enableMenuItems(MenuBar1 &menus)
 {
-    ListBoxDevices->addItem(QStringLiteral("%1 %2 #%3, %4 channels").arg(uidText(uid), text).arg(serial).arg(channels));
+    Q_UNUSED(menus);
 }
 
-void WindowCS2Specials::AddConfigReplyChannelConfig(qint64 uid, qint64 index, const QByteArray &config)
+bool WindowCS2Specials::event(QEvent *event)
 {
-    ListBoxDevices->addItem(
-        QStringLiteral("%1 channel %2: %3").arg(uidText(uid)).arg(index).arg(QString::fromLatin1(config.toHex(' '))));
+    if (event->type() == QEvent::WindowActivate)
+        guarded(QStringLiteral("WindowCS2Specials.Activate"), [this] { Event_Activate(); });
+    return QMainWindow::event(event);
 }
 
-void WindowCS2Specials::AdjustToLanguage()
+bool WindowCS2Specials::eventFilter(QObject *watched, QEvent *event)
 {
-    setWindowTitle(QStringLiteral("CS2 Status"));
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        AdjustControlsToWindowSize();
+        update();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void WindowCS2Specials::closeEvent(QCloseEvent *event)
+{
+    Event_Close();
+    QMainWindow::closeEvent(event);
+}
+
+bool WindowCS2Specials::stopped() const
+{
+    return WeAreClosing || !App::exists() || app().gAppIsQuitting;
+}
+
+bool WindowCS2Specials::sendThroughActiveLink(const std::function<void(BroadcastCU &, qint64)> &udp,
+                                              const std::function<void(EthernetCU &, qint64)> &tcp,
+                                              const std::function<void(SerialCU &)> &serial)
+{
+    return App::dispatchToActiveLink(udp, tcp, serial, true);
+}
+
+// --- the device records ---
+
+qint64 WindowCS2Specials::rowCount() const
+{
+    return ListboxConnectedDevices->ListCount();
+}
+
+std::shared_ptr<WindowCS2Specials::DeviceRecord> WindowCS2Specials::record(qint64 row) const
+{
+    if (row < 0 || row >= qint64(m_devices.size()) || row >= rowCount())
+        return {};
+    return m_devices[size_t(row)];
+}
+
+qint64 WindowCS2Specials::rowOfReply(qint64 uid) const
+{
+    // Two devices may share the low 16 bits; only a UID no row has falls back
+    // to them, so neither overwrites the other.
+    for (size_t row = 0; row < m_devices.size(); ++row) {
+        if (m_devices[row]->uid == uid)
+            return qint64(row);
+    }
+    for (size_t row = 0; row < m_devices.size(); ++row) {
+        if ((quint64(m_devices[row]->uid) & 0xFFFF) == (quint64(uid) & 0xFFFF))
+            return qint64(row);
+    }
+    return -1;
+}
+
+qint64 WindowCS2Specials::rowOfRecord(const DeviceRecord *device) const
+{
+    for (size_t row = 0; row < m_devices.size(); ++row) {
+        if (m_devices[row].get() == device)
+            return qint64(row);
+    }
+    return -1;
+}
+
+void WindowCS2Specials::appendDeviceRow(qint64 uid)
+{
+    auto device = std::make_shared<DeviceRecord>();
+    device->uid = uid;
+    m_devices.push_back(device);
+    ListboxConnectedDevices->AddingRow(QString());
+    const qint64 row = rowCount() - 1;
+    if (QTreeWidgetItem *item = ListboxConnectedDevices->rowItem(row))
+        item->setSizeHint(0, QSize(0, int(m_defaultRowHeight)));
+}
+
+void WindowCS2Specials::SetDefaultRowHeight(qint64 height)
+{
+    m_defaultRowHeight = height;
+    for (qint64 row = 0; row < rowCount(); ++row) {
+        if (QTreeWidgetItem *item = ListboxConnectedDevices->rowItem(row))
+            item->setSizeHint(0, QSize(0, int(height)));
+    }
+    ListboxConnectedDevices->doItemsLayout();
 }

@@ -1,4 +1,4 @@
-// Placeholder until the utility windows issue: the network search window, one
+// Placeholder until the utility windows are built: the network search window, one
 // instance, with its result list and the taking over of a found address into
 // the set-up window. It scans nothing yet.
 #pragma once

@@ -1,4 +1,4 @@
-// Placeholder until the utility windows issue: the DCC long-address calculator, one shared instance.
+// Placeholder until the utility windows are built: the DCC long-address calculator, one shared instance.
 #pragma once
 
 #include "i18n/LanguageClient.h"

@@ -1,4 +1,4 @@
-// Placeholder until the utility windows issue: the CAN-hash calculator, one shared instance.
+// Placeholder until the utility windows are built: the CAN-hash calculator, one shared instance.
 #pragma once
 
 #include "i18n/LanguageClient.h"

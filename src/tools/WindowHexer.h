@@ -1,4 +1,4 @@
-// Placeholder until the utility windows issue: the hex/decimal converter, one shared instance.
+// Placeholder until the utility windows are built: the hex/decimal converter, one shared instance.
 #pragma once
 
 #include "i18n/LanguageClient.h"

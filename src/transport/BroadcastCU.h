@@ -135,7 +135,9 @@ public:
     void XLokBefehl(qint64 uid, qint64 speed, qint64 direction, qint64 code);
 
     // --- configuration data streams ---
-    void EntryUpload(const QString &section, const QString &entryText, qint64 syntax);
+    // Uploads one backup-file entry under its section as a data stream; true
+    // when every frame went out and the link was still open after the last.
+    bool EntryUpload(const QString &section, const QString &entryText, qint64 syntax);
     void GetConfigFileFromDevice(qint64 kind, qint64 syntax);
     void GetConfigLokinfoFromDevice(const QString &locoName, qint64 syntax);
 

@@ -280,13 +280,18 @@ void BroadcastCU::ReplyToAbfrageStatusDatenKonfiguration(qint64 packet, qint64 c
 
 // --- configuration data streams ---
 
-void BroadcastCU::EntryUpload(const QString &section, const QString &entryText, qint64 syntax)
+bool BroadcastCU::EntryUpload(const QString &section, const QString &entryText, qint64 syntax)
 {
     if (!isCanCode(syntax) || !myCAN || entryText.isEmpty())
-        return;
+        return false;
     const QList<QByteArray> frames = ConfigTransfer::EntryUploadFrames(*myCAN, section, entryText);
+    if (frames.isEmpty())
+        return false;
     for (const QByteArray &frame : frames)
         sendCommand(frame);
+    // The waits between frames run the event loop: a link closed meanwhile
+    // cut the stream short.
+    return CheckPort();
 }
 
 void BroadcastCU::GetConfigFileFromDevice(qint64 kind, qint64 syntax)

@@ -113,8 +113,9 @@ public:
     void ReplyToAbfrageStatusDatenKonfiguration(qint64 packet, qint64 code);
 
     // --- configuration data streams ---
-    // Uploads one backup-file entry under its section as a data stream.
-    void EntryUpload(const QString &section, const QString &entryText, qint64 syntax);
+    // Uploads one backup-file entry under its section as a data stream; true
+    // when every frame went out and the connection was still open after the last.
+    bool EntryUpload(const QString &section, const QString &entryText, qint64 syntax);
     // Asks for the configuration file of a stream kind (a stream name index).
     void GetConfigFileFromDevice(qint64 kind, qint64 syntax);
     // Asks for the information of one locomotive by its name.

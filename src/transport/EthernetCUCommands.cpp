@@ -227,13 +227,18 @@ void EthernetCU::ReplyToAbfrageStatusDatenKonfiguration(qint64 packet, qint64 co
 
 // --- configuration data streams ---
 
-void EthernetCU::EntryUpload(const QString &section, const QString &entryText, qint64 syntax)
+bool EthernetCU::EntryUpload(const QString &section, const QString &entryText, qint64 syntax)
 {
     if (syntax != kSyntaxTCP || !myCAN || entryText.isEmpty())
-        return;
+        return false;
     const QList<QByteArray> frames = ConfigTransfer::EntryUploadFrames(*myCAN, section, entryText);
+    if (frames.isEmpty())
+        return false;
     for (const QByteArray &frame : frames)
         sendAndFlush(frame);
+    // A frame written while not connected is only logged, so the stream is
+    // whole only when the link is still connected after the last one.
+    return CheckPort();
 }
 
 void EthernetCU::GetConfigFileFromDevice(qint64 kind, qint64 syntax)

@@ -17,6 +17,7 @@
 #include "tools/WindowCS2SuchFenster.h"
 
 #include <QSignalSpy>
+#include <QBuffer>
 #include <QTableView>
 
 using namespace EditorWindows;
@@ -253,6 +254,13 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
     const QByteArray index = "<title>Index of /config/gleisbilder/</title><a href=\"s.cs2\">";
     auto *cab = new WindowControlLoco;
     QObject::connect(&app(), &QObject::destroyed, cab, [cab] { delete cab; });
+    // A loco picture the cab window is sent shows in its picture area.
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray loco;
+    QBuffer buffer(&loco);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
 
     struct Case
     {
@@ -280,12 +288,10 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
          {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
         {"a PNG for no cab window", 200, png, 3, "", nullptr,
          {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
-        {"a PNG for a cab window", 200, png, 3, "", cab,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1,
-         {"WindowControlLoco.AdjustLokPicture"}},
+        {"a PNG for a cab window", 200, loco, 3, "", cab,
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
         {"a device description while the search is hidden", 200, "[geraet]\nversion\n", 14, "", nullptr,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1,
-         {"WindowControlLoco.AdjustLokPicture"}},
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
     };
     for (const Case &c : cases) {
         app().ResponseToDataAvailable(c.status, c.data, c.kind, c.source, c.window);
@@ -293,6 +299,7 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
         EXPECT_EQ(jsonViewers().size(), c.viewersAfter) << c.name;
         EXPECT_EQ(stubs, c.stubsAfter) << c.name;
     }
+    EXPECT_FALSE(cab->CanvasLokIcon->Backdrop().isNull());
     EXPECT_EQ(editorNamed(QStringLiteral("/config/d.cs2"))->document().toBytes(), kLoks);
     EXPECT_EQ(editorNamed(QStringLiteral("mfxcs2.cs2"))->document().kind(), QStringLiteral("mfxcs2"));
     EXPECT_EQ(captions("DownloadGleisbilderSubMenuItem"), QStringList({"Scan"}));
@@ -302,8 +309,7 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
     app().windowOrder().bringToFront(WindowCS2SuchFenster::instance());
     app().ResponseToDataAvailable(200, "[geraet]\nversion\n", 14, QString(), nullptr);
     app().ResponseToDataAvailable(200, QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) + "rest", 14, QString(), nullptr);
-    EXPECT_EQ(stubs, QStringList({"WindowControlLoco.AdjustLokPicture", "WindowCS2SuchFenster.RespondToGeraeteVRS",
-                                  "WindowCS2SuchFenster.RespondToECoSImage"}));
+    EXPECT_EQ(stubs, QStringList({"WindowCS2SuchFenster.RespondToGeraeteVRS", "WindowCS2SuchFenster.RespondToECoSImage"}));
 
     app().ResponseToDataAvailable(200, "[fremd]\nzeile\n", 6, "/config/fremd.cs2", nullptr);
     EXPECT_EQ(presenter->messages, QStringList({"downloaded file not identified as valid 60213 file."}));

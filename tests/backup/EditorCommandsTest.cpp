@@ -143,21 +143,41 @@ TEST_F(EditorCommandsTest, APasteThatGrowsATableReachesTheSavedFile)
 
 TEST_F(EditorCommandsTest, RecalculationOpensTheSheetAndSetsItUpOnlyOnATrackPage)
 {
+    // What the sheet was set up with, seen while it is shown.
+    struct Seen
+    {
+        bool shown = false;
+        QPointer<WindowMetaInfos> window;
+        QPointer<QAbstractItemView> table;
+        qint64 keywordColumn = -2;
+        qint64 valueColumn = -2;
+        bool modified = false;
+    };
+    Seen seen;
+    const auto look = [&seen, this](QDialog &dialog) {
+        auto &sheet = static_cast<WindowSheetValueRecalc &>(dialog);
+        seen = {sheet.isVisible(), sheet.pMotherWindow, sheet.pMotherDataTable, sheet.pMotherColKeyword,
+                sheet.pMotherColValue, editor->isModified()};
+    };
+
     open(QStringLiteral("seite.cs2"), "[gleisbildseite]\nversion\n .major=1\nelement\n .id=0x1\n .typ=s88kontakt\n"
                                       " .artikel=5\n");
-    WindowSheetValueRecalc *sheet = WindowSheetValueRecalc::instance();
+    presenter->sheetAnswers << look;
     EXPECT_TRUE(editor->UnifiedCMMAction(caption("EditRecalcSensorAddr"), editor->ListBox1));
-    EXPECT_TRUE(sheet->isVisible());
-    EXPECT_EQ(sheet->pInitCount, 1);
-    EXPECT_EQ(sheet->pWindow, editor);
-    EXPECT_EQ(sheet->pList, editor->ListBox1);
-    EXPECT_EQ(sheet->pTypeColumn, column(editor->ListBox1, "typ"));
-    EXPECT_EQ(sheet->pAddressColumn, column(editor->ListBox1, "artikel"));
-    EXPECT_TRUE(editor->isModified()) << "changed from the moment the sheet opens";
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.window, editor);
+    EXPECT_EQ(seen.table, editor->ListBox1);
+    EXPECT_EQ(seen.keywordColumn, column(editor->ListBox1, "typ"));
+    EXPECT_EQ(seen.valueColumn, column(editor->ListBox1, "artikel"));
+    EXPECT_TRUE(seen.modified) << "changed from the moment the sheet opens";
+    EXPECT_TRUE(editor->isModified());
 
     open(QStringLiteral("magnetartikel.cs2"), "[magnetartikel]\nartikel\n .id=1\n .typ=std_rot\n");
+    presenter->sheetAnswers << look;
     EXPECT_TRUE(editor->UnifiedCMMAction(caption("EditRecalcSensorAddr"), editor->ListBox1));
-    EXPECT_EQ(sheet->pInitCount, 1);
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.table, nullptr) << "not set up";
+    EXPECT_EQ(seen.keywordColumn, -1);
     EXPECT_FALSE(editor->isModified());
 }
 

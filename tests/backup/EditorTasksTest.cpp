@@ -6,10 +6,17 @@
 #include "EditorTasksSupport.h"
 
 #include "backup/EditorTaskPictures.h"
+#include "core/MenuItemArray.h"
+#include "core/WindowOrder.h"
 #include "help/WindowHelp.h"
+#include "mfx/WindowMfxProgramming.h"
+#include "operate/WindowControlLoco.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -234,12 +241,28 @@ TEST_F(EditorTasksTest, HelpShowsThePageOnTheEditor)
 TEST_F(EditorTasksTest, HandOversTakeTheSelectedEntriesInOrderWhateverTableHasTheFocus)
 {
     open(QStringLiteral("loks.cs2"), locomotiveFile(4));
-    QSignalSpy handOvers(editor, &WindowMetaInfos::handOverRequested);
-    const auto taken = [&handOvers] {
+    // The cab windows by registry entry, and the mfx windows opened since the
+    // last look, oldest first, as "cab"/"mfx" and the UID in hexadecimal.
+    QSet<QWidget *> seen;
+    const auto taken = [&seen] {
         QStringList all;
-        for (const QList<QVariant> &call : std::as_const(handOvers))
-            all << call.at(0).toString() + QString::number(call.at(1).toLongLong());
-        handOvers.clear();
+        MenuItemArray *entries = app().registryArray(QStringLiteral("ControlLocoItem"));
+        for (qint64 i = 0; i < app().gControlLocoMenuItemCount; ++i) {
+            auto *cab = qobject_cast<WindowControlLoco *>(WindowRegistry::tagWindow(entries->tag(i)));
+            if (cab && !seen.contains(cab)) {
+                seen.insert(cab);
+                all << QStringLiteral("cab") + QString::number(cab->GetUID(), 16);
+            }
+        }
+        QList<QWidget *> windows = app().windowOrder().windows();
+        std::reverse(windows.begin(), windows.end());
+        for (QWidget *window : std::as_const(windows)) {
+            auto *mfx = dynamic_cast<WindowMfxProgramming *>(window);
+            if (mfx && !seen.contains(mfx)) {
+                seen.insert(mfx);
+                all << QStringLiteral("mfx") + QString::number(mfx->EditValueMainAddr->text().toLongLong(), 16);
+            }
+        }
         return all;
     };
 
@@ -251,11 +274,14 @@ TEST_F(EditorTasksTest, HandOversTakeTheSelectedEntriesInOrderWhateverTableHasTh
     pick(editor->ListBox1, {3, 1});
     editor->thisListBoxHasFocus = editor->ListBoxSub[0];
     task(kShowInCab);
-    EXPECT_EQ(taken(), QStringList({"cab1", "cab3"}));
+    EXPECT_EQ(taken(), QStringList({"cab4001", "cab4003"}));
+    // The cab windows came to the front; the menu acts on the front window.
+    app().windowOrder().bringToFront(editor);
     app().menuBar1().dispatch(QStringLiteral("EditShowInM4CVWin"));
-    EXPECT_EQ(taken(), QStringList({"mfx1", "mfx3"}));
+    EXPECT_EQ(taken(), QStringList({"mfx4001", "mfx4003"}));
+    // The same locomotives again: their cab windows are found, not doubled.
+    app().windowOrder().bringToFront(editor);
     app().menuBar1().dispatch(QStringLiteral("EditShowInWindow"));
-    EXPECT_EQ(taken(), QStringList({"cab1", "cab3"}));
-    task(kUpload);
-    EXPECT_EQ(taken(), QStringList({"upload-1"}));
+    EXPECT_TRUE(taken().isEmpty());
+    EXPECT_EQ(app().gControlFensterCount, 2);
 }

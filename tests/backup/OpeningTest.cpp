@@ -91,7 +91,7 @@ TEST_F(OpeningTest, ABackupFileOpensInAnEditorThatShowsItsEntriesAndTheSelectedE
     EXPECT_EQ(editor->thisFileType, QStringLiteral("lokomotive"));
     EXPECT_EQ(editor->thisFileName, QStringLiteral("lokomotive.cs2"));
     EXPECT_EQ(editor->thisAbsolutePath, path);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
     EXPECT_FALSE(editor->isModified());
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(recent(), QStringList({path}));
@@ -105,13 +105,13 @@ TEST_F(OpeningTest, ABackupFileOpensInAnEditorThatShowsItsEntriesAndTheSelectedE
         if (!entries->isColumnHidden(column))
             shownColumns << entries->model()->headerData(column, Qt::Horizontal).toString();
     }
-    EXPECT_EQ(shownColumns, QStringList({"name", "uid"}));
+    EXPECT_EQ(shownColumns, QStringList({"name (Name)", "uid (Internal identity)"}));
     EXPECT_EQ(entries->model()->index(1, 0).data().toString(), QStringLiteral("V 200"));
 
     auto *caption = editor->findChild<QLabel *>(QStringLiteral("StaticTextSub_0"));
     auto *functions = editor->findChild<QTableView *>(QStringLiteral("ListBoxSub_0"));
     ASSERT_TRUE(caption && functions);
-    EXPECT_EQ(caption->text(), QStringLiteral("funktionen"));
+    EXPECT_EQ(caption->text(), QStringLiteral("funktionen (Functions)"));
     EXPECT_TRUE(functions->isVisible());
     for (int i = 1; i < WindowMetaInfos::kSubTables; ++i)
         EXPECT_FALSE(editor->findChild<QTableView *>(QStringLiteral("ListBoxSub_%1").arg(i))->isVisible()) << i;

@@ -72,7 +72,7 @@ TEST_F(WindowMetaInfosTest, EachSaveKeepsTheVersionBeforeItInTheBackupCopy)
     EXPECT_EQ(readFile(backupPath()), kLoks);
     EXPECT_EQ(readFile(path), first);
     EXPECT_FALSE(editor->isModified());
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
 
     rename(QStringLiteral("BR 86 Wanne"));
     const QByteArray second = editor->document().toBytes();
@@ -240,20 +240,20 @@ TEST_F(WindowMetaInfosTest, APathThatBecameAFolderIsForgottenAndSaveAsksForANewO
 TEST_F(WindowMetaInfosTest, TheModifiedMarkEndsTheTitleAndMarksTheStartWindow)
 {
     editor->MarkChanged(true);
-    const QString marked = QStringLiteral("lokomotive ") + Sonderzeichen::cDot;
+    const QString marked = QStringLiteral("lokomotive (Vehicle) ") + Sonderzeichen::cDot;
     EXPECT_EQ(editor->windowTitle(), marked);
     EXPECT_TRUE(editor->isWindowModified());
     EXPECT_TRUE(WindowMain::instance()->windowTitle().endsWith(Sonderzeichen::cDot));
     editor->MarkChanged(true);
     EXPECT_EQ(editor->windowTitle(), marked);
     editor->MarkChanged(false);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
     EXPECT_FALSE(editor->isWindowModified());
 
     // Japanese titles keep their text; only the state follows.
     app().gLanguage = 11;
     editor->MarkChanged(true);
-    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive"));
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
     EXPECT_TRUE(editor->isWindowModified());
 }
 

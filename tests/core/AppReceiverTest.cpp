@@ -7,6 +7,8 @@
 #include "operate/WindowControlLoco.h"
 #include "operate/WindowKeyboard.h"
 
+#include <QSlider>
+
 using AppReceiverTest = AppFixture;
 
 namespace {
@@ -32,10 +34,10 @@ TEST_F(AppReceiverTest, SpeedReplyReachesEveryRegisteredCabOfThatLocoOnly)
 
     codec.ParseReplyZelm(reply(0x04, CanFrame::be32(0x4005) + CanFrame::be16(1008)));
 
-    EXPECT_EQ(first->lastSpeed, 100);
-    EXPECT_EQ(second->lastSpeed, 100);
-    EXPECT_FALSE(first->lastSend);
-    EXPECT_EQ(other->lastSpeed, -1);
+    EXPECT_EQ(first->SliderSpeed->value(), 100);
+    EXPECT_EQ(second->SliderSpeed->value(), 100);
+    EXPECT_EQ(first->pSpeed, 126);
+    EXPECT_EQ(other->SliderSpeed->value(), 0);
 }
 
 TEST_F(AppReceiverTest, AccessoryAndSensorRepliesReachTheirKeyboards)

@@ -92,13 +92,17 @@ TEST_F(LocoRegistryTest, FreedEntryIsReusedBeforeANewOne)
 
 TEST_F(LocoRegistryTest, AllEntriesUpToTheMaximumInUseRefuses)
 {
-    for (int i = 0; i <= 200; ++i)
+    // A cab window carries a pop-up menu, so with the default maximum of 200
+    // the pop-up count refuses first (at 122 windows); a lower maximum shows
+    // the entries' own limit.
+    m_app->gControlFensterMax = 50;
+    for (int i = 0; i <= 50; ++i)
         ASSERT_NE(openCab(i), nullptr) << "window " << i;
     const qint64 windows = m_app->windowOrder().count();
     EXPECT_EQ(m_app->NeuesControlLocoFenster(), nullptr);
-    EXPECT_EQ(m_app->gControlFensterCount, 201);
-    EXPECT_EQ(m_app->gControlLocoMenuItemCount, 201);
-    EXPECT_EQ(entries().count(), 201);
+    EXPECT_EQ(m_app->gControlFensterCount, 51);
+    EXPECT_EQ(m_app->gControlLocoMenuItemCount, 51);
+    EXPECT_EQ(entries().count(), 51);
     EXPECT_EQ(m_app->windowOrder().count(), windows);
 }
 

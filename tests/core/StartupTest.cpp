@@ -233,7 +233,7 @@ TEST_F(StartupTest, ReceivedFramesReachTheirWindows)
     ASSERT_EQ(pings->topLevelItemCount(), 1) << "a device is listed once";
     EXPECT_EQ(pings->topLevelItem(0)->text(0), QStringLiteral("47435E21"));
     EXPECT_EQ(pings->topLevelItem(0)->text(1), QStringLiteral("16"));
-    EXPECT_EQ(WindowCS2Specials::instance()->ListBoxDevices->count(), 2) << "the shown monitor hears every answer";
+    EXPECT_EQ(WindowCS2Specials::instance()->rowCount(), 1) << "the shown monitor lists the device once";
 
     // The device identifier lands in column 2 of that row.
     app().SetPingListGeraeteKenner(0x47435E21, 7);

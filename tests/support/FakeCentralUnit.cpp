@@ -1,5 +1,6 @@
 #include "support/FakeCentralUnit.h"
 
+#include "support/FakeCanDevices.h"
 #include "support/WaitFor.h"
 
 #include "can/CANMaster13.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkDatagram>
+
+#include <algorithm>
 
 namespace {
 
@@ -172,6 +175,12 @@ void FakeCentralUnit::handleFrame(Channel channel, const QByteArray &frame)
     }
     if (!m_answering || f.response)
         return;
+    if (m_devices
+        && m_devices->answer(frame, m_hash, this,
+                             [this, channel](const QList<QByteArray> &frames) { answer(channel, frames); }))
+        return;
+    if (handleStateCommand(channel, f))
+        return;
 
     if (f.command == CanCommand::Ping && f.dlc == 0) {
         QByteArray data = CanFrame::be32(m_uid);
@@ -196,6 +205,75 @@ void FakeCentralUnit::handleFrame(Channel channel, const QByteArray &frame)
         answer(channel, frames);
     } else if (f.command == CanCommand::ConfigDataRequest && f.dlc == kPacketSize) {
         handleStreamRequest(channel, QByteArray(reinterpret_cast<const char *>(f.data.data()), kPacketSize));
+    }
+}
+
+bool FakeCentralUnit::handleStateCommand(Channel channel, const CanFrame::Fields &f)
+{
+    const QByteArray data(reinterpret_cast<const char *>(f.data.data()), qsizetype(std::clamp<qint64>(f.dlc, 0, 8)));
+    const auto confirm = [&](const QByteArray &bytes) {
+        if (m_echoing)
+            answer(channel, {CanFrame::build(quint8(f.command), true, m_hash, bytes)});
+    };
+    const quint32 uid = quint32(f.uid);
+
+    switch (f.command) {
+    case CanCommand::System: {
+        if (f.dlc < 5)
+            return false;
+        const quint8 sub = f.data[4];
+        if (sub > 3)
+            return false; // status, clock, ...: not a state command
+        if (sub == 0 || sub == 2)
+            m_trackPower = false;
+        else if (sub == 1)
+            m_trackPower = true;
+        else
+            m_locos[uid].speed = 0;
+        confirm(data);
+        return true;
+    }
+    case CanCommand::LokSpeed:
+        if (f.dlc == 4) {
+            confirm(data + CanFrame::be16(quint16(m_locos.value(uid).speed)));
+        } else if (f.dlc >= 6) {
+            m_locos[uid].speed = f.data[4] * 256 + f.data[5];
+            confirm(data);
+        } else {
+            return false;
+        }
+        return true;
+    case CanCommand::LokDirection:
+        if (f.dlc == 4) {
+            confirm(data + char(m_locos.value(uid).direction));
+        } else if (f.dlc >= 5) {
+            Loco &loco = m_locos[uid];
+            const qint64 wanted = f.data[4] == 3 ? 3 - loco.direction : f.data[4];
+            if ((wanted == 1 || wanted == 2) && wanted != loco.direction) {
+                loco.direction = wanted;
+                loco.speed = 0;
+            }
+            confirm(data);
+        } else {
+            return false;
+        }
+        return true;
+    case CanCommand::LokFunction:
+        if (f.dlc == 5) {
+            confirm(data + char(m_locos.value(uid).functions.value(f.data[4])));
+        } else if (f.dlc >= 6) {
+            m_locos[uid].functions.insert(f.data[4], f.data[5]);
+            confirm(data);
+        } else {
+            return false;
+        }
+        return true;
+    case CanCommand::Accessory:
+    case CanCommand::MemoryRoute:
+        confirm(data);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -11,6 +11,14 @@
 // packets (a 4-byte size and zlib data for the compressed names). "lokinfo"
 // takes the two loco-name frames that follow it before it is answered.
 //
+// Loco state and echo: like the real unit it keeps each loco's speed (0x04),
+// direction (0x05; 3 turns it; a change stops the loco) and functions (0x06)
+// and the track power (system stop and go), answers the queries of those
+// (the command without its value), and confirms every loco, system stop, go
+// and halt, accessory (0x0B) and memory-route (0x30) command by sending it
+// back with the response bit and its own hash. setEchoing(false) stops the
+// echo and the query answers; the state is kept all the same.
+//
 // Records: every frame received, in order (TCP cut into 13-byte frames, UDP
 // datagrams whole), the sender of the last UDP datagram, every write it made
 // (after the knobs), the loco name of the last lokinfo request, and uploads
@@ -27,6 +35,7 @@
 // App (AppFixture) alive.
 #pragma once
 
+#include "can/CanFrame.h"
 #include "transport/FrameCutter.h"
 
 #include <QByteArray>
@@ -43,6 +52,8 @@
 #include <QUdpSocket>
 
 #include <functional>
+
+class FakeCanDevices;
 
 // Deliberately without Q_OBJECT: it has no signals of its own, and the
 // benchmarks compile it from their own source, where moc does not reach.
@@ -108,6 +119,18 @@ public:
     // The text of a stream name; the body is compressed when the codec says the name is.
     void setConfigFile(const QString &name, const QByteArray &text);
     void setAnswering(bool on) { m_answering = on; }
+    // The CAN devices behind the unit (not owned): while set, they answer pings,
+    // description and measured-value requests in place of the unit's own answers.
+    void setDevices(FakeCanDevices *devices) { m_devices = devices; }
+
+    // --- loco state, as the commands received left it
+    void setEchoing(bool on) { m_echoing = on; }
+    qint64 locoSpeed(quint32 uid) const { return m_locos.value(uid).speed; }
+    // 1 forward, 2 backward (forward until told otherwise).
+    qint64 locoDirection(quint32 uid) const { return m_locos.value(uid).direction; }
+    bool locoFunction(quint32 uid, int function) const { return m_locos.value(uid).functions.value(function) > 0; }
+    // True after go, false at start and after stop or halt.
+    bool trackPower() const { return m_trackPower; }
 
     // --- knobs
     void dropNext(int n) { m_dropNext = n; }
@@ -137,6 +160,8 @@ private:
     void acceptTcp();
     void readTcp();
     void handleFrame(Channel channel, const QByteArray &frame);
+    // Keeps the state a command sets and confirms it; true when it was one.
+    bool handleStateCommand(Channel channel, const CanFrame::Fields &f);
     void handleStreamRequest(Channel channel, const QByteArray &name8);
     void handleUploadFrame(const QByteArray &frame);
     void answer(Channel channel, const QList<QByteArray> &frames);
@@ -172,6 +197,16 @@ private:
     QByteArray m_lokinfoBlock;
     QByteArray m_lokinfoName;
     bool m_answering = true;
+    FakeCanDevices *m_devices = nullptr;
+    struct Loco
+    {
+        qint64 speed = 0;
+        qint64 direction = 1;
+        QHash<int, int> functions;
+    };
+    QHash<quint32, Loco> m_locos;
+    bool m_trackPower = false;
+    bool m_echoing = true;
 
     int m_dropNext = 0;
     int m_corruptAfter = -1;

@@ -409,6 +409,8 @@ TEST_F(EthernetCUTest, LogSwitchedOffStillSendsAndDispatches)
     m_app->gEtherProtFensterClearingLimit = 0;
     ASSERT_TRUE(connectLink());
     console.waiting = true;
+    // The stop report is the test's own; the fake's confirmation would be a second.
+    fake.setEchoing(false);
 
     link->Nothalt(51);
     fake.sendTcp(kStopFrame);

@@ -1,0 +1,219 @@
+#include "monitor/CS2AbfrageKanal.h"
+
+#include "App.h"
+#include "core/PictureServices.h"
+#include "core/Pictures.h"
+#include "monitor/MonitorTexts.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringView>
+
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kTextSize = 9;
+
+quint8 byteAt(const QByteArray &bytes, qsizetype i)
+{
+    return i < bytes.size() ? quint8(bytes[i]) : 0;
+}
+
+qint64 word(const QByteArray &bytes, qsizetype i)
+{
+    return qint64(byteAt(bytes, i)) * 256 + byteAt(bytes, i + 1);
+}
+
+// The leading decimal number of a text, 0 when it starts with none.
+double leadingNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    qsizetype end = 0;
+    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
+        ++end;
+    bool digits = false;
+    while (end < t.size() && t[end].isDigit()) {
+        ++end;
+        digits = true;
+    }
+    if (end < t.size() && t[end] == u'.') {
+        ++end;
+        while (end < t.size() && t[end].isDigit()) {
+            ++end;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    bool ok = false;
+    const double value = t.left(end).toDouble(&ok);
+    return ok ? value : 0;
+}
+
+bool sameKey(const QString &text, const char *key)
+{
+    return text.compare(QLatin1String(key), Qt::CaseInsensitive) == 0;
+}
+
+qint64 quotient(qint64 numerator, qint64 denominator)
+{
+    return denominator == 0 ? 0 : numerator / denominator;
+}
+
+} // namespace
+
+QColor CS2AbfrageKanal::ColorOfCode(qint64 code)
+{
+    if (code >= 0 && code <= 3)
+        return QColor(int(code * 70), int(code * 70), int(code * 70));
+    return QColor(int((code >> 6) & 3) * 80, int((code >> 4) & 3) * 80, int((code >> 2) & 3) * 80);
+}
+
+void CS2AbfrageKanal::ParseKonfigurationsString(const QByteArray &config)
+{
+    KonfigurationsString = config;
+    dChannel = byteAt(config, 0);
+    dPotenz = byteAt(config, 1);
+    if (dPotenz >= 128)
+        dPotenz -= 256;
+    for (int i = 0; i < 4; ++i) {
+        dColor[i] = byteAt(config, 2 + i);
+        dFarbeBereich[i] = ColorOfCode(dColor[i]);
+    }
+    dNullPunkt = word(config, 6);
+    for (int j = 0; j < 4; ++j)
+        dEndeBereich[j] = word(config, 8 + 2 * j);
+
+    if (config.size() > 16) {
+        const QList<QByteArray> fields = config.mid(16).split('\0');
+        const auto field = [&fields](int i) { return i < fields.size() ? QString::fromUtf8(fields[i]) : QString(); };
+        dBezeichnung = field(0);
+        dBezStart = field(1);
+        dBezEnde = field(2);
+        dEinheit = field(3);
+        dBezTranslated = TranslateBezeichnung(dBezeichnung);
+        if (sameKey(dEinheit, "C") && sameKey(dBezeichnung, "TEMP"))
+            dEinheit = QStringLiteral("°") + dEinheit;
+    }
+
+    const qint64 n = dNullPunkt;
+    const qint64 d = dEndeBereich[3] - n;
+    dWidthBereich[0] = quotient((dEndeBereich[0] - n) * kBarWidth, d);
+    dWidthBereich[1] = quotient((dEndeBereich[1] - dEndeBereich[0]) * kBarWidth, d);
+    dWidthBereich[2] = quotient((dEndeBereich[2] - dEndeBereich[1]) * kBarWidth, d);
+    dWidthBereich[3] = kBarWidth - dWidthBereich[2] - dWidthBereich[1] - dWidthBereich[0];
+}
+
+void CS2AbfrageKanal::SetMesswert(qint64 value)
+{
+    Messwert = value;
+    MesswertKnown = true;
+}
+
+qint64 CS2AbfrageKanal::ValuePosition() const
+{
+    return quotient((Messwert - dNullPunkt) * kBarWidth, dEndeBereich[3] - dNullPunkt);
+}
+
+int CS2AbfrageKanal::Decimals() const
+{
+    int d = 0;
+    const QByteArray end = dBezEnde.toUtf8();
+    const qsizetype dot = end.indexOf('.');
+    if (dot >= 0) {
+        const qsizetype next = end.indexOf('.', dot + 1);
+        d = int((next < 0 ? end.size() : next) - dot - 1);
+    }
+    if (d < -dPotenz)
+        d = int(std::abs(dPotenz));
+    if (sameKey(dBezeichnung, "TEMP"))
+        d = 1;
+    else if (sameKey(dBezeichnung, "VOLT") && d >= 3)
+        d = 2;
+    return d;
+}
+
+QString CS2AbfrageKanal::ValueText() const
+{
+    const qint64 span = dEndeBereich[3] - dNullPunkt;
+    // A scale of no length has no value to show, and no value is no reading.
+    if (!MesswertKnown || span == 0)
+        return {};
+    const double start = leadingNumber(dBezStart);
+    const double v = (leadingNumber(dBezEnde) - start) * double(Messwert) / double(span) + start;
+    const int d = Decimals();
+    QString number = QString::number(v, 'f', qMax(d, 0));
+    if (number.startsWith(u'-') && number.mid(1).toDouble() == 0)
+        number.remove(0, 1);
+    return number + u' ' + dEinheit;
+}
+
+void CS2AbfrageKanal::CreatePicture(bool selected, const QColor &background)
+{
+    const qint64 depth = App::exists() ? app().gColorDepthInternalGBSPicts : 32;
+    // Nothing shown has changed: the last picture is this one.
+    const Drawn now{Messwert, MesswertKnown, selected, background.rgba(), dBezTranslated, KonfigurationsString, depth};
+    if (!GrafischeDarstellung.isNull() && now.value == m_drawn.value && now.known == m_drawn.known
+        && now.selected == m_drawn.selected && now.background == m_drawn.background
+        && now.designation == m_drawn.designation && now.config == m_drawn.config && now.depth == m_drawn.depth)
+        return;
+    QImage picture = PictureServices::gmNewPicture(kWidth, kHeight, depth, false);
+    if (picture.isNull())
+        return;
+    QPainter g(&picture);
+    if (!g.isActive())
+        return;
+    const QColor textColor = selected ? QColor(243, 240, 243) : QColor(Qt::black);
+    g.fillRect(picture.rect(), background);
+
+    // One font for every gauge; its metrics are asked once.
+    static const QFont font = [] {
+        QFont f;
+        f.setPixelSize(int(kTextSize));
+        return f;
+    }();
+    static const QFontMetrics metrics(font);
+    g.setFont(font);
+    const int textHeight = metrics.height();
+    const int baseline = textHeight + (kHeight - textHeight) / 2;
+    g.setPen(textColor);
+    g.drawText(4, baseline, dBezTranslated);
+
+    const int barHeight = kHeight - 4;
+    qint64 x = kBarLeft;
+    for (int j = 0; j < 4; ++j) {
+        if (dWidthBereich[j] > 0)
+            g.fillRect(QRect(int(x), 2, int(dWidthBereich[j]), barHeight), dFarbeBereich[j]);
+        x += dWidthBereich[j];
+    }
+
+    // Without a value the whole bar is veiled. The veil never leaves the bar.
+    const qint64 t = MesswertKnown ? ValuePosition() : -1;
+    const qint64 left = qMax<qint64>(t + kBarLeft + 1, kBarLeft);
+    const qint64 right = kBarLeft + kBarWidth;
+    if (left < right) {
+        const QImage veil = Pictures::named(QStringLiteral("greyedout500x50"));
+        const QRect target(int(left), 2, int(right - left), barHeight);
+        if (!veil.isNull())
+            g.drawImage(target, veil, QRect(target.x() - kBarLeft, 2, target.width(), barHeight));
+    }
+
+    const QString text = ValueText();
+    if (!text.isEmpty())
+        g.drawText(kWidth - 4 - metrics.horizontalAdvance(text), baseline, text);
+    g.end();
+    GrafischeDarstellung = picture;
+    m_drawn = now;
+}
+
+QString CS2AbfrageKanal::TranslateBezeichnung(const QString &designation)
+{
+    return TranslateBezeichnung(designation, App::exists() ? app().gLanguage : 0);
+}
+
+QString CS2AbfrageKanal::TranslateBezeichnung(const QString &designation, qint64 language)
+{
+    return MonitorTexts::designation(designation, language);
+}
