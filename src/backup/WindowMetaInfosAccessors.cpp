@@ -7,27 +7,9 @@
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
 #include "backup/CellPopups.h"
-
-#include <QRegularExpression>
-
-#include <cmath>
+#include "core/LeadingNumber.h"
 
 namespace {
-
-// The number a text begins with (sign, digits, fraction), cut toward zero;
-// 0 when it begins with none.
-qint64 leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0;
-    bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::abs(value) >= 9.2e18)
-        return 0;
-    return qint64(std::trunc(value));
-}
 
 QString cellText(const QAbstractItemView *list, qint64 row, const QString &key, bool *found = nullptr)
 {

@@ -5,15 +5,14 @@
 
 #include "App.h"
 #include "backup/BackupSubEntryTableModel.h"
+#include "core/LeadingNumber.h"
 #include "core/WindowOrder.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "operate/WindowControlLoco.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -25,21 +24,6 @@ constexpr int kHandedFunctions = 32;
 bool isMfxUid(qint64 uid)
 {
     return uid >= kFirstMfxUid && uid <= kLastMfxUid;
-}
-
-// The number a text begins with (sign, digits, fraction), cut toward zero;
-// 0 when it begins with none. The same reading as the function accessors.
-qint64 leadingNumber(const QString &text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return 0;
-    bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::abs(value) >= 9.2e18)
-        return 0;
-    return qint64(std::trunc(value));
 }
 
 // The first column whose heading begins with key, letter case ignored.
