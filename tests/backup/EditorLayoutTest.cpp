@@ -58,8 +58,9 @@ TEST(EditorLayoutPassTest, PlacesTablesHandlesAndTaskBar)
         const Layout::Placement p = Layout::layoutPass(c.width, c.height, c.shown);
         EXPECT_EQ(p.entryTable, c.entryTable);
         EXPECT_EQ(p.mainHandleVisible, !c.mainHandle.isNull());
-        if (!c.mainHandle.isNull())
+        if (!c.mainHandle.isNull()) {
             EXPECT_EQ(p.mainHandle, c.mainHandle);
+        }
         for (int k = 0; k < Layout::kSubTables; ++k) {
             if (k < c.subTables.size()) {
                 EXPECT_EQ(p.subTables[k], c.subTables.at(k)) << k;
@@ -67,8 +68,9 @@ TEST(EditorLayoutPassTest, PlacesTablesHandlesAndTaskBar)
             }
             const int handle = k < c.subHandleLefts.size() ? c.subHandleLefts.at(k) : -1;
             EXPECT_EQ(p.subHandleVisible[k], handle >= 0) << k;
-            if (handle >= 0)
+            if (handle >= 0) {
                 EXPECT_EQ(p.subHandles[k], QRect(handle, c.mainHandle.top(), 10, 22)) << k;
+            }
         }
         EXPECT_EQ(p.taskBar, QRect(0, c.taskBarTop, 1600, 35));
         EXPECT_EQ(p.buttonTop, c.buttonTop);
@@ -161,8 +163,9 @@ TEST_F(EditorLayoutTest, TheWindowPlacesItsControlsByTheLayoutPass)
     EXPECT_EQ(editor->CanvasBorder->geometry(), p.taskBar);
     EXPECT_EQ(editor->BevelButtonTasks[9]->geometry(), QRect(157, p.buttonTop, 35, 29));
     EXPECT_EQ(editor->BevelButtonTasks[4]->x(), 267);
-    if (editor->CanvasEnableDragReorder)
+    if (editor->CanvasEnableDragReorder) {
         EXPECT_EQ(editor->CanvasEnableDragReorder->geometry(), QRect(383, p.switchTop, 125, 26));
+    }
 
     // Every visible column gets the common width; block columns stay hidden.
     const QString widths = editor->AdjustListBoxColumnWidthToListBoxWidth(editor->ListBox1, 100, 20);
@@ -170,8 +173,9 @@ TEST_F(EditorLayoutTest, TheWindowPlacesItsControlsByTheLayoutPass)
     ASSERT_EQ(entries.size(), editor->ListBox1->model()->columnCount());
     for (int c = 0; c < entries.size(); ++c) {
         EXPECT_EQ(editor->ListBox1->isColumnHidden(c), entries.at(c) == u"0") << c;
-        if (!editor->ListBox1->isColumnHidden(c))
+        if (!editor->ListBox1->isColumnHidden(c)) {
             EXPECT_EQ(editor->ListBox1->columnWidth(c), entries.at(c).toInt()) << c;
+        }
     }
 }
 

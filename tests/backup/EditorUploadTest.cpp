@@ -224,8 +224,9 @@ TEST_P(EditorUploadNotSentTest, SendsNothingKeepsThePreviousNameAndTells)
     upload();
 
     EXPECT_FALSE(fake.waitForReceived(1, 300));
-    if (serialPort)
+    if (serialPort) {
         EXPECT_TRUE(serialPort->writes.isEmpty());
+    }
     EXPECT_EQ(editor->GetActualSelectedVorName(1), u"Lok 1");
     EXPECT_GT(presenter->beeps, beepsBefore);
     EXPECT_EQ(presenter->events.last(), u"beep");

@@ -212,7 +212,7 @@ TEST_F(WindowCS2SpecialsTest, ContextualMenuZoomsCopiesAndAsksAgain)
     w->AdjustToLanguage();
     ListBoxExt *list = w->ListboxConnectedDevices;
     const auto openMenu = [list] {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(list, &event);
     };
     const QString zoomIn = app().menuBar1().item(QStringLiteral("ViewZoomIn"))->text();
