@@ -4,8 +4,8 @@
 #include "core/DecoderPictures.h"
 #include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
-#include "operate/CabPictures.h"
 #include "monitor/MonitorPictures.h"
+#include "operate/CabPictures.h"
 #include "operate/KeyboardPictures.h"
 
 #include <QBrush>
@@ -227,7 +227,7 @@ const QHash<QString, std::function<QImage()>> &painters()
             {QStringLiteral("colorminisymboldiesel"), [] { return DecoderPictures::MiniSymbol(2); }},
             {QStringLiteral("colorminisymbolsteam"), [] { return DecoderPictures::MiniSymbol(3); }},
         };
-        byName.insert(CabPictures::Painters());
+        byName.insert(CabPictures::painters());
         for (int number = 0; number <= 39; ++number) {
             if (AccessoryPictures::Exists(number))
                 byName.insert(QStringLiteral("accicon_%1_zuda").arg(number, 2, 10, QLatin1Char('0')),

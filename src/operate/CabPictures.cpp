@@ -108,7 +108,7 @@ QImage fuelGaugeInactive()
 
 namespace CabPictures {
 
-Pictures::PainterTable Painters()
+Pictures::PainterTable painters()
 {
     const std::pair<const char *, std::function<QImage()>> drawn[] = {
         {"aquabuttonleftwhite", [] { return arrowButton(true, false); }},

@@ -7,6 +7,6 @@
 
 namespace CabPictures {
 
-Pictures::PainterTable Painters();
+Pictures::PainterTable painters();
 
 } // namespace CabPictures
