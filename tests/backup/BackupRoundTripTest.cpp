@@ -553,6 +553,8 @@ TEST(BackupDocumentTest, WhatIsSavedReadsBackAsLoaded)
                                      " .text=x"})},
         {"only entry with empty values", lines({"[Preferences]", "version", " .minor=2", "page", " .nr="})},
         {"only loco with an empty name", lines({"[lokomotive]", "lokomotive", " .name="})},
+        {"stray LF in a CR file", "[magnetartikel]\rartikel\n .id=1\r .name=W1\rartikel\r .id=2\n .typ=x\r"},
+        {"stray CR in a CR LF file", "[lokomotive]\r\nlokomotive\r .name=A\r\n .uid=0x4\r\n"},
     };
     for (const Case &c : cases) {
         BackupDocument first;
