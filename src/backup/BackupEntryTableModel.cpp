@@ -3,7 +3,7 @@
 #include "backup/BackupDocument.h"
 
 BackupEntryTableModel::BackupEntryTableModel(BackupDocument *document, QObject *parent)
-    : QAbstractTableModel(parent)
+    : ReorderingTableModel(parent)
     , m_document(document)
 {
     if (!document)
@@ -43,18 +43,8 @@ BackupEntryTableModel::BackupEntryTableModel(BackupDocument *document, QObject *
     });
     connect(document, &BackupDocument::entriesAboutToBeReordered, this,
             [this] { Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); });
-    connect(document, &BackupDocument::entriesReordered, this, [this](const QList<qsizetype> &formerRows) {
-        QList<int> rowNow(formerRows.size());
-        for (qsizetype i = 0; i < formerRows.size(); ++i)
-            rowNow[formerRows.at(i)] = int(i);
-        const QModelIndexList before = persistentIndexList();
-        QModelIndexList after;
-        after.reserve(before.size());
-        for (const QModelIndex &index : before)
-            after.append(this->index(rowNow.value(index.row(), index.row()), index.column()));
-        changePersistentIndexList(before, after);
-        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    });
+    connect(document, &BackupDocument::entriesReordered, this,
+            [this](const QList<qsizetype> &formerRows) { rowsReordered(formerRows); });
     const auto blockChanged = [this](qsizetype row, qsizetype block) {
         const int column = int(m_document->keyColumns().size() + block);
         const QModelIndex changed = index(int(row), column);

@@ -4,13 +4,14 @@
 // to the document; rows are draggable (the view decides whether to drag).
 #pragma once
 
-#include <QAbstractTableModel>
+#include "backup/ReorderingTableModel.h"
+
 #include <QHash>
 #include <QPointer>
 
 class BackupDocument;
 
-class BackupEntryTableModel : public QAbstractTableModel
+class BackupEntryTableModel : public ReorderingTableModel
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 #include "backup/BackupDocument.h"
 
 BackupSubEntryTableModel::BackupSubEntryTableModel(BackupDocument *document, qsizetype block, QObject *parent)
-    : QAbstractTableModel(parent)
+    : ReorderingTableModel(parent)
     , m_document(document)
     , m_block(block)
 {
@@ -64,18 +64,8 @@ BackupSubEntryTableModel::BackupSubEntryTableModel(BackupDocument *document, qsi
     });
     connect(document, &BackupDocument::subEntriesReordered, this,
             [this](qsizetype row, qsizetype block, const QList<qsizetype> &formerRows) {
-                if (!isShown(row, block))
-                    return;
-                QList<int> rowNow(formerRows.size());
-                for (qsizetype i = 0; i < formerRows.size(); ++i)
-                    rowNow[formerRows.at(i)] = int(i);
-                const QModelIndexList before = persistentIndexList();
-                QModelIndexList after;
-                after.reserve(before.size());
-                for (const QModelIndex &index : before)
-                    after.append(this->index(rowNow.value(index.row(), index.row()), index.column()));
-                changePersistentIndexList(before, after);
-                Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+                if (isShown(row, block))
+                    rowsReordered(formerRows);
             });
     // The shown entry moves with its row.
     connect(document, &BackupDocument::entriesReordered, this, [this](const QList<qsizetype> &formerRows) {

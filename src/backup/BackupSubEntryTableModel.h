@@ -6,13 +6,14 @@
 // record, which is created when the entry has none.
 #pragma once
 
-#include <QAbstractTableModel>
+#include "backup/ReorderingTableModel.h"
+
 #include <QHash>
 #include <QPointer>
 
 class BackupDocument;
 
-class BackupSubEntryTableModel : public QAbstractTableModel
+class BackupSubEntryTableModel : public ReorderingTableModel
 {
     Q_OBJECT
 
