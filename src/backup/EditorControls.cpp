@@ -1,7 +1,7 @@
 #include "backup/EditorControls.h"
 
-#include "backup/EditorPictures.h"
 #include "core/ContextualClick.h"
+#include "core/Pictures.h"
 
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -111,7 +111,7 @@ QColor EditorTableView::rowColor(int row, bool selected)
 
 QImage EditorTableView::popUpMarker()
 {
-    static const QImage marker = EditorPictures::named(QStringLiteral("blacktriangleformenu.png"));
+    static const QImage marker = Pictures::named(QStringLiteral("blacktriangleformenu"));
     return marker;
 }
 
@@ -325,7 +325,7 @@ SplitHandle::SplitHandle(QWidget *parent)
     : Canvas(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    SetBackdrop(EditorPictures::named(QStringLiteral("horizontalresizerLight.png")));
+    SetBackdrop(Pictures::named(QStringLiteral("horizontalresizerLight")));
 }
 
 void SplitHandle::mousePressEvent(QMouseEvent *event)

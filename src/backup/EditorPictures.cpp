@@ -51,25 +51,17 @@ QImage greyBorder800()
     return image;
 }
 
-const QHash<QString, std::function<QImage()>> &painters()
-{
-    static const QHash<QString, std::function<QImage()>> table = {
-        {QStringLiteral("blacktriangleformenu.png"), blackTriangleForMenu},
-        {QStringLiteral("horizontalresizerlight.png"), horizontalResizerLight},
-        {QStringLiteral("greyborder800.png"), greyBorder800},
-    };
-    return table;
-}
-
 } // namespace
 
 namespace EditorPictures {
 
-QImage named(const QString &name)
+Pictures::PainterTable painters()
 {
-    static QHash<QString, QImage> cache;
-    const QImage own = Pictures::drawnOnce(painters(), cache, name);
-    return own.isNull() ? Pictures::named(name) : own;
+    return {
+        {QStringLiteral("blacktriangleformenu.png"), blackTriangleForMenu},
+        {QStringLiteral("horizontalresizerlight.png"), horizontalResizerLight},
+        {QStringLiteral("greyborder800.png"), greyBorder800},
+    };
 }
 
 } // namespace EditorPictures

@@ -1,16 +1,14 @@
-// The editor window's own pictures, looked up by the resource names the window
-// knows them by ("blacktriangleformenu.png", "horizontalresizerLight.png",
-// "greyborder800.png"), drawn in code on first use and kept. Other names are
-// passed on to Pictures::named.
+// The editor window's own pictures: the menu marker of its cells, the resizer
+// between its lists and the ground of its task bar ("greyborder800"), which
+// other windows' button strips share.
 #pragma once
 
-#include <QImage>
-#include <QString>
+#include "core/Pictures.h"
 
 namespace EditorPictures {
 
-// The picture of that name (letter case ignored); a null image for a name
-// neither the editor nor the program has.
-QImage named(const QString &name);
+// The painters by picture name, for the program's picture table; look the
+// pictures up with Pictures::named.
+Pictures::PainterTable painters();
 
 } // namespace EditorPictures

@@ -218,10 +218,13 @@ QImage dragReorderSwitch(bool on)
     return image;
 }
 
-// Names are file names, so they are compared without regard to case.
-const QHash<QString, std::function<QImage()>> &painters()
+} // namespace
+
+namespace EditorTaskPictures {
+
+Pictures::PainterTable painters()
 {
-    static const QHash<QString, std::function<QImage()>> table = {
+    return {
         {QStringLiteral("greybuttonplusabove.png"), plusAbove},
         {QStringLiteral("greybuttonplusbelow.png"), plusBelow},
         {QStringLiteral("greybuttonduplicate.png"), duplicate},
@@ -235,22 +238,6 @@ const QHash<QString, std::function<QImage()>> &painters()
         {QStringLiteral("greybuttondragreorderon.png"), [] { return dragReorderSwitch(true); }},
         {QStringLiteral("greybuttondragreorderoff.png"), [] { return dragReorderSwitch(false); }},
     };
-    return table;
-}
-
-} // namespace
-
-namespace EditorTaskPictures {
-
-QImage named(const QString &name)
-{
-    static QHash<QString, QImage> cache;
-    return Pictures::drawnOnce(painters(), cache, name);
-}
-
-QStringList names()
-{
-    return painters().keys();
 }
 
 } // namespace EditorTaskPictures

@@ -2,17 +2,12 @@
 // switch, drawn in code: grey buttons bearing a sign for their task.
 #pragma once
 
-#include <QImage>
-#include <QString>
+#include "core/Pictures.h"
 
 namespace EditorTaskPictures {
 
-// The picture of that name ("greybuttonPlusAbove.png" ...; letter case
-// ignored), a null image for any other name. Drawn once, then kept.
-QImage named(const QString &name);
-
-// The names this file draws, for lookups that gather pictures from several
-// places.
-QStringList names();
+// The painters by picture name ("greybuttonplusabove.png" ...), for the
+// program's picture table; look the pictures up with Pictures::named.
+Pictures::PainterTable painters();
 
 } // namespace EditorTaskPictures

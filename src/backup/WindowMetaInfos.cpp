@@ -3,10 +3,10 @@
 #include "App.h"
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
-#include "backup/EditorPictures.h"
 #include "backup/WindowMetaInfosLayout.h"
 #include "core/AdditionalColorCursors.h"
 #include "core/MenuBar1.h"
+#include "core/Pictures.h"
 #include "core/WindowMain.h"
 #include "core/WindowOrder.h"
 #include "core/WindowPreferences.h"
@@ -99,7 +99,7 @@ WindowMetaInfos::WindowMetaInfos()
 
     CanvasBorder = new Canvas(content);
     CanvasBorder->setObjectName(QStringLiteral("CanvasBorder"));
-    CanvasBorder->SetBackdrop(EditorPictures::named(QStringLiteral("greyborder800.png")));
+    CanvasBorder->SetBackdrop(Pictures::named(QStringLiteral("greyborder800")));
     CanvasBorder->setPaintHandler([border = CanvasBorder](QPainter &painter) {
         const QImage &ground = border->Backdrop();
         if (ground.isNull())

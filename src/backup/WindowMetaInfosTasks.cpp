@@ -8,7 +8,6 @@
 #include "App.h"
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
-#include "backup/EditorTaskPictures.h"
 #include "core/Canvas.h"
 #include "core/Pictures.h"
 #include "help/WindowHelp.h"
@@ -50,8 +49,7 @@ const QString kSwitchOff = QStringLiteral("greybuttonDragReorderOFF.png");
 
 QImage picture(const QString &name)
 {
-    const QImage shared = Pictures::named(name);
-    return shared.isNull() ? EditorTaskPictures::named(name) : shared;
+    return Pictures::named(name);
 }
 
 // The switch reports its presses; drags and releases after one mean nothing.

@@ -21,3 +21,8 @@ void WindowDirectSending::AdjustToLanguage()
 {
     setWindowTitle(QStringLiteral("Send commands"));
 }
+
+QString WindowDirectSending::GetLongHelpTextCS2()
+{
+    return {};
+}

@@ -14,4 +14,8 @@ public:
     WindowDirectSending();
 
     void AdjustToLanguage() override;
+
+    // The console's long help text in the current language, for the help
+    // window's sending page. Placeholder until the console is built: empty.
+    QString GetLongHelpTextCS2();
 };

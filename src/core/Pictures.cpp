@@ -1,5 +1,7 @@
 #include "core/Pictures.h"
 
+#include "backup/EditorPictures.h"
+#include "backup/EditorTaskPictures.h"
 #include "core/AccessoryPictures.h"
 #include "core/DecoderPictures.h"
 #include "core/FunctionIconStrip.h"
@@ -208,10 +210,19 @@ QImage blueBallSmall()
     return StartWindowPictures::BlueBallText03small();
 }
 
-// Names are file names, so they are compared without regard to case.
-const QHash<QString, std::function<QImage()>> &painters()
+// Names are file names, so they are compared without regard to case, and the
+// ".png" ending is left out or not, as a window happens to know the name.
+QString pictureKey(const QString &name)
 {
-    static const QHash<QString, std::function<QImage()>> table = [] {
+    QString key = name.toLower();
+    if (key.endsWith(QLatin1String(".png")))
+        key.chop(4);
+    return key;
+}
+
+const Pictures::PainterTable &painters()
+{
+    static const Pictures::PainterTable table = [] {
         QHash<QString, std::function<QImage()>> byName = {
             {QStringLiteral("bluebarleopard.png"), blueBar},
             {QStringLiteral("greenpencil.png"), greenPencil},
@@ -248,7 +259,12 @@ const QHash<QString, std::function<QImage()>> &painters()
         }
         byName.insert(KeyboardPictures::painters());
         byName.insert(MonitorPictures::painters());
-        return byName;
+        byName.insert(EditorPictures::painters());
+        byName.insert(EditorTaskPictures::painters());
+        Pictures::PainterTable byKey;
+        for (auto painter = byName.cbegin(); painter != byName.cend(); ++painter)
+            byKey.insert(pictureKey(painter.key()), painter.value());
+        return byKey;
     }();
     return table;
 }
@@ -267,20 +283,20 @@ QImage transparentPicture(int width, int height)
 QImage named(const QString &name)
 {
     static QHash<QString, QImage> cache;
-    return drawnOnce(painters(), cache, name);
-}
-
-QImage drawnOnce(const PainterTable &painters, QHash<QString, QImage> &cache, const QString &name)
-{
-    const QString key = name.toLower();
+    const QString key = pictureKey(name);
     if (const auto cached = cache.constFind(key); cached != cache.constEnd())
         return *cached;
-    const auto painter = painters.constFind(key);
-    if (painter == painters.constEnd())
+    const auto painter = painters().constFind(key);
+    if (painter == painters().constEnd())
         return {};
     const QImage picture = (*painter)();
     cache.insert(key, picture);
     return picture;
+}
+
+QStringList names()
+{
+    return painters().keys();
 }
 
 } // namespace Pictures

@@ -10,17 +10,18 @@
 
 namespace Pictures {
 
-// The picture of that name; a null image for a name the program does not have.
+// The picture of that name (letter case and a ".png" ending ignored); a null
+// image for a name the program does not have.
 QImage named(const QString &name);
 
 // A fully transparent picture to draw on.
 QImage transparentPicture(int width, int height);
 
-// A table of pictures by lower-case name, each drawn by its painter.
+// A table of pictures by lower-case name, each drawn by its painter; every
+// family of pictures gives one to the program's table.
 using PainterTable = QHash<QString, std::function<QImage()>>;
-// The picture of that name (letter case ignored) from a table: drawn the first
-// time it is asked for, then kept in `cache`; a null image for a name the
-// table lacks.
-QImage drawnOnce(const PainterTable &painters, QHash<QString, QImage> &cache, const QString &name);
+
+// The names of every picture the program draws, in lower case without ending.
+QStringList names();
 
 } // namespace Pictures

@@ -6,6 +6,7 @@
 #include "EditorTasksSupport.h"
 
 #include "backup/EditorTaskPictures.h"
+#include "core/Pictures.h"
 #include "core/MenuItemArray.h"
 #include "core/WindowOrder.h"
 #include "help/WindowHelp.h"
@@ -189,7 +190,7 @@ TEST_F(EditorTasksTest, TheDragSwitchChoosesBetweenDraggingRowsAndEditingCells)
     ASSERT_TRUE(hidden->isHidden());
     hidden->setColumnsEditable(true);
     const auto shows = [this](const char *picture) {
-        return editor->CanvasEnableDragReorder->Backdrop() == EditorTaskPictures::named(QString::fromLatin1(picture));
+        return editor->CanvasEnableDragReorder->Backdrop() == Pictures::named(QString::fromLatin1(picture));
     };
     EXPECT_FALSE(editor->ListBox1->dragReorder());
     EXPECT_TRUE(shows("greybuttonDragReorderOFF.png"));
@@ -224,9 +225,11 @@ TEST_F(EditorTasksTest, EveryTaskButtonShowsItsPicture)
         EXPECT_FALSE(button->icon().isNull());
         EXPECT_TRUE(button->text().isEmpty());
     }
-    for (const QString &name : EditorTaskPictures::names())
-        EXPECT_FALSE(EditorTaskPictures::named(name).isNull()) << name.toStdString();
-    EXPECT_TRUE(EditorTaskPictures::named(QStringLiteral("greybuttonNothing.png")).isNull());
+    for (const QString &name : EditorTaskPictures::painters().keys())
+        EXPECT_FALSE(Pictures::named(name).isNull()) << name.toStdString();
+    EXPECT_TRUE(Pictures::named(QStringLiteral("greybuttonNothing.png")).isNull());
+    EXPECT_EQ(Pictures::named(QStringLiteral("greybuttonQuestion")), Pictures::named(QStringLiteral("GREYBUTTONquestion.png")))
+        << "letter case and the ending do not matter";
 }
 
 TEST_F(EditorTasksTest, HelpShowsThePageOnTheEditor)
