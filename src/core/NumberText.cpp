@@ -130,7 +130,46 @@ bool isHexNumerical(QStringView text)
     return true;
 }
 
+bool asciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Moves past the digits from pos; whether there was at least one.
+bool skipDigits(QStringView text, qsizetype &pos)
+{
+    const qsizetype start = pos;
+    while (pos < text.size() && asciiDigit(text[pos]))
+        ++pos;
+    return pos > start;
+}
+
 } // namespace
+
+double NumberText::Val(const QString &text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    qsizetype end = 0;
+    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
+        ++end;
+    bool digits = skipDigits(t, end);
+    if (end < t.size() && t[end] == u'.') {
+        ++end;
+        digits = skipDigits(t, end) || digits;
+    }
+    if (!digits)
+        return 0;
+    if (end < t.size() && (t[end] == u'e' || t[end] == u'E')) {
+        qsizetype exponent = end + 1;
+        if (exponent < t.size() && (t[exponent] == u'-' || t[exponent] == u'+'))
+            ++exponent;
+        if (skipDigits(t, exponent))
+            end = exponent;
+    }
+    bool ok = false;
+    const double value = t.left(end).toDouble(&ok);
+    return ok ? value : 0;
+}
 
 qint64 NumberText::HexToInt(const QString &text)
 {

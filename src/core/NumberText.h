@@ -14,6 +14,10 @@ struct NumberText
     static qint64 HexToInt(const QString &text);
     static qint64 BinToInt(const QString &text);
 
+    // The decimal number a text begins with after blanks (sign, digits,
+    // fraction, exponent), 0 when it begins with none or does not fit a double.
+    static double Val(const QString &text);
+
     static bool gmIsNumerical(const QString &text);
     static bool gmIsHexNumerical(const QString &text);
     // Only a leading 0x and a trailing h or HEX count as markers here.

@@ -1,6 +1,7 @@
 #include "monitor/CS2AbfrageKanal.h"
 
 #include "App.h"
+#include "core/NumberText.h"
 #include "core/PictureServices.h"
 #include "core/Pictures.h"
 #include "monitor/MonitorTexts.h"
@@ -24,32 +25,6 @@ quint8 byteAt(const QByteArray &bytes, qsizetype i)
 qint64 word(const QByteArray &bytes, qsizetype i)
 {
     return qint64(byteAt(bytes, i)) * 256 + byteAt(bytes, i + 1);
-}
-
-// The leading decimal number of a text, 0 when it starts with none.
-double leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    qsizetype end = 0;
-    if (end < t.size() && (t[end] == u'-' || t[end] == u'+'))
-        ++end;
-    bool digits = false;
-    while (end < t.size() && t[end].isDigit()) {
-        ++end;
-        digits = true;
-    }
-    if (end < t.size() && t[end] == u'.') {
-        ++end;
-        while (end < t.size() && t[end].isDigit()) {
-            ++end;
-            digits = true;
-        }
-    }
-    if (!digits)
-        return 0;
-    bool ok = false;
-    const double value = t.left(end).toDouble(&ok);
-    return ok ? value : 0;
 }
 
 bool sameKey(const QString &text, const char *key)
@@ -141,8 +116,8 @@ QString CS2AbfrageKanal::ValueText() const
     // A scale of no length has no value to show, and no value is no reading.
     if (!MesswertKnown || span == 0)
         return {};
-    const double start = leadingNumber(dBezStart);
-    const double v = (leadingNumber(dBezEnde) - start) * double(Messwert) / double(span) + start;
+    const double start = NumberText::Val(dBezStart);
+    const double v = (NumberText::Val(dBezEnde) - start) * double(Messwert) / double(span) + start;
     const int d = Decimals();
     QString number = QString::number(v, 'f', qMax(d, 0));
     if (number.startsWith(u'-') && number.mid(1).toDouble() == 0)

@@ -73,6 +73,22 @@ TEST(NumberTextTest, BinToIntReadsEveryMarkerAndStopsAtTheFirstNonDigit)
     }
 }
 
+TEST(NumberTextTest, ValReadsTheLeadingDecimalNumber)
+{
+    const struct
+    {
+        const char *input;
+        double expected;
+    } cases[] = {
+        {"12.9", 12.9}, {"  -5 km", -5}, {"+3", 3}, {".5", 0.5}, {"7.", 7}, {"1e30", 1e30}, {"2E-2x", 0.02},
+        {"4e", 4}, {"4e+", 4}, {"38abc", 38},
+        // No number in front, a lone sign or point, or one too large for a double.
+        {"", 0}, {"abc", 0}, {"-", 0}, {".", 0}, {"x12", 0}, {"1e999", 0}, {"\xd9\xa3", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(App::Val(text(c.input)), c.expected) << c.input;
+}
+
 TEST(NumberTextTest, NumericalTestsAcceptOnlyAsciiDigits)
 {
     const TextToBool numerical[] = {
