@@ -4,13 +4,14 @@
 #pragma once
 
 #include "i18n/LanguageClient.h"
+#include "mfx/MfxTexts.h"
 
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 
-class WindowMfxProgramming : public QWidget, public LanguageClient
+class WindowMfxProgramming : public QWidget, public LanguageClient, public MfxTexts
 {
 public:
     // The one default instance, made hidden on first use.
