@@ -35,6 +35,8 @@ public:
     // A description numbers its packets in the 16-bit hash field, so a longer
     // collection is none.
     static constexpr qsizetype kMaxStatusDatenSize = 0xFFFF * 8;
+    // The packet number (the hash's low byte) of a description's first packet.
+    static constexpr qint64 kFirstStatusDatenPacket = 1;
     QByteArray pCS2BootloaderReplyPrefix;
     QByteArray pCS2MfxSeekPrefix;
     QByteArray pCS2MfxSeekReplyPrefix;
@@ -80,8 +82,9 @@ public:
     // mask is kept in App.gSyntaxCS2LastGleisProtokolleFreischalten.
     QByteArray GleisProtokollFreischalten(bool mm2, bool dcc, bool mfx);
     // Index 0 asks for the device description itself, 1 and up for a measurement
-    // channel's; either starts a fresh collection of the reply's packets.
-    QByteArray AbfrageStatusDatenKonfiguration(qint64 uid, qint64 index);
+    // channel's. The reply's first packet starts its collection, not the request:
+    // requests may overlap the replies to earlier ones.
+    QByteArray AbfrageStatusDatenKonfiguration(qint64 uid, qint64 index) const;
     QByteArray Ping() const;
     QByteArray AbfrageStatusMesswert(qint64 uid, qint64 channel) const;
 
@@ -195,7 +198,7 @@ public:
 
     // --- reply dispatch ---
     // Forgets what the dispatch collects between frames (a half-received device
-    // description); part of Init and of every new description request.
+    // description); part of Init.
     void resetReplyState();
     // The one entry point for a received frame, of any length (missing bytes
     // read as 0): decodes it and tells the receiver what it reports. Frames of

@@ -53,9 +53,19 @@ void CANMaster13::handleStatusData(const CanFrame::Fields &f)
     }
     if (f.dlc >= 8) {
         // Each packet carries its own hash; the same hash again is a repeat.
-        if (f.hash == pStatusDatenHashNumber || pStatusDatenDropped)
+        if (f.hash == pStatusDatenHashNumber)
             return;
         pStatusDatenHashNumber = f.hash;
+        // A reply's first packet (packet number 1 in the hash's low byte)
+        // starts a new description: what is left of one whose closing frame was
+        // lost is not mixed into it, and a request sent while another reply is
+        // still arriving cuts nothing short.
+        if ((f.hash & 0xFF) == kFirstStatusDatenPacket) {
+            pStatusDatenBuffer.clear();
+            pStatusDatenDropped = false;
+        }
+        if (pStatusDatenDropped)
+            return;
         if (pStatusDatenBuffer.size() + qsizetype(f.data.size()) > kMaxStatusDatenSize) {
             // Packets come from the bus until a closing frame; without one the
             // collection would grow without end. The rest of this description

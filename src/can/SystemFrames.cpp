@@ -105,13 +105,10 @@ QByteArray CANMaster13::GleisProtokollFreischalten(bool mm2, bool dcc, bool mfx)
                            CanFrame::be32(device) + byte(kSubGleisProtokoll) + byte(mask));
 }
 
-QByteArray CANMaster13::AbfrageStatusDatenKonfiguration(qint64 uid, qint64 index)
+QByteArray CANMaster13::AbfrageStatusDatenKonfiguration(qint64 uid, qint64 index) const
 {
     const qint64 device = uid < 1 ? 0 : uid;
     const qint64 wireIndex = index < 1 ? 0 : index;
-    // Packets of an earlier description (of the device or of a channel) whose
-    // closing packet never came must not be mixed into the answer to this request.
-    resetReplyState();
     return CanFrame::build(CanCommand::StatusDaten, false, pCS2HashString, CanFrame::be32(device) + byte(wireIndex));
 }
 

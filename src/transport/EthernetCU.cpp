@@ -6,7 +6,6 @@
 #include "transport/WindowEthernetProtocol.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <new>
 
@@ -35,7 +34,10 @@ EthernetCU::EthernetCU(CanReplyReceiver *receiver, QObject *parent)
     EthernetCUConstructor(receiver);
 
     connect(&m_socket, &QTcpSocket::connected, this, &EthernetCU::Event_Connected);
-    connect(&m_socket, &QTcpSocket::readyRead, this, &EthernetCU::Event_DataAvailable);
+    // readyRead is not emitted again while its slot runs, so a frame handler
+    // waiting for a reply would wait in vain; channelReadyRead is, and the
+    // nested pass hands that reply on.
+    connect(&m_socket, &QTcpSocket::channelReadyRead, this, &EthernetCU::Event_DataAvailable);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &EthernetCU::Event_Error);
 }
 
@@ -78,8 +80,8 @@ void EthernetCU::ConnectToHost(const QString &address, qint64 port)
 {
     // A half frame of the last connection would shift every frame of the next.
     m_cutter.clear();
+    m_pending.clear();
     m_socket.abort();
-    ++m_connection;
     m_remotePort = port;
     if (port < 1 || port > 65535) {
         // No socket can reach it: the same outcome as a refused connection.
@@ -117,6 +119,7 @@ void EthernetCU::Event_Connected()
     app().gEthernetAddr = m_socket.peerAddress().toString();
     app().gEthernetPort = m_socket.peerPort();
     m_cutter.clear();
+    m_pending.clear();
     if (myCAN)
         myCAN->Init();
     app().linkObserver().ShowConnectionResult(CheckPort(), m_remotePort);
@@ -216,27 +219,31 @@ void EthernetCU::ParseCANdigitalBahnReply(const QByteArray &frame)
 
 void EthernetCU::Event_DataAvailable()
 {
-    // The dispatch of a frame may process events; bytes that arrive meanwhile
-    // are taken by this loop, in order, rather than by a nested pass.
-    if (m_receiving)
-        return;
-    m_receiving = true;
+    // A frame's handler may wait for the next frame, processing events. The
+    // next frame is then handed on by a pass nested in that wait: the signal's
+    // own for bytes that arrive meanwhile, a posted one for frames already
+    // queued. Each frame leaves the queue before it is handed on, so frames
+    // start in the order received and none twice.
     const QPointer<EthernetCU> self(this);
-    const auto done = qScopeGuard([this, self] {
-        if (self)
-            m_receiving = false;
-    });
-    while (m_socket.bytesAvailable() > 0) {
-        const quint64 connection = m_connection;
-        const QList<QByteArray> frames = m_cutter.feed(m_socket.readAll());
-        for (const QByteArray &frame : frames) {
-            // Frames of a connection that was replaced meanwhile are stale.
-            if (m_connection != connection)
-                break;
-            handleFrame(frame);
-            if (!self)
-                return;
+    for (;;) {
+        if (m_socket.bytesAvailable() > 0)
+            m_pending += m_cutter.feed(m_socket.readAll());
+        if (m_pending.isEmpty())
+            return;
+        const QByteArray frame = m_pending.takeFirst();
+        if (!m_pending.isEmpty() && !m_passPosted) {
+            m_passPosted = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_passPosted = false;
+                    Event_DataAvailable();
+                },
+                Qt::QueuedConnection);
         }
+        handleFrame(frame);
+        if (!self)
+            return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
@@ -137,6 +138,8 @@ private:
     FrameCutter m_cutter;
     QHostAddress m_localAddress;  // the chosen card's address; null: any
     qint64 m_remotePort = 0;
-    quint64 m_connection = 0;     // counts connections, so a frame of an old one is never dispatched
-    bool m_receiving = false;
+    // Whole frames not yet handed on, oldest first; emptied with every new
+    // connection, so no frame of an old one is handed on after it.
+    QList<QByteArray> m_pending;
+    bool m_passPosted = false;  // a pass for the queued frames is waiting in the event queue
 };

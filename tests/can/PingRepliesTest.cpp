@@ -85,15 +85,15 @@ TEST_F(PingRepliesTest, DescriptionIsReassembledAndReported)
 
 TEST_F(PingRepliesTest, ARepeatedPacketIsTakenOnceUnlessAnotherCameBetween)
 {
-    const QByteArray a = packet(0x0301, "AAAAAAAA");
-    const QByteArray b = packet(0x0302, "BBBBBBBB");
+    const QByteArray a = packet(0x0302, "AAAAAAAA");
+    const QByteArray b = packet(0x0303, "BBBBBBBB");
     codec.ParseReplyZelm(a);
     codec.ParseReplyZelm(a);
     EXPECT_EQ(codec.pStatusDatenBuffer, "AAAAAAAA");
     codec.ParseReplyZelm(b);
     codec.ParseReplyZelm(a);
     EXPECT_EQ(codec.pStatusDatenBuffer, "AAAAAAAABBBBBBBBAAAAAAAA");
-    EXPECT_EQ(codec.pStatusDatenHashNumber, 0x0301);
+    EXPECT_EQ(codec.pStatusDatenHashNumber, 0x0302);
 }
 
 TEST_F(PingRepliesTest, DescriptionTextsFollowTheirNulBytesAndTheRecordsEnd)
@@ -150,11 +150,37 @@ TEST_F(PingRepliesTest, HiddenMonitorHearsNothingButTheCollectionIsStillEmptied)
     EXPECT_EQ(codec.pStatusDatenHashNumber, 0);
 }
 
-TEST_F(PingRepliesTest, AnUnclosedDescriptionIsPrefixedToTheNextOne)
+TEST_F(PingRepliesTest, AnUnclosedDescriptionGivesWayToTheNextOne)
 {
     sendRecord(hex("FFFFFFFF FFFFFFFF"), 0x0401);
     sendRecord(kGleisboxRecord);
-    EXPECT_EQ(codec.pStatusDatenBuffer, hex("FFFFFFFF FFFFFFFF") + kGleisboxRecord);
+    EXPECT_EQ(codec.pStatusDatenBuffer, kGleisboxRecord);
+}
+
+// Requests may overlap the replies to earlier ones, so a request forgets
+// nothing; the first packet of a reply starts its description.
+TEST_F(PingRepliesTest, ARepliesFirstPacketNotARequestStartsADescription)
+{
+    const QByteArray channel("Spannung\0mV\0\0\0\0\0", 16);
+    const std::string described = Rec::call("AddConfigReplyNameSerialNr", kGleisbox, 3, "Gleisbox [60116]", 4660);
+
+    // Half collected (closing frame lost), then a new request and its reply.
+    sendRecord(kGleisboxRecord.left(16));
+    codec.AbfrageStatusDatenKonfiguration(kGleisbox, 0);
+    EXPECT_EQ(codec.pStatusDatenBuffer, kGleisboxRecord.left(16));
+    sendRecord(kGleisboxRecord);
+    codec.ParseReplyZelm(closing(kGleisbox, 0));
+    EXPECT_EQ(receiver.calls, Calls{described});
+
+    // A request sent after a reply's first packet: both replies come whole.
+    receiver.calls.clear();
+    codec.ParseReplyZelm(packet(0x0301, kGleisboxRecord.left(8)));
+    codec.AbfrageStatusDatenKonfiguration(kGleisbox, 2);
+    sendRecord(kGleisboxRecord.mid(8), 0x0302);
+    codec.ParseReplyZelm(closing(kGleisbox, 0));
+    sendRecord(channel);
+    codec.ParseReplyZelm(closing(kGleisbox, 2));
+    EXPECT_EQ(receiver.calls, (Calls{described, Rec::call("AddConfigReplyChannelConfig", kGleisbox, 2, channel)}));
 }
 
 TEST_F(PingRepliesTest, ADescriptionThatOutgrowsTheBufferIsDroppedAndSaidSoOnce)
@@ -164,11 +190,11 @@ TEST_F(PingRepliesTest, ADescriptionThatOutgrowsTheBufferIsDroppedAndSaidSoOnce)
         for (qsizetype i = 0; i < count; ++i)
             codec.ParseReplyZelm(packet(quint16(firstHash + i % 2), bytes));
     };
-    sendPackets(CANMaster13::kMaxStatusDatenSize / 8, 0x0301, "AAAAAAAA");
+    sendPackets(CANMaster13::kMaxStatusDatenSize / 8, 0x0302, "AAAAAAAA");
     EXPECT_EQ(codec.pStatusDatenBuffer.size(), CANMaster13::kMaxStatusDatenSize);
     EXPECT_TRUE(receiver.logLines.empty());
 
-    sendPackets(1000, 0x0303, "BBBBBBBB");
+    sendPackets(1000, 0x0304, "BBBBBBBB");
     EXPECT_TRUE(codec.pStatusDatenBuffer.isEmpty());
     EXPECT_EQ(receiver.logLines, std::vector<std::string>{"Device description of more than 524280 bytes discarded"});
 
@@ -179,6 +205,14 @@ TEST_F(PingRepliesTest, ADescriptionThatOutgrowsTheBufferIsDroppedAndSaidSoOnce)
     codec.ParseReplyZelm(closing(kGleisbox, 0));
     EXPECT_EQ(receiver.calls, Calls{Rec::call("AddConfigReplyNameSerialNr", kGleisbox, 3, "Gleisbox [60116]", 4660)});
     EXPECT_EQ(receiver.logLines.size(), 1u);
+
+    // Without its closing frame, the next reply's first packet ends the drop.
+    receiver.calls.clear();
+    sendPackets(CANMaster13::kMaxStatusDatenSize / 8 + 1, 0x0302, "AAAAAAAA");
+    ASSERT_EQ(receiver.logLines.size(), 2u);
+    sendRecord(kGleisboxRecord);
+    codec.ParseReplyZelm(closing(kGleisbox, 0));
+    EXPECT_EQ(receiver.calls, Calls{Rec::call("AddConfigReplyNameSerialNr", kGleisbox, 3, "Gleisbox [60116]", 4660)});
 }
 
 // A lost closing frame must not spoil the next description: the reset forgets
@@ -194,7 +228,6 @@ TEST_F(PingRepliesTest, ResetForgetsAHalfCollectedDescription)
     const Case cases[] = {
         {"resetReplyState", [](CANMaster13 &c) { c.resetReplyState(); }},
         {"Init", [](CANMaster13 &c) { c.Init(); }},
-        {"a new description request", [](CANMaster13 &c) { c.AbfrageStatusDatenKonfiguration(kGleisbox, 0); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

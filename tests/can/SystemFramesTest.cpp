@@ -146,16 +146,17 @@ TEST_F(SystemFramesTest, TrackProtocolFrameGoesToTheFirstDeviceFoundSinceInit)
     EXPECT_EQ(codec.GleisProtokollFreischalten(true, false, true).mid(5, 4), QByteArray(4, '\0'));
 }
 
-TEST_F(SystemFramesTest, NewDescriptionRequestDropsPacketsOfAnUnfinishedOne)
+TEST_F(SystemFramesTest, DescriptionRequestLeavesTheReplyBeingCollected)
 {
-    // Device descriptions (index 0) and channel descriptions share the collection.
+    // Requests may overlap the replies to earlier ones: the reply still arriving
+    // keeps its packets, for device (index 0) and channel descriptions alike.
     for (const qint64 index : {0, 1, 3}) {
         SCOPED_TRACE(index);
-        codec.pStatusDatenBuffer = QByteArray("packets of a reply whose closing packet was lost");
-        codec.pStatusDatenHashNumber = 0x0301;
+        codec.pStatusDatenBuffer = QByteArray("first packets of a reply still arriving");
+        codec.pStatusDatenHashNumber = 0x0302;
         codec.AbfrageStatusDatenKonfiguration(0x4006, index);
-        EXPECT_TRUE(codec.pStatusDatenBuffer.isEmpty());
-        EXPECT_EQ(codec.pStatusDatenHashNumber, 0);
+        EXPECT_EQ(codec.pStatusDatenBuffer, QByteArray("first packets of a reply still arriving"));
+        EXPECT_EQ(codec.pStatusDatenHashNumber, 0x0302);
     }
 }
 

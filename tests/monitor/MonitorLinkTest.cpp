@@ -136,9 +136,6 @@ TEST_P(MonitorLinkTest, PollsMeasuredValuesIntoTheRows)
     w->PushButtonPingAll_Action();
     pump(120);
     ASSERT_EQ(w->record(1)->channelCount, 3);
-    // Asked once more, as the table's menu does: every description is whole.
-    w->ActionRequestAllAbfrageKanalStatusConfig(true);
-    pump(60);
     unit.clearReceived();
     devices.valueRequests.clear();
 

@@ -467,6 +467,36 @@ TEST_F(EthernetCUTest, ManyFramesInOneReadEachGetTheirLineAndDispatch)
     EXPECT_EQ(lines(logTexts()), lines(QStringList({inLine(kStopFrame), inLine(kGoFrame), inLine(kStopFrame)})));
 }
 
+// A frame's handler may wait for the frame after it, processing events; that
+// frame reaches the dispatch during the wait, whether it came in the same read
+// or arrives meanwhile, and every frame once, in order.
+TEST_F(EthernetCUTest, AHandlerWaitingInsideTheDispatchGetsTheNextFramesDuringItsWait)
+{
+    ASSERT_TRUE(connectLink());
+    clock->waitMsPerPump = 2;
+    bool waiting = false;
+    bool queuedGoInWait = false;
+    bool laterStopInWait = false;
+    const auto seen = [this](size_t count) { return [this, count] { return receiver.calls.size() >= count; }; };
+    receiver.onCall = [&](const std::string &line) {
+        if (line != "DeviceMonitorSetStop()" || waiting)
+            return;
+        waiting = true;
+        queuedGoInWait = App::gmWaitUntil(seen(4), 300);
+        fake.sendTcp(kStopFrame);
+        laterStopInWait = App::gmWaitUntil(seen(6), 300);
+    };
+
+    fake.sendTcp(kStopFrame + kGoFrame);
+    ASSERT_TRUE(waitForCalls(6));
+    App::gmWaitTicks(5);
+    EXPECT_TRUE(queuedGoInWait);
+    EXPECT_TRUE(laterStopInWait);
+    EXPECT_EQ(receiver.calls, (std::vector<std::string>{"SetStop()", "DeviceMonitorSetStop()", "SetGo()",
+                                                        "DeviceMonitorSetGo()", "SetStop()", "DeviceMonitorSetStop()"}));
+    EXPECT_EQ(lines(logTexts()), lines(QStringList({inLine(kStopFrame), inLine(kGoFrame), inLine(kStopFrame)})));
+}
+
 TEST_F(EthernetCUTest, ShortRestWaitsForItsCompletion)
 {
     ASSERT_TRUE(connectLink());
