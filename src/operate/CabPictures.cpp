@@ -122,13 +122,8 @@ Pictures::PainterTable painters()
         {"tankanzeige30x22inactive", fuelGaugeInactive},
     };
     Pictures::PainterTable table;
-    for (const auto &[name, painter] : drawn) {
+    for (const auto &[name, painter] : drawn)
         table.insert(QString::fromLatin1(name), painter);
-        table.insert(QString::fromLatin1(name) + QStringLiteral(".png"), painter);
-    }
-    // The lit gauge is known without the extension; windows also ask with it.
-    table.insert(QStringLiteral("tankanzeige30x22active.png"),
-                 [] { return Pictures::named(QStringLiteral("tankanzeige30x22active")); });
     return table;
 }
 
