@@ -1,6 +1,7 @@
 #include "support/FakeCentralUnit.h"
 
 #include "support/FakeCanDevices.h"
+#include "support/MfxDecoderSimulator.h"
 #include "support/WaitFor.h"
 
 #include "can/CANMaster13.h"
@@ -180,6 +181,10 @@ void FakeCentralUnit::handleFrame(Channel channel, const QByteArray &frame)
                              [this, channel](const QList<QByteArray> &frames) { answer(channel, frames); }))
         return;
     if (handleStateCommand(channel, f))
+        return;
+    if (m_mfx
+        && m_mfx->receive(frame, m_hash, this,
+                          [this, channel](const QByteArray &reply) { answer(channel, {reply}); }))
         return;
 
     if (f.command == CanCommand::Ping && f.dlc == 0) {

@@ -31,6 +31,9 @@
 // sizes, written on successive timer passes so the link reads them apart;
 // setAnswering(false) makes it record without answering.
 //
+// mfx decoders: setMfxDecoders hands every mfx read and write to the
+// simulated decoders, whose replies come back through the knobs above.
+//
 // Compressed files and uploads use the program's zlib binding, so they need an
 // App (AppFixture) alive.
 #pragma once
@@ -54,6 +57,7 @@
 #include <functional>
 
 class FakeCanDevices;
+class MfxDecoderSimulator;
 
 // Deliberately without Q_OBJECT: it has no signals of its own, and the
 // benchmarks compile it from their own source, where moc does not reach.
@@ -122,6 +126,9 @@ public:
     // The CAN devices behind the unit (not owned): while set, they answer pings,
     // description and measured-value requests in place of the unit's own answers.
     void setDevices(FakeCanDevices *devices) { m_devices = devices; }
+    // The mfx decoders on its track (not owned): while set, they answer mfx
+    // reads and writes, from the event loop.
+    void setMfxDecoders(MfxDecoderSimulator *decoders) { m_mfx = decoders; }
 
     // --- loco state, as the commands received left it
     void setEchoing(bool on) { m_echoing = on; }
@@ -198,6 +205,7 @@ private:
     QByteArray m_lokinfoName;
     bool m_answering = true;
     FakeCanDevices *m_devices = nullptr;
+    MfxDecoderSimulator *m_mfx = nullptr;
     struct Loco
     {
         qint64 speed = 0;

@@ -1,0 +1,514 @@
+#include "support/AppFixture.h"
+#include "support/FakeCentralUnit.h"
+#include "support/FakeSerialPort.h"
+#include "support/MfxDecoderSimulator.h"
+#include "support/MfxDecoderTables.h"
+#include "support/WaitFor.h"
+
+#include "can/CANMaster13.h"
+#include "can/CanFrame.h"
+#include "transport/FrameCutter.h"
+
+#include <QElapsedTimer>
+#include <QNetworkDatagram>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr quint32 kUid = 0x4A1F;
+constexpr quint32 kOtherUid = 0x4A20;
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// What the codec hands to the mfx windows.
+struct MfxReply
+{
+    bool isWrite;
+    qint64 uid;
+    qint64 cv;
+    qint64 index;
+    std::optional<qint64> value; // reads
+    bool success = false;        // writes
+};
+
+class RecordingReceiver : public CanReplyReceiver
+{
+public:
+    void ResponseToCVDataAvailable(qint64 uid, qint64 cv, qint64 index, std::optional<qint64> value) override
+    {
+        replies.append({false, uid, cv, index, value});
+    }
+    void ResponseToWriteMfxCV(qint64 uid, qint64 cv, qint64 index, bool success) override
+    {
+        replies.append({true, uid, cv, index, std::nullopt, success});
+    }
+    QList<MfxReply> replies;
+};
+
+MfxDecoderTable smallTable()
+{
+    return MfxDecoderLayout()
+        .rootElement(MfxCodes::Product, QByteArray::fromHex("0102"))
+        .block(MfxCodes::MotorBlock, 1, {{19, QByteArray::fromHex("1415")}, {20, QByteArray::fromHex("8080")}})
+        .byte(76, 1, 0x2A)
+        .byte(76, 2, 0x2B)
+        .byte(76, 3, 0x2C)
+        .build();
+}
+
+// The simulator behind a fake central unit on loopback, a client socket and
+// the program's codec decoding what comes back.
+class MfxSimulatorUdp : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(fake.startUdp());
+        ASSERT_TRUE(client.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        fake.setMfxDecoders(&sim);
+        sim.addDecoder(kUid, smallTable());
+        sim.setTickClock(&m_app->tickClock());
+        codec.setReceiver(&receiver);
+        QObject::connect(&client, &QUdpSocket::readyRead, [this] {
+            while (client.hasPendingDatagrams()) {
+                const QByteArray bytes = client.receiveDatagram().data();
+                frames.append(bytes);
+                codec.ParseReplyZelm(bytes);
+            }
+        });
+    }
+
+    void send(const QByteArray &frame)
+    {
+        client.writeDatagram(frame, QHostAddress(QStringLiteral("127.0.0.1")), fake.udpPort());
+    }
+
+    bool waitForReplies(qsizetype count, int timeoutMs = 3000)
+    {
+        return waitFor([&] { return receiver.replies.size() >= count; }, timeoutMs);
+    }
+
+    FakeCentralUnit fake;
+    MfxDecoderSimulator sim;
+    QUdpSocket client;
+    CANMaster13 codec;
+    RecordingReceiver receiver;
+    QList<QByteArray> frames;
+};
+
+TEST_F(MfxSimulatorUdp, ReadGetsTheTableByteThroughTheCodec)
+{
+    const QByteArray request = codec.GetCVmfxCVandIndex(kUid, 76, 1, 1);
+    EXPECT_EQ(request.toHex(' '), hex("00 0E 00 00 07 00 00 4A 1F 04 4C 01 00").toHex(' '));
+    send(request);
+    ASSERT_TRUE(waitForReplies(1));
+
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames.first().toHex(' '), (hex("00 0F") + fake.hash() + hex("07 00 00 4A 1F 04 4C 2A 00")).toHex(' '));
+    const MfxReply r = receiver.replies.first();
+    EXPECT_FALSE(r.isWrite);
+    EXPECT_EQ(r.uid, kUid);
+    EXPECT_EQ(r.cv, 76);
+    EXPECT_EQ(r.index, 1);
+    EXPECT_EQ(r.value, 0x2A);
+
+    ASSERT_EQ(sim.requests().size(), 1);
+    const MfxDecoderSimulator::Request recorded = sim.requests().first();
+    EXPECT_EQ(recorded.kind, MfxDecoderSimulator::Request::Kind::Read);
+    EXPECT_EQ(recorded.uid, kUid);
+    EXPECT_EQ(recorded.cv, 76);
+    EXPECT_EQ(recorded.index, 1);
+    EXPECT_EQ(recorded.count, 1);
+    EXPECT_TRUE(recorded.known);
+}
+
+TEST_F(MfxSimulatorUdp, SpeedTableReadGivesOneReplyPerByteInOrder)
+{
+    const MfxDecoderTable loco = MfxDecoders::loco16Functions();
+    sim.addDecoder(kOtherUid, loco);
+    // The motor block's speed-table group (code 23) holds 28 bytes.
+    int speedCv = -1;
+    for (auto it = loco.cbegin(); it != loco.cend(); ++it)
+        if (it.key().second == 0 && it.value() == 23 && it.key().first > 6 && speedCv < 0)
+            speedCv = it.key().first;
+    ASSERT_GT(speedCv, 0);
+
+    send(codec.GetCVmfxLokSpeedtable(kOtherUid, speedCv));
+    ASSERT_TRUE(waitForReplies(26));
+    ASSERT_EQ(receiver.replies.size(), 26);
+    for (int i = 0; i < 26; ++i) {
+        const MfxReply &r = receiver.replies.at(i);
+        EXPECT_EQ(r.cv, speedCv);
+        EXPECT_EQ(r.index, 3 + i);
+        EXPECT_EQ(r.value, loco.value({speedCv, 3 + i})) << "index " << 3 + i;
+    }
+}
+
+TEST_F(MfxSimulatorUdp, WriteIsStoredConfirmedAndReadBack)
+{
+    send(codec.SetCVmfxSingle(kUid, 80, 2, 0x55));
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(frames.first().toHex(' '), (hex("00 11") + fake.hash() + hex("08 00 00 4A 1F 08 50 55 C0")).toHex(' '));
+    EXPECT_TRUE(receiver.replies.first().isWrite);
+    EXPECT_TRUE(receiver.replies.first().success);
+    EXPECT_EQ(sim.byte(kUid, 80, 2), 0x55);
+
+    send(codec.GetCVmfxCVandIndex(kUid, 80, 2, 1));
+    ASSERT_TRUE(waitForReplies(2));
+    EXPECT_EQ(receiver.replies.at(1).value, 0x55);
+    EXPECT_EQ(sim.requests().first().value, 0x55);
+}
+
+TEST_F(MfxSimulatorUdp, DecoderResetRestoresTheTableAndOtherCvZeroWritesStoreNothing)
+{
+    const MfxDecoderTable original = sim.table(kUid);
+    send(codec.SetCVmfxSingle(kUid, 76, 1, 0x99));
+    send(codec.SetCVmfxSingle(kUid, 0, 1, 0x07));
+    ASSERT_TRUE(waitForReplies(2));
+    EXPECT_EQ(sim.byte(kUid, 76, 1), 0x99);
+    EXPECT_EQ(sim.byte(kUid, 0, 1), original.value({0, 1}));
+
+    const QByteArray reset = codec.LokDecoderReset(kUid);
+    EXPECT_EQ(reset.toHex(' '), hex("00 10 00 00 08 00 00 4A 1F 10 00 C6 00").toHex(' '));
+    send(reset);
+    ASSERT_TRUE(waitForReplies(3));
+    EXPECT_TRUE(receiver.replies.at(2).success);
+    EXPECT_EQ(receiver.replies.at(2).cv, 0);
+    EXPECT_EQ(receiver.replies.at(2).index, 4);
+    EXPECT_EQ(sim.table(kUid), original);
+}
+
+TEST_F(MfxSimulatorUdp, OtherUidsAreRecordedButNotAnswered)
+{
+    send(codec.GetCVmfxCVandIndex(kOtherUid, 76, 1, 1));
+    send(codec.GetCVmfxCVandIndex(kUid, 76, 2, 1));
+    ASSERT_TRUE(waitForReplies(1));
+    ASSERT_EQ(sim.requests().size(), 2);
+    EXPECT_FALSE(sim.requests().at(0).known);
+    ASSERT_EQ(receiver.replies.size(), 1);
+    EXPECT_EQ(receiver.replies.first().uid, kUid);
+    EXPECT_EQ(receiver.replies.first().index, 2);
+}
+
+TEST_F(MfxSimulatorUdp, SlowAnswerInTicksWaitsForTheAppsClock)
+{
+    sim.setDelayTicks(10);
+    clock->waitMsPerPump = 2;
+    const qint64 start = clock->ticks();
+    send(codec.GetCVmfxCVandIndex(kUid, 76, 1, 1));
+    ASSERT_TRUE(waitFor([&] { return sim.requests().size() == 1; }, 3000));
+    const qint64 asked = sim.requests().first().tick;
+    EXPECT_EQ(asked, start); // the clock stands still until pumped
+
+    while (receiver.replies.isEmpty() && clock->ticks() < asked + 40)
+        clock->processEvents();
+    ASSERT_EQ(receiver.replies.size(), 1);
+    EXPECT_GE(clock->ticks(), asked + 10);
+    EXPECT_LE(clock->ticks(), asked + 25); // loopback and a few event passes
+}
+
+TEST_F(MfxSimulatorUdp, SlowAnswerInMilliseconds)
+{
+    sim.setDelayMs(60);
+    QElapsedTimer timer;
+    timer.start();
+    send(codec.GetCVmfxCVandIndex(kUid, 76, 1, 1));
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_GE(timer.elapsed(), 60);
+}
+
+// --- knobs, in process ---
+
+struct KnobCase
+{
+    std::string name;
+    std::function<void(MfxDecoderSimulator &)> knob;
+    std::function<QList<QByteArray>(const CANMaster13 &)> requests;
+    QList<MfxReply> expected; // what the codec hands on, in order
+    std::optional<quint8> storedAt80; // the byte at (80, 1) afterwards
+};
+
+void expectReplies(const KnobCase &c, const QList<MfxReply> &got)
+{
+    ASSERT_EQ(got.size(), c.expected.size()) << c.name;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        const MfxReply &g = got.at(i);
+        const MfxReply &e = c.expected.at(i);
+        EXPECT_EQ(g.isWrite, e.isWrite) << c.name << " reply " << i;
+        EXPECT_EQ(g.uid, e.uid) << c.name << " reply " << i;
+        EXPECT_EQ(g.cv, e.cv) << c.name << " reply " << i;
+        EXPECT_EQ(g.index, e.index) << c.name << " reply " << i;
+        EXPECT_EQ(g.value, e.value) << c.name << " reply " << i;
+        EXPECT_EQ(g.success, e.success) << c.name << " reply " << i;
+    }
+}
+
+MfxReply readReply(qint64 uid, qint64 cv, qint64 index, std::optional<qint64> value)
+{
+    return {false, uid, cv, index, value};
+}
+
+MfxReply writeReply(qint64 uid, qint64 cv, qint64 index, bool success)
+{
+    return {true, uid, cv, index, std::nullopt, success};
+}
+
+QList<QByteArray> readThree(const CANMaster13 &c)
+{
+    return {c.GetCVmfxCVandIndex(kUid, 76, 1, 3)};
+}
+
+QList<QByteArray> writeAt80(const CANMaster13 &c)
+{
+    return {c.SetCVmfxSingle(kUid, 80, 1, 0x33)};
+}
+
+TEST(MfxDecoderSimulatorKnobs, EachKnobShapesTheAnswer)
+{
+    using Fault = MfxDecoderSimulator::Fault;
+    const auto fault = [](Fault f, int n = 1) { return [f, n](MfxDecoderSimulator &s) { s.addFault(f, n); }; };
+    const QList<MfxReply> plainThree{readReply(kUid, 76, 1, 0x2A), readReply(kUid, 76, 2, 0x2B),
+                                     readReply(kUid, 76, 3, 0x2C)};
+    const std::vector<KnobCase> cases{
+        {"none", [](MfxDecoderSimulator &) {}, readThree, plainThree, std::nullopt},
+        {"silent", [](MfxDecoderSimulator &s) { s.setSilent(true); }, readThree, {}, std::nullopt},
+        {"silence next 1 of 2",
+         [](MfxDecoderSimulator &s) { s.silenceNext(1); },
+         [](const CANMaster13 &c) {
+             return QList<QByteArray>{c.GetCVmfxCVandIndex(kUid, 76, 1, 1), c.GetCVmfxCVandIndex(kUid, 76, 2, 1)};
+         },
+         {readReply(kUid, 76, 2, 0x2B)},
+         std::nullopt},
+        {"silenced byte left out",
+         [](MfxDecoderSimulator &s) { s.silenceAddress(kUid, 76, 2); },
+         readThree,
+         {readReply(kUid, 76, 1, 0x2A), readReply(kUid, 76, 3, 0x2C)},
+         std::nullopt},
+        {"silenced byte not written",
+         [](MfxDecoderSimulator &s) { s.silenceAddress(kUid, 80, 1); }, writeAt80, {}, std::nullopt},
+        {"wrong value", fault(Fault::WrongValue), readThree,
+         {readReply(kUid, 76, 1, 0x2B), readReply(kUid, 76, 2, 0x2C), readReply(kUid, 76, 3, 0x2D)}, std::nullopt},
+        {"wrong uid", fault(Fault::WrongUid), writeAt80, {writeReply(kUid + 1, 80, 1, true)}, 0x33},
+        {"wrong address", fault(Fault::WrongAddress), writeAt80, {writeReply(kUid, 81, 1, true)}, 0x33},
+        {"duplicate", fault(Fault::Duplicate), writeAt80,
+         {writeReply(kUid, 80, 1, true), writeReply(kUid, 80, 1, true)}, 0x33},
+        {"reversed", fault(Fault::Reversed), readThree,
+         {readReply(kUid, 76, 3, 0x2C), readReply(kUid, 76, 2, 0x2B), readReply(kUid, 76, 1, 0x2A)}, std::nullopt},
+        {"no value byte", fault(Fault::NoValueByte), readThree,
+         {readReply(kUid, 76, 1, std::nullopt), readReply(kUid, 76, 2, std::nullopt),
+          readReply(kUid, 76, 3, std::nullopt)},
+         std::nullopt},
+        {"negative confirmation", fault(Fault::NegativeConfirmation), writeAt80, {writeReply(kUid, 80, 1, false)},
+         std::nullopt},
+        {"a fault for one request only",
+         fault(Fault::WrongValue),
+         [](const CANMaster13 &c) {
+             return QList<QByteArray>{c.GetCVmfxCVandIndex(kUid, 76, 1, 1), c.GetCVmfxCVandIndex(kUid, 76, 1, 1)};
+         },
+         {readReply(kUid, 76, 1, 0x2B), readReply(kUid, 76, 1, 0x2A)},
+         std::nullopt},
+        {"unknown bytes without value",
+         [](MfxDecoderSimulator &s) { s.setUnknownBytesRead(false); },
+         [](const CANMaster13 &c) { return QList<QByteArray>{c.GetCVmfxCVandIndex(kUid, 76, 3, 2)}; },
+         {readReply(kUid, 76, 3, 0x2C), readReply(kUid, 76, 4, std::nullopt)},
+         std::nullopt},
+    };
+    for (const KnobCase &c : cases) {
+        MfxDecoderSimulator sim;
+        sim.addDecoder(kUid, smallTable());
+        c.knob(sim);
+        CANMaster13 codec;
+        RecordingReceiver receiver;
+        codec.setReceiver(&receiver);
+        for (const QByteArray &request : c.requests(codec))
+            for (const QByteArray &reply : sim.answer(request))
+                codec.ParseReplyZelm(reply);
+        expectReplies(c, receiver.replies);
+        EXPECT_EQ(sim.byte(kUid, 80, 1), c.storedAt80) << c.name;
+        EXPECT_EQ(sim.requests().size(), c.requests(codec).size()) << c.name;
+    }
+}
+
+// --- other carriers ---
+
+TEST_F(MfxSimulatorUdp, TcpCarriesTheSameAnswers)
+{
+    ASSERT_TRUE(fake.startTcp());
+    QTcpSocket tcp;
+    FrameCutter cutter;
+    QList<QByteArray> tcpFrames;
+    QObject::connect(&tcp, &QTcpSocket::readyRead, [&] { tcpFrames += cutter.feed(tcp.readAll()); });
+    tcp.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), fake.tcpPort());
+    ASSERT_TRUE(fake.waitForTcpClient());
+    tcp.write(codec.GetCVmfxCVandIndex(kUid, 76, 1, 2));
+    ASSERT_TRUE(waitFor([&] { return tcpFrames.size() >= 2; }, 3000));
+    for (const QByteArray &frame : tcpFrames)
+        codec.ParseReplyZelm(frame);
+    ASSERT_EQ(receiver.replies.size(), 2);
+    EXPECT_EQ(receiver.replies.at(0).value, 0x2A);
+    EXPECT_EQ(receiver.replies.at(1).value, 0x2B);
+}
+
+TEST(MfxDecoderSimulatorSerial, RepliesArriveFromTheEventLoopNotInsideTheWrite)
+{
+    MfxDecoderSimulator sim;
+    sim.addDecoder(kUid, smallTable());
+    FakeSerialPort port;
+    ASSERT_TRUE(port.open());
+    sim.attachSerial(&port);
+    QByteArray received;
+    QObject::connect(&port, &SerialPortIO::readyRead, [&] { received += port.readAll(); });
+
+    const QByteArray request = CANMaster13().SetCVmfxSingle(kUid, 76, 1, 0x44);
+    // Written in two pieces, as a serial line may carry a frame.
+    port.write(request.left(5));
+    port.write(request.mid(5));
+    EXPECT_TRUE(received.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return received.size() >= CanFrame::kSize; }, 3000));
+    const CanFrame::Fields f = CanFrame::decode(received);
+    EXPECT_TRUE(f.response);
+    EXPECT_EQ(f.dlc, 8);
+    EXPECT_EQ(f.data[6], 0x44);
+    EXPECT_EQ(f.data[7], MfxDecoderSimulator::kConfirmed);
+    EXPECT_EQ(sim.byte(kUid, 76, 1), 0x44);
+}
+
+class MfxDecoderSimulatorSerialClock : public AppFixture
+{
+};
+
+TEST_F(MfxDecoderSimulatorSerialClock, TickDelayHoldsUnderTheFakeClockAlone)
+{
+    MfxDecoderSimulator sim;
+    sim.addDecoder(kUid, smallTable());
+    sim.setTickClock(&m_app->tickClock());
+    sim.setDelayTicks(5);
+    FakeSerialPort port;
+    ASSERT_TRUE(port.open());
+    sim.attachSerial(&port);
+
+    const qint64 start = clock->ticks();
+    port.write(CANMaster13().GetCVmfxCVandIndex(kUid, 76, 1, 1));
+    // Each pump of the fake clock is one pass of the event loop and one tick.
+    while (port.incoming.isEmpty() && clock->ticks() < start + 20)
+        clock->processEvents();
+    ASSERT_FALSE(port.incoming.isEmpty());
+    EXPECT_GE(clock->ticks(), start + 5);
+    EXPECT_LE(clock->ticks(), start + 7);
+    EXPECT_EQ(CanFrame::decode(port.incoming).data[6], 0x2A);
+}
+
+// --- ready decoders ---
+
+struct FoundBlock
+{
+    int start;
+    quint8 kind;
+    int version;
+    int count;
+};
+
+// Walks a table the way a structure scan reads a decoder; fails on the way
+// when the structure is broken.
+QList<FoundBlock> walk(const MfxDecoderTable &t, const char *name)
+{
+    QList<FoundBlock> blocks;
+    EXPECT_EQ(t.value({0, 0}), 1) << name;
+    EXPECT_EQ(t.value({0, 1}), 1) << name;
+    EXPECT_EQ(t.value({0, 2}), 1) << name;
+    const int elements = t.value({0, 5});
+    EXPECT_GE(elements, 1) << name;
+    int blocksCv = -1;
+    for (int cv = 1; cv <= elements; ++cv) {
+        EXPECT_TRUE(t.contains({cv, 0})) << name << " root element CV " << cv;
+        if (t.value({cv, 0}) == MfxCodes::Blocks)
+            blocksCv = cv;
+    }
+    EXPECT_GT(blocksCv, 0) << name;
+    int lastEnd = elements;
+    for (int i = 1; i <= 16; ++i) {
+        const int offset = t.value({blocksCv, i});
+        if (offset == 0)
+            continue;
+        const int start = offset * 4;
+        EXPECT_GT(start, lastEnd) << name << " block " << i << " overlaps what comes before";
+        EXPECT_EQ(t.value({start, 0}), 0x01) << name << " block at CV " << start;
+        const int count = t.value({start, 4}) * t.value({start, 5});
+        EXPECT_GE(count, 1) << name << " block at CV " << start;
+        for (int cv = start + 1; cv <= start + count; ++cv)
+            EXPECT_GE(t.value({cv, 0}, 0), 16) << name << " directory CV " << cv;
+        blocks.append({start, t.value({start, 1}), t.value({start, 2}) & 0x0F, count});
+        lastEnd = start + count;
+    }
+    EXPECT_LE(lastEnd, 1023) << name;
+    return blocks;
+}
+
+int codesInBlock(const MfxDecoderTable &t, const FoundBlock &b, quint8 code)
+{
+    int n = 0;
+    for (int cv = b.start + 1; cv <= b.start + b.count; ++cv)
+        n += t.value({cv, 0}) == code ? 1 : 0;
+    return n;
+}
+
+TEST(MfxReadyDecoders, StructureIsReadableLikeAScanReadsIt)
+{
+    const struct
+    {
+        const char *name;
+        MfxDecoderTable table;
+        int mappingVersion;
+        int infoGroups;
+        int mappingGroups;
+        bool sound;
+    } decoders[] = {
+        {"16 functions", MfxDecoders::loco16Functions(), 1, 16, 0, false},
+        {"64-function mapping", MfxDecoders::loco64Functions(), 2, 32, 8, true},
+    };
+    for (const auto &d : decoders) {
+        const QList<FoundBlock> blocks = walk(d.table, d.name);
+        QList<quint8> kinds;
+        for (const FoundBlock &b : blocks)
+            kinds.append(b.kind);
+        for (quint8 kind : {MfxCodes::MotorBlock, MfxCodes::LegacyBlock, MfxCodes::MiscBlock,
+                            MfxCodes::FunctionMappingBlock, MfxCodes::FunctionSetBlock,
+                            MfxCodes::MappingInputsBlock, MfxCodes::OutputsBlock, MfxCodes::TelemetryBlock,
+                            MfxCodes::GameWorldBlock})
+            EXPECT_TRUE(kinds.contains(kind)) << d.name << " lacks block kind " << int(kind);
+        EXPECT_EQ(kinds.contains(MfxCodes::SoundBlock), d.sound) << d.name;
+        // Where the short ways look for blocks, fuel level and capacity where
+        // the codec takes them.
+        ASSERT_GE(blocks.size(), 9) << d.name;
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(blocks.at(i).start, MfxDecoders::kShortWayStartCvs[i]) << d.name << " block " << i;
+        EXPECT_EQ(blocks.at(kinds.indexOf(MfxCodes::MotorBlock)).start, 76) << d.name;
+        EXPECT_EQ(blocks.at(kinds.indexOf(MfxCodes::GameWorldBlock)).start, 144) << d.name;
+        EXPECT_EQ(d.table.value({145, 0}), 16) << d.name;
+        EXPECT_EQ(d.table.value({146, 0}), 17) << d.name;
+
+        const FoundBlock mapping = blocks.at(kinds.indexOf(MfxCodes::FunctionMappingBlock));
+        EXPECT_EQ(mapping.version, d.mappingVersion) << d.name;
+        EXPECT_EQ(codesInBlock(d.table, mapping, 16), d.infoGroups) << d.name;
+        EXPECT_EQ(codesInBlock(d.table, mapping, 34), d.mappingGroups) << d.name;
+
+        // A block description read answers its six bytes in order.
+        MfxDecoderSimulator sim;
+        sim.addDecoder(kUid, d.table);
+        const QList<QByteArray> replies =
+            sim.answer(CANMaster13().GetCVmfxBlockbeschreibung(kUid, mapping.start));
+        ASSERT_EQ(replies.size(), 6) << d.name;
+        EXPECT_EQ(CanFrame::decode(replies.at(1)).data[6], MfxCodes::FunctionMappingBlock) << d.name;
+    }
+}
+
+} // namespace
