@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "console/ConsoleLinkHook.h"
 #include "core/DocumentWindow.h"
 #include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
@@ -8,6 +9,7 @@
 #include "help/WindowHelp.h"
 #include "i18n/SystemCountryDetect.h"
 #include "link/WindowUDPSetup.h"
+#include "tools/WindowStopWatch.h"
 #include "transport/BroadcastCU.h"
 #include "transport/EthernetCU.h"
 #include "transport/SerialCU.h"
@@ -29,6 +31,8 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
     s_current = this;
     // The links report their connection state to the status line.
     setLinkObserver(this);
+    // ... and offer every received frame to the direct command console.
+    setConsoleHook(&ConsoleLinkHook::shared());
     AppConstructor();
 }
 
@@ -154,6 +158,9 @@ void App::Event_Close()
     // copies its icon search paths into the settings, runs here.
     if (WindowUDPSetup *setup = WindowUDPSetup::existing())
         setup->Event_CancelClose(true);
+    // The stopwatch stays open until the end; its set-up goes into the file.
+    if (WindowStopWatch *stopWatch = WindowStopWatch::existing())
+        stopWatch->Event_Close();
     WritePreferencesFileAsPList();
 }
 

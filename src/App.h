@@ -7,6 +7,7 @@
 #pragma once
 
 #include "backup/BackupApp.h"
+#include "console/ConsoleApp.h"
 #include "core/AppReceiver.h"
 #include "core/CoreApp.h"
 #include "core/Presenter.h"
@@ -29,6 +30,7 @@ class App : public QObject,
             public LinkApp,
             public BackupApp,
             public DecoderApp,
+            public ConsoleApp,
             public AppReceiver
 {
     Q_OBJECT

@@ -10,14 +10,7 @@
 
 #include <functional>
 
-namespace {
-
-constexpr int kButtonWidth = 31;
-constexpr int kButtonHeight = 25;
-const QColor kInk(0x30, 0x30, 0x30);
-const QColor kGreen(0x2e, 0x9a, 0x2a);
-const QColor kRed(0xc8, 0x24, 0x1c);
-const QColor kBlue(0x2a, 0x62, 0xc4);
+namespace EditorTaskPictures {
 
 // A rounded grey key, lighter at the top, on which each task draws its sign.
 void drawKey(QPainter &painter, const QRectF &area)
@@ -31,6 +24,19 @@ void drawKey(QPainter &painter, const QRectF &area)
     painter.setPen(QPen(QColor(0x78, 0x78, 0x78), 1.0));
     painter.drawRoundedRect(area.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 }
+
+} // namespace EditorTaskPictures
+
+namespace {
+
+using EditorTaskPictures::drawKey;
+
+constexpr int kButtonWidth = 31;
+constexpr int kButtonHeight = 25;
+const QColor kInk(0x30, 0x30, 0x30);
+const QColor kGreen(0x2e, 0x9a, 0x2a);
+const QColor kRed(0xc8, 0x24, 0x1c);
+const QColor kBlue(0x2a, 0x62, 0xc4);
 
 QImage keyWith(const std::function<void(QPainter &)> &sign)
 {

@@ -6,10 +6,10 @@
 #include "backup/WindowMetaInfos.h"
 
 #include "App.h"
+#include "core/BackupCopy.h"
 #include "core/FileTypes.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -94,20 +94,7 @@ bool WindowMetaInfos::writeDocumentTo(const QString &path, bool backup)
 
 void WindowMetaInfos::keepBackupCopy(const QString &path)
 {
-    const QString backupPath = path + app().gFileTypeBackup;
-    const QFileInfo old(backupPath);
-    const auto report = [&backupPath] {
-        App::ErrorMsgBox(QStringLiteral("the backup copy could not be replaced: ") + backupPath + QStringLiteral(" ."));
-    };
-    if (old.exists() || old.isSymLink()) {
-        // A copy the user made read-only is left alone, as is anything that is
-        // no plain file.
-        if (!old.isFile() || old.isSymLink() || !(old.permissions() & QFileDevice::WriteOwner)
-            || !QFile::remove(backupPath)) {
-            report();
-            return;
-        }
-    }
-    if (!QFile::copy(path, backupPath))
-        report();
+    const QString failure = BackupCopy::keep(path, path + app().gFileTypeBackup);
+    if (!failure.isEmpty())
+        App::ErrorMsgBox(failure + QStringLiteral(" ."));
 }

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -179,6 +180,24 @@ qint64 NumberText::HexToInt(const QString &text)
 qint64 NumberText::BinToInt(const QString &text)
 {
     return markedToInt(text, false);
+}
+
+qint64 NumberText::Whole(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exact in a double; every double below it converts without overflow.
+    constexpr double limit = 9223372036854775808.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+qint64 NumberText::ValWhole(const QString &text)
+{
+    return Whole(Val(text));
 }
 
 bool NumberText::gmIsNumerical(const QString &text)

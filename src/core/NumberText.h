@@ -17,6 +17,10 @@ struct NumberText
     // The decimal number a text begins with after blanks (sign, digits,
     // fraction, exponent), 0 when it begins with none or does not fit a double.
     static double Val(const QString &text);
+    // What Val reads, cut toward zero; beyond the 64-bit range the nearer end
+    // of it, so a typed number never overflows.
+    static qint64 ValWhole(const QString &text);
+    static qint64 Whole(double value);
 
     static bool gmIsNumerical(const QString &text);
     static bool gmIsHexNumerical(const QString &text);

@@ -6,9 +6,11 @@
 #include "core/DecoderPictures.h"
 #include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
+#include "help/HelpPictures.h"
 #include "monitor/MonitorPictures.h"
 #include "operate/CabPictures.h"
 #include "operate/KeyboardPictures.h"
+#include "tools/ToolPictures.h"
 
 #include <QBrush>
 #include <QHash>
@@ -261,6 +263,8 @@ const Pictures::PainterTable &painters()
         byName.insert(MonitorPictures::painters());
         byName.insert(EditorPictures::painters());
         byName.insert(EditorTaskPictures::painters());
+        byName.insert(HelpPictures::painters());
+        byName.insert(ToolPictures::painters());
         Pictures::PainterTable byKey;
         for (auto painter = byName.cbegin(); painter != byName.cend(); ++painter)
             byKey.insert(pictureKey(painter.key()), painter.value());

@@ -36,6 +36,15 @@ void fetchAndDispatch(const QString &path, qint64 kind)
 
 } // namespace
 
+QUrl Downloads::FileUrl(const QString &address, const QString &path)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(address);
+    url.setPath(path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path, QUrl::TolerantMode);
+    return url;
+}
+
 QString Downloads::JsonPath(const QString &caption)
 {
     const qsizetype end = caption.indexOf(QStringLiteral(".json"), 0, Qt::CaseInsensitive);

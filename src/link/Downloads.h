@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtGlobal>
 
 class Downloads
@@ -30,4 +31,10 @@ public:
     static QString ConfigPath(const QString &fileName) { return QStringLiteral("/config/") + fileName; }
     static QString JsonPath(const QString &caption);
     static inline const QString kGleisbilderFolder = QStringLiteral("/config/gleisbilder/");
+
+    // The address of a file on the web server at address: path is only ever the
+    // URL's path ("/" put in front when missing), so a name such as "x@host"
+    // cannot name another host. Blanks go out as "%20"; what is already
+    // percent-encoded stays as it is.
+    static QUrl FileUrl(const QString &address, const QString &path);
 };

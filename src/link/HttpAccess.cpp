@@ -6,6 +6,8 @@
 
 #include "App.h"
 #include "core/Exceptions.h"
+#include "link/Downloads.h"
+#include "link/HttpGet.h"
 #include "link/InterfaceCodes.h"
 #include "link/WindowUDPSetup.h"
 #include "transport/BroadcastCU.h"
@@ -24,23 +26,11 @@
 #include <optional>
 
 namespace {
-constexpr int kFirstErrorStatus = 400;
+using HttpResult = Http::Result;
 
 const QString kIconsFolder = QStringLiteral("/icons/");
 const QString kCS3PictureFolder = QStringLiteral("/app/assets/lok/");
 const QString kNotFound = QStringLiteral("not found");
-
-// What one GET gave: a response (with its status, possibly an error page) or a
-// failure that produced none.
-struct HttpResult
-{
-    std::exception_ptr failure;
-    int status = 0;
-    QString reason;
-    QByteArray body;
-
-    bool errorStatus() const { return status >= kFirstErrorStatus; }
-};
 
 QString urlFor(const QString &address, const QString &path)
 {
@@ -50,9 +40,32 @@ QString urlFor(const QString &address, const QString &path)
     return QStringLiteral("http://") + host + path20;
 }
 
+// The central unit's requests wait as long as the time-out seam says.
 HttpResult httpGet(const QString &urlText)
 {
-    HttpResult result;
+    return Http::get(urlText, LinkApp::httpTimeoutMs());
+}
+
+bool isHtmlPage(const QByteArray &body)
+{
+    return body.left(15).toLower() == "<!doctype html>";
+}
+
+bool isNotFound(const QByteArray &body)
+{
+    return QString::fromUtf8(body).compare(kNotFound, Qt::CaseInsensitive) == 0;
+}
+
+void logLine(const QString &text)
+{
+    WindowEthernetProtocol::AddLine(text);
+}
+
+} // namespace
+
+Http::Result Http::get(const QString &urlText, int timeoutMs)
+{
+    Result result;
     QUrl url(urlText, QUrl::TolerantMode);
     if (!url.isValid() || url.host().isEmpty()) {
         result.failure = std::make_exception_ptr(
@@ -77,7 +90,7 @@ HttpResult httpGet(const QString &urlText)
         reply->abort();
         loop.quit();
     });
-    timeOut.start(LinkApp::httpTimeoutMs());
+    timeOut.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
@@ -85,7 +98,7 @@ HttpResult httpGet(const QString &urlText)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut) {
         result.failure = std::make_exception_ptr(RuntimeException(
-            QStringLiteral("no answer within %1 s from ").arg(LinkApp::httpTimeoutMs() / 1000.0) + urlText,
+            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
             qint64(QNetworkReply::TimeoutError)));
     } else if (status.isValid()) {
         result.status = status.toInt();
@@ -99,23 +112,6 @@ HttpResult httpGet(const QString &urlText)
     }
     return result;
 }
-
-bool isHtmlPage(const QByteArray &body)
-{
-    return body.left(15).toLower() == "<!doctype html>";
-}
-
-bool isNotFound(const QByteArray &body)
-{
-    return QString::fromUtf8(body).compare(kNotFound, Qt::CaseInsensitive) == 0;
-}
-
-void logLine(const QString &text)
-{
-    WindowEthernetProtocol::AddLine(text);
-}
-
-} // namespace
 
 QString LinkApp::GetEthernetRemoteAddr()
 {
@@ -144,7 +140,7 @@ QByteArray LinkApp::GetFileFromURLCS2(const QString &path)
     const QString address = GetEthernetRemoteAddr();
     if (address.isEmpty())
         return {};
-    const HttpResult got = httpGet(urlFor(address, path));
+    const HttpResult got = httpGet(Downloads::FileUrl(address, path).toString(QUrl::FullyEncoded));
     if (got.failure) {
         App::HandleException(got.failure, QStringLiteral("GetFileFromURLCS2"));
         return {};

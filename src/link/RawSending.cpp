@@ -1,9 +1,11 @@
 // Raw command sending: the direct command console's bytes go out unchanged,
 // without a frame around them or a syntax code, through the one link that the
-// interface settings name.
+// interface settings name. Only a central unit's TCP stream gets them padded
+// to whole 13-byte frames, the one form that stream is read in.
 #include "link/LinkApp.h"
 
 #include "App.h"
+#include "can/CanFrame.h"
 #include "link/InterfaceCodes.h"
 #include "transport/BroadcastCU.h"
 #include "transport/EthernetCU.h"
@@ -12,21 +14,40 @@
 #include <QStringDecoder>
 
 namespace {
-constexpr qint64 kCanOverUdpFirst = kEthernetDevice;
-constexpr qint64 kCanOverUdpLast = kEthernetDeviceOld;
+constexpr qint64 kCanOverEthernetFirst = kEthernetDevice;
+constexpr qint64 kCanOverEthernetLast = kEthernetDeviceOld;
 
-// The TCP link writes text as UTF-8. Bytes that already are UTF-8 (what the
-// console's text mode gives) come back as the same bytes on the wire; other
-// bytes (hex mode above 0x7F) are taken one character each, so every byte
-// reaches the wire as its own UTF-8 sequence and shows in the log as typed,
-// rather than turning into replacement characters.
-QString tcpText(const QByteArray &bytes)
+bool speaksCanFrames(qint64 device)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    return device >= kCanOverEthernetFirst && device <= kCanOverEthernetLast;
+}
+
+// A central unit reads its TCP stream in 13-byte frames: a short rest would
+// put every later frame out of step, so the bytes are padded with zero bytes
+// to whole frames, as the UDP link pads its one frame.
+void sendCanFramesOverTcp(EthernetCU &tcp, const QByteArray &bytes)
+{
+    QByteArray padded = bytes;
+    const qsizetype rest = padded.size() % CanFrame::kSize;
+    if (rest != 0)
+        padded.append(CanFrame::kSize - rest, '\0');
+    for (qsizetype at = 0; at < padded.size(); at += CanFrame::kSize)
+        tcp.SendBytesCS2(padded.mid(at, CanFrame::kSize));
+}
+
+// Any other device over TCP gets the bytes unchanged. Text that is UTF-8 (what
+// the console's text mode gives) goes as text, so the log shows it readable;
+// it reaches the wire as the same bytes. Other bytes (hex mode above 0x7F) go
+// raw: as text each would leave as a two-byte UTF-8 sequence.
+void sendRawOverTcp(EthernetCU &tcp, const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    if (utf8.hasError())
+        tcp.SendBytesCS2(bytes);
+    else
+        tcp.WriteString(text);
 }
 
 } // namespace
@@ -50,13 +71,16 @@ void LinkApp::ChangeDeviceSendRawString(const QByteArray &bytes)
         EthernetCU *tcp = a.gEthernetDevice;
         if (!tcp || !tcp->CheckPort())
             return;
-        tcp->WriteString(tcpText(bytes));
+        if (speaksCanFrames(a.gDevice))
+            sendCanFramesOverTcp(*tcp, bytes);
+        else
+            sendRawOverTcp(*tcp, bytes);
         tcp->FlushBuffer();
     } else if (a.gEthernetProtocol == kProtocolUdp) {
         BroadcastCU *udp = a.gBroadcastOutDevice;
         if (!udp || !udp->CheckPort())
             return;
-        if (a.gDevice >= kCanOverUdpFirst && a.gDevice <= kCanOverUdpLast)
+        if (speaksCanFrames(a.gDevice))
             udp->SendBytesCS2(bytes);
         else
             udp->SendBytesZ21(bytes);

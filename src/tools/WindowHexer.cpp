@@ -1,23 +1,94 @@
 #include "tools/WindowHexer.h"
 
+#include "core/ErrorReport.h"
+#include "core/LayoutFont.h"
 #include "core/SingleInstance.h"
+#include "tools/CalculatorTexts.h"
+#include "tools/DccCalculations.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
+
 QPointer<WindowHexer> s_instance;
+
+template <class W>
+W *place(QWidget *parent, const QString &name, int x, int y, int width, int height)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, width, height);
+    return widget;
 }
+
+} // namespace
 
 WindowHexer *WindowHexer::instance()
 {
     return singleInstance(s_instance);
 }
 
-WindowHexer::WindowHexer()
+WindowHexer *WindowHexer::existing()
 {
-    setObjectName(QStringLiteral("WindowHexer"));
+    return s_instance;
+}
+
+void WindowHexer::forgetInstance()
+{
+    if (s_instance == this)
+        s_instance.clear();
+}
+
+WindowHexer::WindowHexer()
+    : CalculatorWindow(QStringLiteral("WindowHexer"), 285, 100)
+{
+    QWidget *area = content();
+    StaticText1 = place<QLabel>(area, QStringLiteral("StaticText1"), 15, 11, 120, 20);
+    EditField1 = place<QLineEdit>(area, QStringLiteral("EditField1"), 15, 35, 120, 22);
+    PushButton1 = place<QPushButton>(area, QStringLiteral("PushButton1"), 15, 65, 120, 20);
+    StaticText2 = place<QLabel>(area, QStringLiteral("StaticText2"), 148, 11, 120, 20);
+    EditField2 = place<QLineEdit>(area, QStringLiteral("EditField2"), 148, 35, 120, 22);
+    PushButton2 = place<QPushButton>(area, QStringLiteral("PushButton2"), 148, 65, 120, 20);
+    for (QWidget *small : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(StaticText2),
+                           static_cast<QWidget *>(PushButton1), static_cast<QWidget *>(PushButton2)})
+        setLayoutFont(small, 10);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setText(QStringLiteral("Hex"));
+    StaticText2->setAlignment(Qt::AlignCenter);
+    StaticText2->setText(QStringLiteral("Dec"));
+
+    // Neither button is pressed by Return or Escape in a field.
+    PushButton1->setAutoDefault(false);
+    PushButton2->setAutoDefault(false);
+    setTabOrder(EditField1, EditField2);
+    setTabOrder(EditField2, PushButton1);
+    setTabOrder(PushButton1, PushButton2);
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowHexer.PushButton1"), [this] { PushButton1_Action(); });
+    });
+    connect(PushButton2, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("WindowHexer.PushButton2"), [this] { PushButton2_Action(); });
+    });
     AdjustToLanguage();
+}
+
+void WindowHexer::PushButton1_Action()
+{
+    EditField2->setText(DccCalculations::hexTextToDecimal(EditField1->text()));
+}
+
+void WindowHexer::PushButton2_Action()
+{
+    EditField1->setText(DccCalculations::decimalTextToHex(EditField2->text()));
 }
 
 void WindowHexer::AdjustToLanguage()
 {
-    setWindowTitle(QStringLiteral("Hex - Dec"));
+    // The title is the same in every language.
+    setWindowTitle(QStringLiteral("Hex <--> Dec"));
+    PushButton1->setText(CalculatorTexts::hexToDecimal());
+    PushButton2->setText(CalculatorTexts::decimalToHex());
 }

@@ -89,6 +89,20 @@ TEST(NumberTextTest, ValReadsTheLeadingDecimalNumber)
         EXPECT_DOUBLE_EQ(App::Val(text(c.input)), c.expected) << c.input;
 }
 
+TEST(NumberTextTest, ValWholeCutsTowardZeroAndHoldsTheLimits)
+{
+    const struct
+    {
+        const char *text;
+        qint64 value;
+    } rows[] = {
+        {"12.9", 12}, {"-7.9", -7}, {"0.5", 0},   {"abc", 0},       {"", 0},
+        {"42mm", 42}, {" 8", 8},    {"1e30", kMax}, {"-1e30", std::numeric_limits<qint64>::min()},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(NumberText::ValWhole(text(row.text)), row.value) << row.text;
+}
+
 TEST(NumberTextTest, NumericalTestsAcceptOnlyAsciiDigits)
 {
     const TextToBool numerical[] = {

@@ -147,7 +147,7 @@ TEST_F(LanguageSwitchTest, SwitchReCaptionsEveryOpenLanguageWindowOnce)
     EXPECT_EQ(first->calls, 1);
     EXPECT_EQ(second->calls, 1);
     EXPECT_EQ(hidden->calls, 0);
-    EXPECT_EQ(hexer->windowTitle(), QStringLiteral("Hex - Dec"));
+    EXPECT_EQ(hexer->windowTitle(), QStringLiteral("Hex <--> Dec"));
 
     App::SetLanguage(0);
     EXPECT_EQ(first->calls, 2);

@@ -132,45 +132,99 @@ TEST_F(RawSendingTest, ClosedOrMissingLinksDropTheBytes)
     EXPECT_TRUE(serialPort->written.isEmpty());
 }
 
-TEST_F(RawSendingTest, TcpSendsTheTextAsUtf8)
+class RawSendingTcpTest : public RawSendingTest
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    m_app->gEthernetProtocol = 0;
-    m_app->ReserveEthernetTCPSocketsInRAM();
-    m_app->gEthernetDevice->ConnectToHost(QStringLiteral("127.0.0.1"), server.serverPort());
-    ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
-    QTcpSocket *peer = server.nextPendingConnection();
-    ASSERT_TRUE(waitFor([&] { return m_app->gEthernetDevice->CheckPort(); }));
+protected:
+    void SetUp() override
+    {
+        RawSendingTest::SetUp();
+        ASSERT_TRUE(server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        m_app->gEthernetProtocol = 0;
+        m_app->ReserveEthernetTCPSocketsInRAM();
+        m_app->gEthernetDevice->ConnectToHost(QStringLiteral("127.0.0.1"), server.serverPort());
+        ASSERT_TRUE(waitFor([&] { return server.hasPendingConnections(); }));
+        peer = server.nextPendingConnection();
+        ASSERT_TRUE(waitFor([&] { return m_app->gEthernetDevice->CheckPort(); }));
+    }
 
+    // Sends the bytes and gives what reached the socket's other end once
+    // expected bytes arrived (or a short wait passed), and the log rows the
+    // send made.
+    QByteArray sendOverTcp(const QByteArray &bytes, qsizetype expected, std::vector<std::string> &log)
+    {
+        logBefore = logTexts().size();
+        m_app->ChangeDeviceSendRawString(bytes);
+        QByteArray got;
+        waitFor(
+            [&] {
+                got += peer->readAll();
+                return got.size() >= expected;
+            },
+            expected > 0 ? 5000 : 200);
+        got += peer->readAll();
+        log = newLogLines();
+        return got;
+    }
+
+    QTcpServer server;
+    QTcpSocket *peer = nullptr;
+};
+
+TEST_F(RawSendingTcpTest, OtherDevicesGetTheBytesUnchanged)
+{
+    m_app->gDevice = 9;
     struct Case
     {
         const char *name;
         QByteArray bytes;
-        QByteArray wire;
         QString logged;
     };
     const Case cases[] = {
-        {"text typed", "Gleis 1 ein\r\n", "Gleis 1 ein\r\n", QStringLiteral("Gleis 1 ein\r\n")},
-        {"accented text typed", "Weiche Nr. 5 grün", "Weiche Nr. 5 grün", QStringLiteral("Weiche Nr. 5 grün")},
-        // Not UTF-8: each byte is one character, so 0xFF leaves as C3 BF.
-        {"hex bytes above 0x7F", QByteArray::fromHex("41ff80"), QByteArray::fromHex("41c3bfc280"),
-         QStringLiteral("A\u00ff\u0080")},
+        {"text typed", "Gleis 1 ein\r\n", QStringLiteral("out: Gleis 1 ein")},
+        {"accented text typed", "Weiche Nr. 5 grün", QStringLiteral("out: Weiche Nr. 5 grün")},
+        {"a byte order mark stays", "\xef\xbb\xbf" "A", QStringLiteral("out: \ufeffA")},
+        // Not UTF-8: the bytes go raw, never as two-byte sequences.
+        {"hex bytes above 0x7F", QByteArray::fromHex("41ff80"),
+         QStringLiteral("out: ") + App::gmConvertToCANviewString(QByteArray::fromHex("41ff80"))},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const size_t before = logTexts().size();
-        m_app->ChangeDeviceSendRawString(c.bytes);
-        QByteArray got;
-        EXPECT_TRUE(waitFor([&] {
-            got += peer->readAll();
-            return got.size() >= c.wire.size();
-        }));
-        EXPECT_EQ(got, c.wire);
+        std::vector<std::string> log;
+        EXPECT_EQ(sendOverTcp(c.bytes, c.bytes.size(), log).toHex(' '), c.bytes.toHex(' '));
         // The log splits rows at line ends; its first row shows the text.
-        const std::vector<std::string> lines = logTexts();
-        ASSERT_GT(lines.size(), before);
-        EXPECT_EQ(QString::fromStdString(lines.at(before)), (QStringLiteral("out: ") + c.logged).trimmed());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(QString::fromStdString(log.front()), c.logged);
+    }
+}
+
+TEST_F(RawSendingTcpTest, ACentralUnitGetsWholeFrames)
+{
+    const QByteArray thirteen = QByteArray::fromHex("00304711050000000000000000");
+    const QByteArray twenty(20, '\x91');
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QList<QByteArray> frames;
+    };
+    const Case cases[] = {
+        {"a whole frame", thirteen, {thirteen}},
+        {"five bytes padded", kFive, {kFive + QByteArray(8, '\0')}},
+        {"twenty bytes make two frames", twenty, {QByteArray(13, '\x91'), QByteArray(7, '\x91') + QByteArray(6, '\0')}},
+        {"nothing stays nothing", {}, {}},
+    };
+    for (const qint64 device : {13, 14}) {
+        m_app->gDevice = device;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", device " << device);
+            std::vector<std::string> log;
+            const QByteArray wire = c.frames.join();
+            EXPECT_EQ(sendOverTcp(c.bytes, wire.size(), log).toHex(' '), wire.toHex(' '));
+            std::vector<std::string> expectedLog;
+            for (const QByteArray &frame : c.frames)
+                expectedLog.push_back("out: " + App::gmConvertToCANviewString(frame).toStdString());
+            EXPECT_EQ(log, expectedLog);
+        }
     }
 }
 

@@ -5,11 +5,13 @@
 
 #include "can/CANMaster13.h"
 #include "can/CanFrame.h"
+#include "core/ListBoxExt.h"
 #include "core/MenuBar1.h"
 #include "operate/WindowKeyboard.h"
 #include "tools/WindowStopWatch.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 namespace {
 
@@ -136,23 +138,38 @@ TEST_F(KeyboardReportsTest, SensorReportsReachTheListOfTheirDevice)
 TEST_F(KeyboardReportsTest, StopwatchIsFedByItsSensorsOnTheirDevices)
 {
     WindowStopWatch *stopWatch = WindowStopWatch::instance();
-    stopWatch->setSensor(0, 7, 3);  // start: contact 7 of device 3
-    stopWatch->setSensor(1, 9, 0);  // stop: contact 9 of the central unit
-    const QByteArray reports[] = {
-        sensorEvent(3, 7, 1), sensorEvent(5, 7, 1), sensorEvent(3, 8, 1),
-        sensorEvent(0, 9, 1), sensorEvent(3, 9, 1), sensorEvent(0, 7, 0),
-        sensorEvent(3, 7, 0),
+    const auto watch = [stopWatch](qint64 role, const char *contact, const char *identifier) {
+        stopWatch->EditFieldSensorStartStop[size_t(role)]->setText(QLatin1String(contact));
+        stopWatch->EditFieldSensorStartStop_KeyDown(role, 13);
+        stopWatch->EditFieldGeraetekennerStartStop[size_t(role)]->setText(QLatin1String(identifier));
+        stopWatch->EditFieldGeraetekennerStartStop_KeyDown(role, 13);
     };
-    for (const QByteArray &report : reports)
-        codec->ParseReplyZelm(report);
-    EXPECT_EQ(stopWatch->sensorActions,
-              (QList<WindowStopWatch::SensorAction>{{7, true}, {9, true}, {7, false}}));
+    watch(0, "7", "3"); // start: contact 7 of device 3
+    watch(1, "9", "");  // stop: contact 9 of the central unit
+    // Each report that reached the stopwatch past its device's gate would
+    // change whether it runs or how many runs it lists.
+    const struct
+    {
+        QByteArray report;
+        bool running;
+    } steps[] = {
+        {sensorEvent(3, 7, 1), true},  {sensorEvent(5, 7, 1), true}, {sensorEvent(3, 8, 1), true},
+        {sensorEvent(3, 9, 1), true},  {sensorEvent(0, 9, 1), false}, {sensorEvent(0, 7, 1), false},
+        {sensorEvent(3, 7, 0), false},
+    };
+    for (const auto &step : steps) {
+        codec->ParseReplyZelm(step.report);
+        EXPECT_EQ(stopWatch->isRunning(), step.running) << step.report.toHex().constData();
+        EXPECT_EQ(stopWatch->ListboxElapsedTimes->ListCount(), 1) << step.report.toHex().constData();
+    }
+    EXPECT_FALSE(stopWatch->ListboxElapsedTimes->Cell(0, 1).isEmpty());
 
     // Keyboards never feed it, whatever their numbers.
     WindowKeyboard *mm2 = open("CommunicateKeyboardMM2");
-    stopWatch->setSensor(0, 7, 0);
+    watch(0, "7", "0");
     mm2->SetWeichenstellungOfButtonsGreen(7);
-    EXPECT_EQ(stopWatch->sensorActions.size(), 3);
+    EXPECT_FALSE(stopWatch->isRunning());
+    EXPECT_EQ(stopWatch->ListboxElapsedTimes->ListCount(), 1);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "operate/WindowKeyboard.h"
 #include "tools/WindowStopWatch.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <functional>
@@ -332,8 +334,15 @@ TEST_F(KeyboardLinkTest, WindowsSendOverTheProtocolChosenAtSendTime)
 
 TEST_F(KeyboardLinkTest, StopwatchHearsOnlyContactChangesThatHappened)
 {
+    // Start on contact 7 of device 3 becoming occupied, stop on it becoming free.
     WindowStopWatch *stopWatch = WindowStopWatch::instance();
-    stopWatch->setSensor(0, 7, 3);
+    for (qint64 role : {0, 1}) {
+        stopWatch->EditFieldSensorStartStop[size_t(role)]->setText(QStringLiteral("7"));
+        stopWatch->EditFieldSensorStartStop_KeyDown(role, 13);
+        stopWatch->EditFieldGeraetekennerStartStop[size_t(role)]->setText(QStringLiteral("3"));
+        stopWatch->EditFieldGeraetekennerStartStop_KeyDown(role, 13);
+    }
+    stopWatch->PopupMenuSensorStartStop[1]->setCurrentIndex(1);
     WindowKeyboard *list = m_app->FindSensorListWindow(3);
     ASSERT_NE(list, nullptr);
 
@@ -341,14 +350,16 @@ TEST_F(KeyboardLinkTest, StopwatchHearsOnlyContactChangesThatHappened)
     click(*list, 7, kLower);
     choose(Link::Serial);
     click(*list, 7, kLower);
-    EXPECT_TRUE(stopWatch->sensorActions.isEmpty());
+    EXPECT_EQ(stopWatch->ListboxElapsedTimes->ListCount(), 0);
     EXPECT_EQ(list->keyState(7), -1);
 
     choose(Link::Udp);
     click(*list, 7, kLower);
+    EXPECT_TRUE(stopWatch->isRunning());
     click(*list, 7, kLower);
-    EXPECT_EQ(stopWatch->sensorActions,
-              (QList<WindowStopWatch::SensorAction>{{7, true}, {7, false}}));
+    EXPECT_FALSE(stopWatch->isRunning());
+    ASSERT_EQ(stopWatch->ListboxElapsedTimes->ListCount(), 1);
+    EXPECT_FALSE(stopWatch->ListboxElapsedTimes->Cell(0, 1).isEmpty());
 }
 
 } // namespace

@@ -31,7 +31,12 @@ LocalHttpServer::LocalHttpServer(QObject *parent)
 
 bool LocalHttpServer::start()
 {
-    return m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+    return start(QHostAddress(QStringLiteral("127.0.0.1")));
+}
+
+bool LocalHttpServer::start(const QHostAddress &address, quint16 port)
+{
+    return m_server.listen(address, port);
 }
 
 void LocalHttpServer::serve(const QString &target, const QByteArray &body, int status)

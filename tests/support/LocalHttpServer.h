@@ -1,4 +1,6 @@
-// A tiny HTTP/1.0 and 1.1 server on 127.0.0.1 for tests of the web access:
+// A tiny HTTP/1.0 and 1.1 server on a loopback address (127.0.0.1 unless told
+// another, such as 127.0.0.20 for a host of the 127.0.0.x network) for tests
+// of the web access:
 // serves a table of request targets (path and query, as sent) to a status and
 // a body, and closes each connection after its answer.
 // Records: every request target received, in order.
@@ -9,6 +11,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -24,6 +27,8 @@ public:
 
     // Listens on a free port of 127.0.0.1; false when that failed.
     bool start();
+    // Listens on address at port (0: a free one); false when that failed.
+    bool start(const QHostAddress &address, quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
 
     void serve(const QString &target, const QByteArray &body, int status = 200);

@@ -1,0 +1,28 @@
+// One HTTP GET that the caller waits for: the event loop keeps running until
+// the answer is whole or the time-out has passed. The web server's port seam
+// of LinkApp applies to every request.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace Http {
+
+// What one GET gave: a response (with its status, possibly an error page) or
+// a failure that produced none (no host, refused, time-out, a bad address).
+struct Result
+{
+    std::exception_ptr failure;
+    int status = 0;
+    QString reason;
+    QByteArray body;
+
+    bool errorStatus() const { return status >= 400; }
+};
+
+// A GET of urlText ("http://host/path"), waiting at most timeoutMs.
+Result get(const QString &urlText, int timeoutMs);
+
+} // namespace Http

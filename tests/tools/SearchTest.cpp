@@ -1,0 +1,286 @@
+// The network search: reading a central unit's device description, the scan
+// of the card's /24 network against web servers on loopback hosts, what ends
+// or stops a scan, the hand-over of a found address, the layout and texts.
+#include "support/AppFixture.h"
+#include "support/FixedNetworkCards.h"
+#include "support/LocalHttpServer.h"
+#include "support/WaitFor.h"
+
+#include "core/ListBox.h"
+#include "link/WindowUDPSetup.h"
+#include "tools/DeviceDescription.h"
+#include "tools/ProgressWheel.h"
+#include "tools/WindowCS2SuchFenster.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+const QString kDescriptionPath = QStringLiteral("/config/geraet.vrs");
+const QByteArray kDescription = "[geraet]\r\nversion\r\n .major=1\r\n .articleno=60226\r\n .sernum=1234\r\n"
+                                " .hardvers=HW:03.04\r\n";
+
+TEST(DeviceDescriptionTest, DeviceAndVersionFromTheDescription)
+{
+    struct Row
+    {
+        const char *name;
+        QString text;
+        QString device;
+        QString version;
+    };
+    const Row rows[] = {
+        {"article then serial", "[geraet]\n .articleno=60226\n .sernum=1234\n", "CS3 #1234", ""},
+        {"serial then article", "[geraet]\n .sernum=1234\n .articleno=60226\n", "CS3 #1234", ""},
+        {"CS3 other number", " .articleno=60216\n .sernum=1234\n", "CS3 #1234", ""},
+        {"CS4", " .sernum=1234\n .articleno=60217\n", "CS4 #1234", ""},
+        {"CS4 plus", " .articleno=60227\n .sernum=1234\n", "CS4 #1234", ""},
+        {"CS2 number", " .articleno=60215\n .sernum=1234\n", "CS2 #1234", ""},
+        {"no article", " .sernum=1234\n", "CS2 #1234", ""},
+        {"article without serial", " .articleno=60216\n .hardvers=HW:1\n", "", "HW:1"},
+        {"empty version", " .sernum=7\n .hardvers=\n", "CS2 #7", ""},
+        {"value cut at the next =", " .hardvers=HW:03=04\n", "", "HW:03"},
+        {"any letter case, CR LF", " .ArticleNo=60226\r\n .SERNUM=99\r\n .HardVers=2.1\r\n", "CS3 #99", "2.1"},
+        {"serial number tested first", " .hardvers=.sernum=5\n", "CS2 #.sernum", ""},
+        {"none of the keys", "<html>some other server</html>", "", ""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const DeviceDescription::Row read = DeviceDescription::read(row.text);
+        EXPECT_EQ(read.device, row.device);
+        EXPECT_EQ(read.version, row.version);
+    }
+}
+
+TEST(DeviceDescriptionTest, OnlyAWholePageCountsAsAnAnswer)
+{
+    EXPECT_TRUE(DeviceDescription::isCentralUnitAnswer(200, "[geraet]\n"));
+    EXPECT_TRUE(DeviceDescription::isCentralUnitAnswer(200, "<html>some other page</html>"));
+    EXPECT_FALSE(DeviceDescription::isCentralUnitAnswer(200, ""));
+    EXPECT_FALSE(DeviceDescription::isCentralUnitAnswer(200, "<h1>404 - NOT FOUND</h1>"));
+    EXPECT_FALSE(DeviceDescription::isCentralUnitAnswer(404, "<html>This page is missing</html>"));
+    EXPECT_FALSE(DeviceDescription::isCentralUnitAnswer(500, "[geraet]\n"));
+    EXPECT_FALSE(DeviceDescription::isCentralUnitAnswer(0, "[geraet]\n")) << "no response at all";
+}
+
+class SearchTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        m_app->gEthernetCard = 0;
+    }
+
+    void TearDown() override
+    {
+        App::setHttpPort(80);
+        servers.clear();
+        AppFixture::TearDown();
+    }
+
+    // A web server on host 127.0.0.<host>; every server of a test shares the
+    // first one's port, which the program's requests then go to.
+    LocalHttpServer &serverOn(int host)
+    {
+        auto server = std::make_unique<LocalHttpServer>();
+        const quint16 port = servers.empty() ? 0 : servers.front()->port();
+        EXPECT_TRUE(server->start(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), port));
+        App::setHttpPort(server->port());
+        servers.push_back(std::move(server));
+        return *servers.back();
+    }
+
+    WindowCS2SuchFenster *openWindow()
+    {
+        WindowCS2SuchFenster *window = WindowCS2SuchFenster::instance();
+        window->show();
+        return window;
+    }
+
+    FixedNetworkCards cards{{QStringLiteral("127.0.0.1")}};
+    std::vector<std::unique_ptr<LocalHttpServer>> servers;
+};
+
+TEST_F(SearchTest, ScanListsTheFirstHostThatAnswersAndAsksNoFurther)
+{
+    LocalHttpServer &found = serverOn(20);
+    found.serve(kDescriptionPath, kDescription);
+    LocalHttpServer &behind = serverOn(21);
+    behind.serve(kDescriptionPath, kDescription);
+    WindowCS2SuchFenster *window = openWindow();
+    window->Listbox1->AddRow(QStringLiteral("an old row"));
+
+    window->PushButtonScan->click();
+
+    ASSERT_EQ(window->Listbox1->ListCount(), 1);
+    EXPECT_EQ(window->Listbox1->Cell(0, 0), QStringLiteral("127.0.0.20"));
+    EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("CS3 #1234"));
+    EXPECT_EQ(window->Listbox1->Cell(0, 2), QStringLiteral("HW:03.04"));
+    EXPECT_EQ(found.requests(), QStringList{kDescriptionPath});
+    EXPECT_TRUE(behind.requests().isEmpty()) << "the scan ends at the first answer";
+    EXPECT_TRUE(window->StaticTextInfoText->isVisible());
+    EXPECT_FALSE(window->ProgressWheelScanningNet->isVisible());
+    EXPECT_FALSE(window->isScanning());
+}
+
+TEST_F(SearchTest, ErrorPagesAreNoAnswers)
+{
+    serverOn(19).serve(kDescriptionPath, "<html><h1>404 - Not Found</h1></html>");
+    serverOn(20).serve(kDescriptionPath, "<html>There is no such page here</html>", 404);
+    serverOn(21).serve(kDescriptionPath, " .sernum=77\n");
+    WindowCS2SuchFenster *window = openWindow();
+
+    window->PushButtonScan->click();
+
+    ASSERT_EQ(window->Listbox1->ListCount(), 1);
+    EXPECT_EQ(window->Listbox1->Cell(0, 0), QStringLiteral("127.0.0.21"));
+    EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("CS2 #77"));
+}
+
+TEST_F(SearchTest, WithoutAUsableCardNobodyIsAsked)
+{
+    struct Row
+    {
+        const char *name;
+        QStringList cards;
+        qint64 card;
+    };
+    const Row rows[] = {
+        {"no card chosen", {"127.0.0.1"}, -1},
+        {"index past the last card", {"127.0.0.1"}, 1},
+        {"card without an address", {""}, 0},
+    };
+    LocalHttpServer &server = serverOn(1);
+    server.serve(kDescriptionPath, kDescription);
+    WindowCS2SuchFenster *window = openWindow();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        FixedNetworkCards fixed(row.cards);
+        m_app->gEthernetCard = row.card;
+        window->Listbox1->AddRow(QStringLiteral("an old row"));
+        window->StaticTextInfoText->show();
+
+        window->PushButtonScan->click();
+
+        EXPECT_EQ(window->Listbox1->ListCount(), 0);
+        EXPECT_FALSE(window->StaticTextInfoText->isVisible());
+        EXPECT_TRUE(server.requests().isEmpty());
+    }
+}
+
+TEST_F(SearchTest, ScanPressedDuringAScanIsIgnored)
+{
+    serverOn(2).setSilent(true); // holds the scan for its one-second wait
+    LocalHttpServer &found = serverOn(20);
+    found.serve(kDescriptionPath, kDescription);
+    WindowCS2SuchFenster *window = openWindow();
+    QTimer::singleShot(200, window, [window] { window->PushButtonScan->click(); });
+
+    window->PushButtonScan->click();
+
+    EXPECT_EQ(found.requests().size(), 1);
+    EXPECT_EQ(window->Listbox1->ListCount(), 1);
+}
+
+TEST_F(SearchTest, ClosingOrQuittingEndsTheScan)
+{
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quitting" : "closing");
+        servers.clear();
+        serverOn(2).setSilent(true);
+        LocalHttpServer &found = serverOn(20);
+        found.serve(kDescriptionPath, kDescription);
+        m_app->gAppIsQuitting = false;
+        QPointer<WindowCS2SuchFenster> window = openWindow();
+        QTimer::singleShot(200, window, [this, window, quit] {
+            if (quit)
+                m_app->gAppIsQuitting = true;
+            else
+                window->close();
+        });
+
+        window->PushButtonScan->click();
+
+        EXPECT_TRUE(found.requests().isEmpty());
+        if (quit) {
+            ASSERT_TRUE(window);
+            EXPECT_FALSE(window->isScanning());
+            EXPECT_FALSE(window->ProgressWheelScanningNet->isVisible());
+        } else {
+            EXPECT_TRUE(waitFor([&window] { return !window; })) << "the closed window goes";
+            EXPECT_EQ(WindowCS2SuchFenster::existing(), nullptr);
+        }
+    }
+    m_app->gAppIsQuitting = false;
+}
+
+TEST_F(SearchTest, ClickOnAnyColumnHandsTheAddressOver)
+{
+    WindowUDPSetup *setup = WindowUDPSetup::instance();
+    setup->show();
+    QPointer<WindowCS2SuchFenster> window = openWindow();
+    window->RespondToGeraeteVRS(QStringLiteral("192.168.1.20"), QStringLiteral(" .sernum=1\n .hardvers=HW:7\n"));
+
+    EXPECT_FALSE(window->Listbox1_CellClick(0, 2));
+
+    EXPECT_EQ(setup->EditFieldServerIP->text(), QStringLiteral("192.168.1.20"));
+    EXPECT_TRUE(waitFor([&window] { return !window; }));
+}
+
+TEST_F(SearchTest, EcosPictureAddsARow)
+{
+    WindowCS2SuchFenster *window = openWindow();
+    window->RespondToECoSImage(QStringLiteral("10.0.0.5"), QByteArray("\xFF\xD8\xFF\xE0", 4));
+    window->RespondToECoSImage(QStringLiteral("10.0.0.6"), QByteArray());
+
+    ASSERT_EQ(window->Listbox1->ListCount(), 2);
+    EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("ECoS"));
+    EXPECT_EQ(window->Listbox1->Cell(1, 0), QStringLiteral("10.0.0.6"));
+    EXPECT_EQ(window->Listbox1->Cell(1, 1), QString());
+    EXPECT_TRUE(window->StaticTextInfoText->isVisible());
+}
+
+TEST_F(SearchTest, LayoutFollowsTheWindowSize)
+{
+    WindowCS2SuchFenster *window = openWindow();
+    QWidget *content = window->content();
+    ASSERT_TRUE(waitFor([content] { return content->size() == QSize(334, 186); }));
+    EXPECT_EQ(window->Listbox1->geometry(), QRect(20, 12, 294, 116));
+    EXPECT_EQ(window->PushButtonScan->geometry(), QRect(216, 146, 98, 20));
+
+    window->resize(250, 180 + window->menuWidget()->height());
+    ASSERT_TRUE(waitFor([content] { return content->size() == QSize(250, 180); }));
+    EXPECT_EQ(window->PushButtonScan->geometry(), QRect(132, 140, 98, 20));
+    EXPECT_EQ(window->ProgressWheelScanningNet->pos(), QPoint(102, 142));
+    EXPECT_EQ(window->Listbox1->geometry(), QRect(20, 12, 210, 116));
+    EXPECT_EQ(window->StaticTextInfoText->y(), 136);
+
+    window->resize(100, 100);
+    ASSERT_TRUE(waitFor([content] { return content->size() == QSize(250, 180); })) << "the smallest size";
+}
+
+TEST_F(SearchTest, TextsOfTheLanguage)
+{
+    WindowCS2SuchFenster *window = openWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Search for Network Devices"));
+    EXPECT_EQ(window->Listbox1->Heading(0), QStringLiteral("IP-Address"));
+    EXPECT_EQ(window->Listbox1->Heading(2), QStringLiteral("Version"));
+    EXPECT_EQ(window->PushButtonScan->text(), QStringLiteral("Scan"));
+
+    App::SetLanguage(2);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Suche nach Netzwerk-Geräten"));
+    EXPECT_EQ(window->Listbox1->Heading(0), QStringLiteral("IP-Adresse"));
+    EXPECT_EQ(window->Listbox1->Heading(1), QStringLiteral("Gerät"));
+    EXPECT_EQ(window->PushButtonScan->text(), QStringLiteral("Suche"));
+    EXPECT_EQ(window->StaticTextInfoText->text(),
+              QStringLiteral("Klicken Sie auf die gefundene IP-Adresse, um diese zu übernehmen."));
+}
+
+} // namespace
