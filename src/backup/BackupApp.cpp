@@ -3,6 +3,7 @@
 #include "App.h"
 #include "backup/WindowMetaInfos.h"
 #include "core/Sonderzeichen.h"
+#include "core/WindowMain.h"
 #include "core/WindowOrder.h"
 
 #include <QApplication>
@@ -75,4 +76,12 @@ void BackupApp::SetWindowModified(QWidget *window, bool modified)
         title.chop(2);
         window->setWindowTitle(title);
     }
+}
+
+void BackupApp::ShowDocumentChanged(QWidget *window)
+{
+    WindowMain *start = WindowMain::instance();
+    SetWindowModified(start, true);
+    start->setVisible(app().gWindowMainIsVisible);
+    app().windowOrder().bringToFront(window);
 }

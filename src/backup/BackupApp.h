@@ -56,6 +56,10 @@ public:
     // Sets a document window's modified state and the mark at the end of its
     // title: a blank and a bullet (in Japanese only the state).
     static void SetWindowModified(QWidget *window, bool modified);
+    // A document window that became modified: the start window carries the
+    // mark too (shown or not as the settings say), and the window comes to
+    // the front.
+    static void ShowDocumentChanged(QWidget *window);
 
 private:
     RecentFiles m_recentFiles;

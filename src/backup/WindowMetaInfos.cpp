@@ -324,12 +324,8 @@ void WindowMetaInfos::MarkChanged(bool modified)
         return;
     thisChanged = modified;
     App::SetWindowModified(this, modified);
-    if (!modified)
-        return;
-    WindowMain *start = WindowMain::instance();
-    App::SetWindowModified(start, true);
-    start->setVisible(app().gWindowMainIsVisible);
-    app().windowOrder().bringToFront(this);
+    if (modified)
+        App::ShowDocumentChanged(this);
 }
 
 bool WindowMetaInfos::HasThisFileName(const QString &name) const

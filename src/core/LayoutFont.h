@@ -6,6 +6,16 @@
 #include <QFont>
 #include <QWidget>
 
+// A new control of a window's layout, named and at its design place.
+template <class W>
+W *placeControl(QWidget *parent, const QString &name, int x, int y, int width, int height)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, width, height);
+    return widget;
+}
+
 inline void setLayoutFont(QWidget *widget, int points, bool bold = false)
 {
     QFont font = widget->font();

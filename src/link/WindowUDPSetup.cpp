@@ -33,10 +33,7 @@ enum FontSize { Large = 12, Small = 10, ListSize = 9 };
 template <class W>
 W *make(QWidget *parent, const char *name, int x, int y, int width, int height)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, width, height);
-    return widget;
+    return placeControl<W>(parent, QString::fromLatin1(name), x, y, width, height);
 }
 
 // The network-search button has no caption; a magnifying glass tells what it does.

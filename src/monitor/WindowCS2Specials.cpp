@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "core/ErrorReport.h"
+#include "core/LayoutFont.h"
 #include "core/ListBoxExt.h"
 #include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
@@ -24,12 +25,8 @@ QPointer<WindowCS2Specials> s_instance;
 template <class W>
 W *make(QWidget *parent, const QString &name, int x, int y, int width, int height, int textSize)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, width, height);
-    QFont font = widget->font();
-    font.setPixelSize(textSize);
-    widget->setFont(font);
+    auto *widget = placeControl<W>(parent, name, x, y, width, height);
+    setLayoutFont(widget, textSize);
     return widget;
 }
 

@@ -30,15 +30,6 @@ constexpr int kRequestTimeoutMs = 1000;
 const QString kDescriptionPath = QStringLiteral("/config/geraet.vrs");
 const QString kFileClose = QStringLiteral("FileClose");
 
-template <class W>
-W *place(QWidget *parent, const QString &name, int x, int y, int width, int height)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, width, height);
-    return widget;
-}
-
 } // namespace
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::instance()
@@ -64,18 +55,18 @@ WindowCS2SuchFenster::WindowCS2SuchFenster()
     m_content->setMaximumSize(1024, 800);
     setCentralWidget(m_content);
 
-    Listbox1 = place<ListBox>(m_content, QStringLiteral("Listbox1"), 20, 12, 294, 116);
+    Listbox1 = placeControl<ListBox>(m_content, QStringLiteral("Listbox1"), 20, 12, 294, 116);
     Listbox1->SetColumnCount(3);
     Listbox1->SetHasHeading(true);
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PushButtonScan = place<QPushButton>(m_content, QStringLiteral("PushButtonScan"), 216, 146, 98, 20);
+    PushButtonScan = placeControl<QPushButton>(m_content, QStringLiteral("PushButtonScan"), 216, 146, 98, 20);
     PushButtonScan->setText(QStringLiteral("Scan"));
     PushButtonScan->setDefault(true);
     ProgressWheelScanningNet =
-        place<ProgressWheel>(m_content, QStringLiteral("ProgressWheelScanningNet"), 186, 148, 16, 16);
+        placeControl<ProgressWheel>(m_content, QStringLiteral("ProgressWheelScanningNet"), 186, 148, 16, 16);
     ProgressWheelScanningNet->hide();
-    StaticTextInfoText = place<QLabel>(m_content, QStringLiteral("StaticTextInfoText"), 20, 136, 154, 38);
+    StaticTextInfoText = placeControl<QLabel>(m_content, QStringLiteral("StaticTextInfoText"), 20, 136, 154, 38);
     setLayoutFont(StaticTextInfoText, 10);
     StaticTextInfoText->setWordWrap(true);
     StaticTextInfoText->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -21,15 +21,6 @@ QPointer<WindowCV29> s_instance;
 constexpr int kGroupLefts[2] = {20, 294};
 constexpr int kGroupTops[3] = {18, 59, 100};
 
-template <class W>
-W *place(QWidget *parent, const QString &name, int x, int y, int width, int height)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, width, height);
-    return widget;
-}
-
 } // namespace
 
 WindowCV29 *WindowCV29::instance()
@@ -55,7 +46,7 @@ WindowCV29::WindowCV29()
     QWidget *area = content();
 
     for (int bit = 0; bit < kBits; ++bit) {
-        QGroupBox *group = place<QGroupBox>(area, QStringLiteral("GroupBox%1").arg(bit + 1),
+        QGroupBox *group = placeControl<QGroupBox>(area, QStringLiteral("GroupBox%1").arg(bit + 1),
                                             kGroupLefts[bit % 2], kGroupTops[bit / 2], 270, 36);
         setLayoutFont(group, 9);
         GroupBox[bit] = group;
@@ -64,7 +55,7 @@ WindowCV29::WindowCV29()
         const int secondLeft = 10 + (bit <= 2 ? 130 : 132);
         for (int value = 0; value < 2; ++value) {
             const int index = 2 * bit + value;
-            QRadioButton *choice = place<QRadioButton>(group, QStringLiteral("RadioButtonCV29_%1").arg(index),
+            QRadioButton *choice = placeControl<QRadioButton>(group, QStringLiteral("RadioButtonCV29_%1").arg(index),
                                                        value == 0 ? 10 : secondLeft, 15, 120, 16);
             setLayoutFont(choice, 9);
             RadioButtonCV29[index] = choice;
@@ -76,16 +67,16 @@ WindowCV29::WindowCV29()
     RadioButtonCV29[10]->setText(QStringLiteral("8-bit: CV  #1"));
     RadioButtonCV29[11]->setText(QStringLiteral("14-bit: CV #17 + #18"));
 
-    HinweisText1 = place<QLabel>(area, QStringLiteral("HinweisText1"), 33, 136, 500, 16);
+    HinweisText1 = placeControl<QLabel>(area, QStringLiteral("HinweisText1"), 33, 136, 500, 16);
     setLayoutFont(HinweisText1, 9);
-    LabelCV29 = place<QLabel>(area, QStringLiteral("LabelCV29"), 30, 179, 59, 20);
+    LabelCV29 = placeControl<QLabel>(area, QStringLiteral("LabelCV29"), 30, 179, 59, 20);
     setLayoutFont(LabelCV29, 12);
     LabelCV29->setText(QStringLiteral("CV #29:"));
-    EditFieldCV29 = place<QLineEdit>(area, QStringLiteral("EditFieldCV29"), 101, 179, 80, 22);
-    CheckBoxLive = place<QCheckBox>(area, QStringLiteral("CheckBoxLive"), 187, 180, 70, 20);
+    EditFieldCV29 = placeControl<QLineEdit>(area, QStringLiteral("EditFieldCV29"), 101, 179, 80, 22);
+    CheckBoxLive = placeControl<QCheckBox>(area, QStringLiteral("CheckBoxLive"), 187, 180, 70, 20);
     setLayoutFont(CheckBoxLive, 10);
     CheckBoxLive->setChecked(true);
-    PushButtonCalc = place<QPushButton>(area, QStringLiteral("PushButtonCalc"), 260, 179, 120, 20);
+    PushButtonCalc = placeControl<QPushButton>(area, QStringLiteral("PushButtonCalc"), 260, 179, 120, 20);
     PushButtonCalc->setAutoDefault(false);
 
     connect(EditFieldCV29, &QLineEdit::textChanged, this, [this] {

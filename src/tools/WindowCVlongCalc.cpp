@@ -18,9 +18,7 @@ QPointer<WindowCVlongCalc> s_instance;
 template <class W>
 W *place(QWidget *parent, const QString &name, int x, int y, int width, int height, int points = 12)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, width, height);
+    auto *widget = placeControl<W>(parent, name, x, y, width, height);
     setLayoutFont(widget, points);
     return widget;
 }

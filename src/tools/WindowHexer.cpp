@@ -14,15 +14,6 @@ namespace {
 
 QPointer<WindowHexer> s_instance;
 
-template <class W>
-W *place(QWidget *parent, const QString &name, int x, int y, int width, int height)
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, width, height);
-    return widget;
-}
-
 } // namespace
 
 WindowHexer *WindowHexer::instance()
@@ -45,12 +36,12 @@ WindowHexer::WindowHexer()
     : CalculatorWindow(QStringLiteral("WindowHexer"), 285, 100)
 {
     QWidget *area = content();
-    StaticText1 = place<QLabel>(area, QStringLiteral("StaticText1"), 15, 11, 120, 20);
-    EditField1 = place<QLineEdit>(area, QStringLiteral("EditField1"), 15, 35, 120, 22);
-    PushButton1 = place<QPushButton>(area, QStringLiteral("PushButton1"), 15, 65, 120, 20);
-    StaticText2 = place<QLabel>(area, QStringLiteral("StaticText2"), 148, 11, 120, 20);
-    EditField2 = place<QLineEdit>(area, QStringLiteral("EditField2"), 148, 35, 120, 22);
-    PushButton2 = place<QPushButton>(area, QStringLiteral("PushButton2"), 148, 65, 120, 20);
+    StaticText1 = placeControl<QLabel>(area, QStringLiteral("StaticText1"), 15, 11, 120, 20);
+    EditField1 = placeControl<QLineEdit>(area, QStringLiteral("EditField1"), 15, 35, 120, 22);
+    PushButton1 = placeControl<QPushButton>(area, QStringLiteral("PushButton1"), 15, 65, 120, 20);
+    StaticText2 = placeControl<QLabel>(area, QStringLiteral("StaticText2"), 148, 11, 120, 20);
+    EditField2 = placeControl<QLineEdit>(area, QStringLiteral("EditField2"), 148, 35, 120, 22);
+    PushButton2 = placeControl<QPushButton>(area, QStringLiteral("PushButton2"), 148, 65, 120, 20);
     for (QWidget *small : {static_cast<QWidget *>(StaticText1), static_cast<QWidget *>(StaticText2),
                            static_cast<QWidget *>(PushButton1), static_cast<QWidget *>(PushButton2)})
         setLayoutFont(small, 10);

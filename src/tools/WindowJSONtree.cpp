@@ -264,12 +264,8 @@ void WindowJSONtree::MarkChanged(bool changed)
         return;
     m_changed = changed;
     App::SetWindowModified(this, changed);
-    if (!changed)
-        return;
-    WindowMain *start = WindowMain::instance();
-    App::SetWindowModified(start, true);
-    start->setVisible(app().gWindowMainIsVisible);
-    app().windowOrder().bringToFront(this);
+    if (changed)
+        App::ShowDocumentChanged(this);
 }
 
 bool WindowJSONtree::UnifiedCMMAction(const QString &caption, QTreeView *list)
