@@ -34,12 +34,6 @@ bool startsWithNoCase(const QByteArray &text, const QByteArray &lowerPrefix)
     return text.left(lowerPrefix.size()).toLower() == lowerPrefix;
 }
 
-ReceivedFile::StubObserver &stubObserver()
-{
-    static ReceivedFile::StubObserver observer;
-    return observer;
-}
-
 bool searchWindowShown()
 {
     const WindowCS2SuchFenster *search = WindowCS2SuchFenster::existing();
@@ -106,17 +100,6 @@ QString sectionFileName(const QByteArray &text)
     return BackupFormat::decodeFileText(name) + QStringLiteral(".cs2");
 }
 
-void setStubObserver(StubObserver observer)
-{
-    stubObserver() = std::move(observer);
-}
-
-void reportToStub(const QString &route, QWidget *window, const QByteArray &content)
-{
-    if (stubObserver())
-        stubObserver()(route, window, content);
-}
-
 } // namespace ReceivedFile
 
 void AppReceiver::ResponseToDataAvailable(qint64 status, const QByteArray &body, qint64 kind, const QString &name)
@@ -146,9 +129,9 @@ void AppReceiver::ResponseToDataAvailable(qint64 status, const QByteArray &data,
     if (received.startsWith("BM"))
         return;
     if (startsWithNoCase(received, "[geraet]") && kind == kKindSearchAnswer) {
-        // Placeholder route until the network search takes its answers here.
         if (searchWindowShown() && !shown.isEmpty())
-            reportToStub(QStringLiteral("WindowCS2SuchFenster.RespondToGeraeteVRS"), window, shown);
+            WindowCS2SuchFenster::existing()->RespondToGeraeteVRS(App::GetEthernetRemoteAddr(),
+                                                                  BackupFormat::decodeFileText(shown));
         return;
     }
     if (kind == kKindGleisbilderDirectory && indexOfNoCase(received, kIndexTitle) >= 0) {
@@ -158,7 +141,7 @@ void AppReceiver::ResponseToDataAvailable(qint64 status, const QByteArray &data,
     }
     if (kind == kKindSearchAnswer && received.startsWith(kJfifStart)) {
         if (searchWindowShown() && !shown.isEmpty())
-            reportToStub(QStringLiteral("WindowCS2SuchFenster.RespondToECoSImage"), window, shown);
+            WindowCS2SuchFenster::existing()->RespondToECoSImage(App::GetEthernetRemoteAddr(), shown);
         return;
     }
     if (isBracketedSection(shown))

@@ -33,11 +33,4 @@ bool isBracketedSection(const QByteArray &text);
 // its first brackets, followed by ".cs2".
 QString sectionFileName(const QByteArray &text);
 
-// Routes whose receivers do not exist yet (a cab window's picture, the network
-// search's answers) end in a stub; tests watch them here. The observer gets
-// the route's name, the window passed and the content.
-using StubObserver = std::function<void(const QString &route, QWidget *window, const QByteArray &content)>;
-void setStubObserver(StubObserver observer);
-void reportToStub(const QString &route, QWidget *window, const QByteArray &content);
-
 } // namespace ReceivedFile

@@ -61,7 +61,6 @@ protected:
 
     void TearDown() override
     {
-        ReceivedFile::setStubObserver({});
         App::setHttpPort(80);
         App::setHttpTimeoutMs(30000);
         ConnectFixture::TearDown();
@@ -248,8 +247,6 @@ TEST_F(DownloadTest, LokinfoGoesToTheFrontEditorOnlyWithASelectedEntry)
 
 TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
 {
-    QStringList stubs;
-    ReceivedFile::setStubObserver([&stubs](const QString &route, QWidget *, const QByteArray &) { stubs << route; });
     const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
     const QByteArray index = "<title>Index of /config/gleisbilder/</title><a href=\"s.cs2\">";
     auto *cab = new WindowControlLoco;
@@ -272,33 +269,32 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
         QWidget *window;
         QStringList editorsAfter;
         int viewersAfter;
-        QStringList stubsAfter;
     };
     const Case cases[] = {
-        {"an error status", 404, kLoks, 6, "/config/a.cs2", nullptr, {}, 0, {}},
-        {"a JSON array", 200, "[1, 2]", 6, "/config/b.cs2", nullptr, {}, 1, {}},
-        {"the section line alone", 200, "[lokomotive]", 6, "/config/c.cs2", nullptr, {"/config/c.cs2"}, 1, {}},
+        {"an error status", 404, kLoks, 6, "/config/a.cs2", nullptr, {}, 0},
+        {"a JSON array", 200, "[1, 2]", 6, "/config/b.cs2", nullptr, {}, 1},
+        {"the section line alone", 200, "[lokomotive]", 6, "/config/c.cs2", nullptr, {"/config/c.cs2"}, 1},
         {"a trailing error response", 200, kLoks + "HTTP/1.0 400 Bad Request\r\n\r\n<html>", 6, "/config/d.cs2",
-         nullptr, {"/config/c.cs2", "/config/d.cs2"}, 1, {}},
+         nullptr, {"/config/c.cs2", "/config/d.cs2"}, 1},
         {"a byte-order mark before mfxcs2", 200, "\xEF\xBB\xBF[mfxcs2]\nstruct\n .name=x\n", 6, "",
-         nullptr, {"/config/c.cs2", "/config/d.cs2", "mfxcs2.cs2"}, 1, {}},
+         nullptr, {"/config/c.cs2", "/config/d.cs2", "mfxcs2.cs2"}, 1},
         {"no name", 200, "[magnetartikel]\nartikel\n .id=1\n", 6, "", nullptr,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1},
         {"a directory page not asked for", 200, index, 6, "/config/gleisbilder/", nullptr,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1},
         {"a PNG for no cab window", 200, png, 3, "", nullptr,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1},
         {"a PNG for a cab window", 200, loco, 3, "", cab,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1},
         {"a device description while the search is hidden", 200, "[geraet]\nversion\n", 14, "", nullptr,
-         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1, {}},
+         {"/config/c.cs2", "/config/d.cs2", "magnetartikel.cs2", "mfxcs2.cs2"}, 1},
     };
     for (const Case &c : cases) {
         app().ResponseToDataAvailable(c.status, c.data, c.kind, c.source, c.window);
         EXPECT_EQ(editorNames(), c.editorsAfter) << c.name;
         EXPECT_EQ(jsonViewers().size(), c.viewersAfter) << c.name;
-        EXPECT_EQ(stubs, c.stubsAfter) << c.name;
     }
+    EXPECT_EQ(WindowCS2SuchFenster::existing(), nullptr) << "a hidden search is not made for an answer";
     EXPECT_FALSE(cab->CanvasLokIcon->Backdrop().isNull());
     EXPECT_EQ(editorNamed(QStringLiteral("/config/d.cs2"))->document().toBytes(), kLoks);
     EXPECT_EQ(editorNamed(QStringLiteral("mfxcs2.cs2"))->document().kind(), QStringLiteral("mfxcs2"));
@@ -309,7 +305,10 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
     app().windowOrder().bringToFront(WindowCS2SuchFenster::instance());
     app().ResponseToDataAvailable(200, "[geraet]\nversion\n", 14, QString(), nullptr);
     app().ResponseToDataAvailable(200, QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10) + "rest", 14, QString(), nullptr);
-    EXPECT_EQ(stubs, QStringList({"WindowCS2SuchFenster.RespondToGeraeteVRS", "WindowCS2SuchFenster.RespondToECoSImage"}));
+    ListBox *found = WindowCS2SuchFenster::existing()->Listbox1;
+    ASSERT_EQ(found->ListCount(), 2);
+    EXPECT_EQ(found->Cell(0, 0), App::GetEthernetRemoteAddr());
+    EXPECT_EQ(found->Cell(1, 1), QStringLiteral("ECoS"));
 
     app().ResponseToDataAvailable(200, "[fremd]\nzeile\n", 6, "/config/fremd.cs2", nullptr);
     EXPECT_EQ(presenter->messages, QStringList({"downloaded file not identified as valid 60213 file."}));
