@@ -298,9 +298,4 @@ QImage named(const QString &name)
     return picture;
 }
 
-QStringList names()
-{
-    return painters().keys();
-}
-
 } // namespace Pictures

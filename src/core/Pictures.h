@@ -21,7 +21,4 @@ QImage transparentPicture(int width, int height);
 // family of pictures gives one to the program's table.
 using PainterTable = QHash<QString, std::function<QImage()>>;
 
-// The names of every picture the program draws, in lower case without ending.
-QStringList names();
-
 } // namespace Pictures
