@@ -1,17 +1,35 @@
 #include "mfx/WindowMfxProgramming.h"
 
+#include "core/ListBoxExt.h"
 #include "core/SingleInstance.h"
+#include "decoder/BottomButton.h"
+#include "mfx/MfxPageEnergy.h"
+#include "mfx/MfxPageIdentify.h"
+#include "mfx/MfxPageInfo.h"
+#include "mfx/MfxPageMapping.h"
+#include "mfx/MfxPageMisc.h"
+#include "mfx/MfxPageMotor.h"
+#include "mfx/MfxPageOutputs.h"
+#include "mfx/MfxPagePlus.h"
+#include "mfx/MfxPagePreferences.h"
+#include "mfx/MfxPageServo.h"
+#include "mfx/MfxPageSignal.h"
+#include "mfx/MfxPageSound.h"
+#include "mfx/MfxPageSpeedTable.h"
+#include "mfx/MfxPageSusi.h"
+#include "mfx/MfxPageTelemetry.h"
+#include "mfx/MfxPageTimer.h"
+#include "mfx/MfxPagesLegacy.h"
+#include "tools/ProgressWheel.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 QPointer<WindowMfxProgramming> s_instance;
-
-constexpr qint64 kFirstMfxUid = 0x4000;
-constexpr qint64 kLastMfxUid = 0x7FFF;
 }
 
 WindowMfxProgramming *WindowMfxProgramming::instance()
@@ -30,15 +48,35 @@ WindowMfxProgramming *WindowMfxProgramming::create()
 WindowMfxProgramming::WindowMfxProgramming()
 {
     setObjectName(QStringLiteral("WindowMfxProgramming"));
-    auto *layout = new QVBoxLayout(this);
-    EditValueMainAddr = new QLineEdit(this);
-    EditValueMainAddr->setObjectName(QStringLiteral("EditValueMainAddr"));
-    HinweisTextSchreibErfolg = new QLabel(this);
-    HinweisTextSchreibErfolg->setObjectName(QStringLiteral("HinweisTextSchreibErfolg"));
-    layout->addWidget(EditValueMainAddr);
-    layout->addWidget(HinweisTextSchreibErfolg);
+    auto *content = new QWidget(this);
+    setCentralWidget(content);
+    content->resize(868, 2200);
+    EditValueMainAddr = placeInWindow<QLineEdit>(content, content, QStringLiteral("EditValueMainAddr"), 10, 32, 55, 22);
+    HinweisTextSchreibErfolg =
+        placeInWindow<QLabel>(content, content, QStringLiteral("HinweisTextSchreibErfolg"), 97, 32, 79, 49);
+    PagePanelCV = placeInWindow<QStackedWidget>(content, content, QStringLiteral("PagePanelCV"), 180, 0, 688, 2200);
+    pageIdentify = new MfxPageIdentify(PagePanelCV, content);
+    pageInfo = new MfxPageInfo(PagePanelCV, content);
+    pageMotor = new MfxPageMotor(PagePanelCV, content);
+    pageSpeedTable = new MfxPageSpeedTable(PagePanelCV, content);
+    pageMapping = new MfxPageMapping(PagePanelCV, content);
+    pageTimer = new MfxPageTimer(PagePanelCV, content);
+    pageOutputs = new MfxPageOutputs(PagePanelCV, content);
+    pagesLegacy = std::make_unique<MfxPagesLegacy>(PagePanelCV, content);
+    pageSound = new MfxPageSound(PagePanelCV, content);
+    pageMisc = new MfxPageMisc(PagePanelCV, content);
+    pagePlus = new MfxPagePlus(PagePanelCV, content);
+    pageSignal = new MfxPageSignal(PagePanelCV, content);
+    pageServo = new MfxPageServo(PagePanelCV, content);
+    pageTelemetry = new MfxPageTelemetry(PagePanelCV, content);
+    pageEnergy = new MfxPageEnergy(PagePanelCV, content);
+    pageSusi = new MfxPageSusi(PagePanelCV, content);
+    pagePreferences = new MfxPagePreferences(PagePanelCV, content);
+    resize(868, 530);
     AdjustToLanguage();
 }
+
+WindowMfxProgramming::~WindowMfxProgramming() = default;
 
 void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
 {
@@ -46,15 +84,13 @@ void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
     setWindowTitle(QStringLiteral("mfx programming"));
 }
 
-void WindowMfxProgramming::SetLocalID(qint64 uid)
+bool WindowMfxProgramming::handlesMenuItem(const QString &name) const
 {
-    if (uid >= kFirstMfxUid && uid <= kLastMfxUid) {
-        EditValueMainAddr->setText(QString::number(uid));
-        return;
-    }
-    EditValueMainAddr->clear();
-    QPalette palette = HinweisTextSchreibErfolg->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    HinweisTextSchreibErfolg->setPalette(palette);
-    HinweisTextSchreibErfolg->setText(QStringLiteral("Error: invalid address"));
+    Q_UNUSED(name);
+    return false;
+}
+
+void WindowMfxProgramming::menuAction(const QString &name)
+{
+    Q_UNUSED(name);
 }

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageIdentify.h"
+
+MfxPageIdentify::MfxPageIdentify(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageMotor.h"
+
+MfxPageMotor::MfxPageMotor(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageOutputs.h"
+
+MfxPageOutputs::MfxPageOutputs(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPagePlus.h"
+
+MfxPagePlus::MfxPagePlus(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

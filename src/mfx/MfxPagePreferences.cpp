@@ -1,0 +1,6 @@
+#include "mfx/MfxPagePreferences.h"
+
+MfxPagePreferences::MfxPagePreferences(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

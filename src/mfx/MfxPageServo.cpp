@@ -1,0 +1,6 @@
+#include "mfx/MfxPageServo.h"
+
+MfxPageServo::MfxPageServo(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageSignal.h"
+
+MfxPageSignal::MfxPageSignal(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageSpeedTable.h"
+
+MfxPageSpeedTable::MfxPageSpeedTable(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageTelemetry.h"
+
+MfxPageTelemetry::MfxPageTelemetry(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}

@@ -1,0 +1,6 @@
+#include "mfx/MfxPageTimer.h"
+
+MfxPageTimer::MfxPageTimer(QStackedWidget *pagePanel, const QWidget *content)
+    : MfxPage(pagePanel, content)
+{
+}
