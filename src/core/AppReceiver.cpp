@@ -4,6 +4,7 @@
 #include "core/MenuBar1.h"
 #include "core/WindowOrder.h"
 #include "link/WindowUDPSetup.h"
+#include "mfx/WindowMfxProgramming.h"
 #include "monitor/WindowCS2Specials.h"
 #include "operate/WindowControlLoco.h"
 #include "operate/WindowKeyboard.h"
@@ -112,6 +113,46 @@ void AppReceiver::SetFuelCapacity(qint64 uid, qint64 pair, qint64 capacity, qint
         if (cab.GetUID() == uid)
             cab.SetFuelCapacity(pair, capacity, index);
     });
+}
+
+namespace {
+
+// The open mfx windows on decoder uid when the call runs, not when the reply
+// came: a window closed or pointed at another decoder meanwhile gets nothing.
+void forEachMfxWindowOf(qint64 uid, const std::function<void(WindowMfxProgramming &)> &serve)
+{
+    // Copied, since a handler may open or close windows.
+    QList<QPointer<WindowMfxProgramming>> windows;
+    for (WindowMfxProgramming *window : WindowMfxProgramming::openWindows())
+        windows.append(window);
+    for (const QPointer<WindowMfxProgramming> &window : windows) {
+        if (window && window->addressFieldUid() == uid)
+            serve(*window);
+    }
+}
+
+} // namespace
+
+void AppReceiver::ResponseToCVDataAvailable(qint64 uid, qint64 cv, qint64 index, std::optional<qint64> value)
+{
+    if (!value)
+        return;
+    QMetaObject::invokeMethod(
+        &app(),
+        [uid, cv, index, value = *value] {
+            forEachMfxWindowOf(uid, [=](WindowMfxProgramming &w) { w.ResponseToCVDataAvailable(cv, index, value); });
+        },
+        Qt::QueuedConnection);
+}
+
+void AppReceiver::ResponseToWriteMfxCV(qint64 uid, qint64 cv, qint64 index, bool success)
+{
+    QMetaObject::invokeMethod(
+        &app(),
+        [uid, cv, index, success] {
+            forEachMfxWindowOf(uid, [=](WindowMfxProgramming &w) { w.ResponseToWriteMfxCV(uid, cv, index, success); });
+        },
+        Qt::QueuedConnection);
 }
 
 void AppReceiver::SetWeichenstellungOfButtons(Keyboard keyboard, qint64 key, KeyColour colour)

@@ -31,6 +31,14 @@ public:
     void SetFuelActual(qint64 uid, qint64 fuel, qint64 level) override;
     void SetFuelCapacity(qint64 uid, qint64 pair, qint64 capacity, qint64 index) override;
 
+    // Every open mfx window on the decoder gets the byte or the write outcome,
+    // later from the event loop, in the order the replies came: a handler may
+    // wait for the next reply, which its link could not report while still
+    // inside the call that brought this one. A reply without value byte is
+    // not filed.
+    void ResponseToCVDataAvailable(qint64 uid, qint64 cv, qint64 index, std::optional<qint64> value) override;
+    void ResponseToWriteMfxCV(qint64 uid, qint64 cv, qint64 index, bool success) override;
+
     void SetWeichenstellungOfButtons(Keyboard keyboard, qint64 key, KeyColour colour) override;
     void SetWeichenstellungOfSensor(qint64 identifier, qint64 contact, KeyColour colour) override;
     void SetGeraeteKenner(qint64 uid, qint64 identifier) override;

@@ -7,6 +7,7 @@
 #include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
 #include "help/HelpPictures.h"
+#include "mfx/MfxPictures.h"
 #include "monitor/MonitorPictures.h"
 #include "operate/CabPictures.h"
 #include "operate/KeyboardPictures.h"
@@ -265,6 +266,7 @@ const Pictures::PainterTable &painters()
         byName.insert(EditorTaskPictures::painters());
         byName.insert(HelpPictures::painters());
         byName.insert(ToolPictures::painters());
+        byName.insert(MfxPictures::painters());
         Pictures::PainterTable byKey;
         for (auto painter = byName.cbegin(); painter != byName.cend(); ++painter)
             byKey.insert(pictureKey(painter.key()), painter.value());

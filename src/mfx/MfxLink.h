@@ -22,9 +22,16 @@ public:
     // The device code is one the window can talk through (13, 14 or 9).
     bool deviceSupported() const { return m_supported; }
     // A link was found and can send.
-    bool usable() const { return m_udp || m_tcp || m_serial; }
+    bool usable() const { return isUdp() || isTcp() || isSerial(); }
 
-    // Each sends one frame when usable() and does nothing otherwise.
+    // Which link was chosen; at most one is.
+    bool isUdp() const { return !m_udp.isNull(); }
+    bool isTcp() const { return !m_tcp.isNull(); }
+    bool isSerial() const { return !m_serial.isNull(); }
+
+    // Each sends one frame when usable() and does nothing otherwise. A link
+    // that refuses the arguments or its syntax code sends nothing either.
+    void readByte(qint64 uid, qint64 cv, qint64 index) const;
     void readBytes(qint64 uid, qint64 cv, qint64 index, qint64 count) const;
     void readBlockDescription(qint64 uid, qint64 cv) const;
     void readSpeedTable(qint64 uid, qint64 cv) const;

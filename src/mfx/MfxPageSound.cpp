@@ -1,6 +1,63 @@
 #include "mfx/MfxPageSound.h"
 
+#include "core/Canvas.h"
+#include "mfx/MfxValueRows.h"
+
+using namespace MfxValueRows;
+
+namespace {
+
+constexpr int CanvasHeight = 900;
+constexpr int FirstBoxTop = CanvasTop + 4;
+constexpr int BoxHeight = 48;
+constexpr int BoxGap = 4;
+// Row 9 shows its byte also as a count and three bits, on a second line.
+constexpr int MultiStationRow = 9;
+constexpr int MultiStationHeight = BoxHeight + 24;
+// Row 10 is a state the decoder reports; it is only read.
+constexpr int ReadOnlyRow = 10;
+// The direction-change sound counts speed steps.
+constexpr int SpeedStepRow = 8;
+
+} // namespace
+
 MfxPageSound::MfxPageSound(QStackedWidget *pagePanel, const QWidget *content)
     : MfxPage(pagePanel, content)
 {
+    const PageCanvas pageCanvas = placePageCanvas(this, QStringLiteral("CanvasSounds"),
+                                                  QStringLiteral("ScrollBarSounds"), CanvasLeft, CanvasHeight);
+    CanvasSounds = pageCanvas.canvas;
+    ScrollBarSounds = pageCanvas.scrollBar;
+
+    int top = FirstBoxTop;
+    for (int i = 0; i < 15; ++i) {
+        const int height = i == MultiStationRow ? MultiStationHeight : BoxHeight;
+        // The captions come with the caption refresh.
+        QGroupBox *box =
+            placeGroupBox(this, GroupBoxSound, i, CanvasSounds, QStringLiteral("GroupBoxSound"), top, height, {});
+        const int line = top + BoxTitle;
+        QSlider *slider = place(SliderSoundCV, i, box, QStringLiteral("SliderSoundCV"), SliderLeft, line, SliderWidth,
+                                20);
+        setSliderRange(slider, i == SpeedStepRow ? 28 : 255);
+        // Rows 9 and 10 keep their slider only to fill the array.
+        slider->setVisible(i != MultiStationRow && i != ReadOnlyRow);
+        place(EditFieldSoundCV, i, box, QStringLiteral("EditFieldSoundCV"), FieldLeft, line, FieldWidth,
+              ControlHeight);
+        placeReadWritePair(this, PushButtonSoundReadCV, PushButtonSoundWriteCV, i, box,
+                           QStringLiteral("PushButtonSoundReadCV"), QStringLiteral("PushButtonSoundWriteCV"), line);
+        if (i == ReadOnlyRow)
+            PushButtonSoundWriteCV(i)->setVisible(false);
+        if (i == MultiStationRow) {
+            StaticTextSoundCVMultiAnzahl = place<QLabel>(box, QStringLiteral("StaticTextSoundCVMultiAnzahl"),
+                                                         SliderLeft, line, 80, ControlHeight);
+            PopupMenuSoundCVMultiAnzahl = place<QComboBox>(box, QStringLiteral("PopupMenuSoundCVMultiAnzahl"),
+                                                           SliderLeft + 85, line, 60, ControlHeight);
+            for (int count = 0; count < 16; ++count)
+                PopupMenuSoundCVMultiAnzahl->addItem(QString::number(count));
+            for (int n = 0; n < 3; ++n)
+                place(CheckBoxSoundCVMultiBahnhof, n, box, QStringLiteral("CheckBoxSoundCVMultiBahnhof"),
+                      SliderLeft + n * 125, line + 24, 120, ControlHeight);
+        }
+        top += height + BoxGap;
+    }
 }

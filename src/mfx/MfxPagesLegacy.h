@@ -3,7 +3,17 @@
 // both, as their control arrays run across the two pages.
 #pragma once
 
+#include "decoder/CVReadWritePushButton.h"
+#include "decoder/ScrollBarExtVertically.h"
 #include "mfx/MfxPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+class Canvas;
 
 class MfxPagesLegacy
 {
@@ -13,4 +23,26 @@ public:
 
     MfxPage *pageAnalog = nullptr;
     MfxPage *pageMMDCC = nullptr;
+
+    Canvas *CanvasLegacyAnalog = nullptr;
+    ScrollBarExtVertically *ScrollBarLegacyAnalog = nullptr;
+    Canvas *CanvasLegacyMMDCC = nullptr;
+    ScrollBarExtVertically *ScrollBarLegacyMMDCC = nullptr;
+
+    // Group g owns read/write pairs 4g to 4g + 3, edit fields from 14g
+    // (group 4: 56 to 63), labels 4g to 4g + 3 and function boxes from 64g.
+    ControlArray<QGroupBox, 5> GroupBoxLegacy;
+    ControlArray<CVReadPushButton, 20> PushButtonLegacyReadCV;
+    ControlArray<CVWritePushButton, 20> PushButtonLegacyWriteCV;
+    ControlArray<QLineEdit, 64> EditFieldLegacyCV;
+    ControlArray<QLabel, 20> StaticTextLegacyAdr;
+    ControlArray<QCheckBox, 272> CheckBoxLegacyFunc;
+    ControlArray<QCheckBox, 5> CheckBoxLegacyGroupActive;
+    // The MM-only controls sit in group box 2, the DCC-only ones in box 3.
+    QCheckBox *CheckBoxLegacyMM2V27 = nullptr;
+    QComboBox *PopupMenuLegacyMM2Addressen = nullptr;
+    QCheckBox *CheckBoxLegacyMM2FolgeAdrEin = nullptr;
+    QCheckBox *CheckBoxLegacyDCC28Steps = nullptr;
+    QCheckBox *CheckBoxLegacyDCCPower = nullptr;
+    QCheckBox *CheckBoxLegacyDCCLongAddr = nullptr;
 };

@@ -1,8 +1,17 @@
 #include "mfx/WindowMfxProgramming.h"
 
+#include "App.h"
+#include "core/Canvas.h"
+#include "core/ErrorReport.h"
 #include "core/ListBoxExt.h"
+#include "core/MenuBar1.h"
+#include "core/Pictures.h"
 #include "core/SingleInstance.h"
+#include "core/Sonderzeichen.h"
 #include "decoder/BottomButton.h"
+#include "decoder/CVCanvas.h"
+#include "decoder/FuncMapListBox.h"
+#include "decoder/FuncMapMSD3ListBox.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -22,15 +31,134 @@
 #include "mfx/MfxPagesLegacy.h"
 #include "tools/ProgressWheel.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <array>
+
 namespace {
+
 QPointer<WindowMfxProgramming> s_instance;
+
+constexpr int kDesignWidth = 868;
+constexpr int kDesignHeight = 2200;
+constexpr int kOpenHeight = 530;
+constexpr qint64 kDefaultTextSize = 12;
+
+constexpr qint64 kDeviceCS2 = 13;
+constexpr qint64 kDeviceCS3 = 14;
+constexpr qint64 kDeviceSerial = 9;
+
+constexpr qint64 kFrench = 1;
+constexpr qint64 kJapanese = 11;
+
+QString menuCaption(const char *item)
+{
+    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
+    return action ? action->text() : QString();
 }
+
+QToolButton *boldButton(QToolButton *button, const QString &caption)
+{
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setText(caption);
+    return button;
+}
+
+// The interface's name in the title, by the window's device code.
+QString deviceName(qint64 device)
+{
+    switch (device) {
+    case kDeviceCS2:
+        return QStringLiteral("CS2");
+    case kDeviceCS3:
+        return QStringLiteral("CS3");
+    case kDeviceSerial:
+        return QStringLiteral("CC-Schnitte-2");
+    default:
+        return QStringLiteral("CS");
+    }
+}
+
+// The title before the device name; languages without their own read English.
+QString titlePrefix(qint64 language)
+{
+    switch (language) {
+    case 1:
+        return QStringLiteral("Programmation M4 CV avec ");
+    case 2:
+        return QStringLiteral("M4 CV-Programmierung mit ");
+    case 3:
+        return QStringLiteral("Programmazione M4 CV con ");
+    case 4:
+        return QStringLiteral("Programmering M4 CV met ");
+    case 5:
+        return QStringLiteral("Programmerande M4 CV med ");
+    case 6:
+        return QStringLiteral("Programaci") + Sonderzeichen::ckoa + QStringLiteral("n M4 CV con ");
+    case 7:
+    case 9:
+        return QStringLiteral("Programmerer M4 CV med ");
+    case 8:
+        return QStringLiteral("Programa") + Sonderzeichen::ckccedille + Sonderzeichen::ckan +
+               QStringLiteral("o M4 CV com ");
+    case kJapanese:
+        return QStringLiteral("M4 CV プログラミング - ");
+    default:
+        return QStringLiteral("M4 CV-programming using a ");
+    }
+}
+
+// The names of pages 0, 2, 9 and 10, which each language writes out itself.
+// English leaves page 0 with the name it has.
+struct OwnPageNames
+{
+    const char *identify; // null: the page keeps its name
+    const char *motor;
+    const char *sound;
+    const char *misc;
+};
+
+OwnPageNames ownPageNames(qint64 language)
+{
+    switch (language) {
+    case 1:
+        return {"M4 Profil", "Moteur", "Son", "Divers"};
+    case 2:
+        return {"M4 Profil", "Motor", "Sound", "Sonstige"};
+    case 3:
+        return {"M4 Profilo", "Motore", "Suono", "Vario"};
+    case 4:
+        return {"M4 Profiel", "Motor", "Geluid", "Diverse"};
+    case 5:
+        return {"M4 Profil", "Motorn", "Ljud", "Bland."};
+    case 6:
+        return {"M4 Perfil", "Motor", "Sonido", "Misc."};
+    case 7:
+        return {"M4 Profil", "Motor", "Klang", "Diverse"};
+    case 8:
+        return {"M4 Perfil", "Motor", "Som", "Varia."};
+    case 9:
+        return {"M4 Profil", "Motoren", "Lyd", "Diverse"};
+    case kJapanese:
+        return {"M4プロフィール", "モーター", "音", "他の雑多な要素"};
+    default:
+        return {nullptr, "Motor", "Sound", "Misc."};
+    }
+}
+
+} // namespace
 
 WindowMfxProgramming *WindowMfxProgramming::instance()
 {
@@ -40,7 +168,6 @@ WindowMfxProgramming *WindowMfxProgramming::instance()
 WindowMfxProgramming *WindowMfxProgramming::create()
 {
     auto *window = new WindowMfxProgramming;
-    window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&app(), &QObject::destroyed, window, [window] { delete window; });
     return window;
 }
@@ -48,12 +175,44 @@ WindowMfxProgramming *WindowMfxProgramming::create()
 WindowMfxProgramming::WindowMfxProgramming()
 {
     setObjectName(QStringLiteral("WindowMfxProgramming"));
+    // Nothing of a closed window is kept: the next one starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint);
+    setWindowTitle(QStringLiteral("M4 CV Programming"));
+    app().menuBar1().createMenuBarFor(this);
+
     auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("WindowMfxProgrammingContent"));
     setCentralWidget(content);
-    content->resize(868, 2200);
+    // Controls are placed at their design places in the full layout height; the
+    // window shows the top of it.
+    content->resize(kDesignWidth, kDesignHeight);
+
+    LabelMainAddr = placeInWindow<QLabel>(content, content, QStringLiteral("LabelMainAddr"), 10, 10, 160, 20);
+    LabelMainAddr->setText(QStringLiteral("Decoder-Adresse:"));
+    ChasingArrows1 = placeInWindow<ProgressWheel>(content, content, QStringLiteral("ChasingArrows1"), 150, 10, 16, 16);
+    ChasingArrows1->setVisible(false);
     EditValueMainAddr = placeInWindow<QLineEdit>(content, content, QStringLiteral("EditValueMainAddr"), 10, 32, 55, 22);
+    CanvasPopAdr = placeInWindow<Canvas>(content, content, QStringLiteral("CanvasPopAdr"), 65, 32, 20, 22);
     HinweisTextSchreibErfolg =
         placeInWindow<QLabel>(content, content, QStringLiteral("HinweisTextSchreibErfolg"), 97, 32, 79, 49);
+    HinweisTextSchreibErfolg->setWordWrap(true);
+    HinweisTextSchreibErfolg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont statusFont = HinweisTextSchreibErfolg->font();
+    statusFont.setPointSize(9);
+    HinweisTextSchreibErfolg->setFont(statusFont);
+    HinweisTextSchreibErfolg->setText(QStringLiteral("<-- UID eintragen!"));
+    PushButtonM4Cancel = placeInWindow<QPushButton>(content, content, QStringLiteral("PushButtonM4Cancel"), 10, 85, 100, 20);
+    PushButtonM4Cancel->setText(QStringLiteral("Cancel"));
+    PushButtonM4Cancel->setEnabled(false);
+    BevelButtonRepeatGetCV = boldButton(
+        placeInWindow<QToolButton>(content, content, QStringLiteral("BevelButtonRepeatGetCV"), 119, 85, 20, 20),
+        QStringLiteral("R"));
+    boldButton(placeInWindow<QToolButton, 3>(BevelButtonHelp, 0, content, content, QStringLiteral("BevelButtonHelp"),
+                                             145, 85, 20, 20),
+               QStringLiteral("?"));
+    buildNavigation(content);
     PagePanelCV = placeInWindow<QStackedWidget>(content, content, QStringLiteral("PagePanelCV"), 180, 0, 688, 2200);
     pageIdentify = new MfxPageIdentify(PagePanelCV, content);
     pageInfo = new MfxPageInfo(PagePanelCV, content);
@@ -72,16 +231,250 @@ WindowMfxProgramming::WindowMfxProgramming()
     pageEnergy = new MfxPageEnergy(PagePanelCV, content);
     pageSusi = new MfxPageSusi(PagePanelCV, content);
     pagePreferences = new MfxPagePreferences(PagePanelCV, content);
-    resize(868, 530);
-    AdjustToLanguage();
+    // The help buttons of the speed-table and mapping pages are members of the
+    // frame's help-button array.
+    BevelButtonHelp.set(1, pageSpeedTable->bevelButtonHelp);
+    BevelButtonHelp.set(2, pageMapping->bevelButtonHelp);
+    connect(PagePanelCV, &QStackedWidget::currentChanged, this, [this] { PagePanelCV_Change(); });
+    ConnectRequestControls();
+
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(kDesignWidth, kOpenHeight);
 }
 
 WindowMfxProgramming::~WindowMfxProgramming() = default;
 
+// ------------------------------------------------------------------ events
+
+void WindowMfxProgramming::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_opened)
+        return;
+    m_opened = true;
+    guarded(QStringLiteral("WindowMfxProgramming.Event_Open"), [this] { Event_Open(); });
+}
+
+bool WindowMfxProgramming::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        guarded(QStringLiteral("WindowMfxProgramming.Event_Activate"), [this] { Event_Activate(); });
+    return QMainWindow::event(event);
+}
+
+void WindowMfxProgramming::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    guarded(QStringLiteral("WindowMfxProgramming.Event_Resized"), [this] { Event_Resized(); });
+}
+
+void WindowMfxProgramming::Event_Open()
+{
+    // 530 high below the menu bar, though the layout is 2200 high.
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(kDesignWidth, kOpenHeight + menuHeight);
+    InitWindow();
+}
+
+void WindowMfxProgramming::Event_Activate()
+{
+    // A link changed in the set-up window while this window was behind takes
+    // effect now; the delay pop-ups keep what opening showed.
+    DetectDeviceConnected();
+    AdjustToLanguage(thisDeviceConnected);
+}
+
+void WindowMfxProgramming::Event_Resized()
+{
+    AdjustControlsToWindowSize();
+    update();
+}
+
+// -------------------------------------------------------- initial state
+
+void WindowMfxProgramming::InitWindow()
+{
+    WeAreReInitializingListBox = true;
+    WeAreFillingEditField = false;
+    WeAreAdjustingToLanguage = false;
+    thisUsercancelOccured = false;
+    thisReadingIsPending = false;
+    thisFocussedListBox = nullptr;
+
+    pWaitingForThisCVBlockDescription = -1;
+    pActualDecoderManID = -1;
+    pIdentifiedRootGroupOffsetCV = -1;
+    pActiveSpeedTableTemplate = -1;
+    for (qint64 *scrollTop :
+         {&pM4IdentifyRootsLastScrollTop, &pM4RootInfoLastScrollTop, &pM4MotorsLastScrollTop, &pM4Timer1LastScrollTop,
+          &pM4LegacyAnalogLastScrollTop, &pM4LegacyMMDCCLastScrollTop, &pM4SoundsLastScrollTop, &pM4MiscLastScrollTop,
+          &pM4SpieleweltSimLastScrollTop, &pM4SemaphoreKonfigLastScrollTop, &pM4SemaphoreServoLastScrollTop,
+          &pM4TelemetryLastScrollTop, &pM4EnergyLastScrollTop, &pM4SUSILastScrollTop})
+        *scrollTop = 0;
+    pRootIncomingStringName.clear();
+    pRootIncomingStringUser.clear();
+
+    InitPrivateLastGetCV();
+
+    // The legacy address calculator is a tool for finding decoder faults.
+    const bool debugging = app().gDebugging;
+    for (QWidget *calculator : std::initializer_list<QWidget *>{
+             pageInfo->StaticTextHiddenLegacyCalcMM2, pageInfo->StaticTextHiddenLegacyCalcBinary,
+             pageInfo->EditFieldHiddenLegacyCalcMM2, pageInfo->EditFieldHiddenLegacyCalcBinary,
+             pageInfo->PushButtonHiddenLegacyCalcMM2, pageInfo->PushButtonHiddenLegacyCalcBinary}) {
+        if (calculator)
+            calculator->setVisible(debugging);
+    }
+
+    DetectDeviceConnected();
+
+    ListBoxMainLeft->SetListIndex(0);
+
+    InitListBoxSpeed();
+    InitListBoxServo(0);
+    InitListBoxServo(1);
+    InitListBoxSemaphoreKonfigSidings();
+    InitListboxFuncBasic();
+
+    if (pageMapping->ListboxFuncMapping16)
+        pageMapping->ListboxFuncMapping16->setVisible(true);
+    if (pageMapping->ListboxFuncMapping64)
+        pageMapping->ListboxFuncMapping64->setVisible(false);
+
+    InitListboxOutputs();
+    InitListBoxM4RootBlockbeschreibung();
+    InitListBoxM4VersionStrings();
+
+    InitPrivateM4CVProperties();
+
+    ClearAllVersionStringCVs();
+    ClearAllNameAndUserCVInputFields();
+    ClearAllTargetCVInputFields();
+    ClearAllMotorCVInputFields();
+    ClearAllTimerCVInputFields();
+    ClearAllRandomCVInputFields();
+    ClearAllLegacyCVInputFields();
+    ClearAllMiscCVInputFields();
+    ClearAllSpieleweltSimCVInputFields();
+    ClearAllSoundCVInputFields();
+    ClearAllOutputsCVs();
+    ClearAllSemaphoreAndServoCVInputFields();
+    ClearAllAnalogCmdInfoCVs();
+    ClearAllTelemetryCVInputFields();
+    ClearAllEnergyCVInputFields();
+    ClearAllSusiCVInputFields();
+
+    EnableExpertMode(true);
+
+    // Whatever the device, the pop-ups show the delays that apply: a window on
+    // an unsupported device must not claim "0 ms" while every other window
+    // waits 2000 ms. Showing a setting never changes it.
+    pagePreferences->PopupMenuDelayBetweenTwoCVReads->setVisible(true);
+    pagePreferences->PopupMenuTimeOutWriteCV->setVisible(true);
+    pagePreferences->ShowDelaySettings();
+    pagePreferences->HinweisTextDelayBetweenTwoCVReads->setVisible(true);
+    pagePreferences->HinweisTextTimeOutWriteCV->setVisible(true);
+    PushButtonM4Cancel->setEnabled(false);
+    if (thisDeviceConnected == kDeviceSerial) {
+        // Over the serial interface only locomotive decoders are offered.
+        if (QRadioButton *loco = pageIdentify->RadioButtonM4RootReadLocoOrSignal(0))
+            loco->setChecked(true);
+        if (QRadioButton *signal = pageIdentify->RadioButtonM4RootReadLocoOrSignal(1)) {
+            signal->setEnabled(debugging);
+            signal->setVisible(debugging);
+        }
+    }
+
+    if (CVCanvas *curve = pageSpeedTable->CanvasCVSpeed) {
+        curve->InitCVCanvas(pageSpeedTable->ListboxCVSpeed, 1, 6);
+        curve->SetGrid(true);
+    }
+    for (qint64 servo = 0; servo < 2; ++servo) {
+        if (CVCanvas *curve = pageServo->CanvasCVServo(servo)) {
+            curve->InitCVCanvas(pageServo->ListboxCVServo(servo), 1, 6);
+            curve->SetGrid(true);
+        }
+    }
+
+    SetToFontSize(kDefaultTextSize);
+
+    App::gmFillCanvasBackdrop(ListBottomBack, Pictures::named(QStringLiteral("listbottombackground100")));
+
+    // Help-tag kinds of the bottom buttons: zoom out, zoom in, task menu.
+    ListBottomCharSizeDec->SetHelpTag(4);
+    ListBottomCharSizeInc->SetHelpTag(3);
+    ListBottomShowTaskmenu->SetHelpTag(5);
+
+    WeAreReInitializingListBox = false;
+}
+
+void WindowMfxProgramming::EnableExpertMode(bool enabled)
+{
+    if (QGroupBox *expert = pageIdentify->GroupBoxM4RootExpertMode)
+        expert->setEnabled(enabled);
+}
+
+// ---------------------------------------------------------------- texts
+
 void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
 {
-    Q_UNUSED(deviceConnected);
-    setWindowTitle(QStringLiteral("mfx programming"));
+    WeAreAdjustingToLanguage = true;
+    const qint64 language = app().gLanguage;
+
+    BevelButtonRepeatGetCV->setText(QStringLiteral("R"));
+    setWindowTitle(titlePrefix(language) + deviceName(deviceConnected));
+
+    const OwnPageNames own = ownPageNames(language);
+    if (own.identify)
+        SetTabPanelCaption(0, QString::fromUtf8(own.identify));
+    SetTabPanelCaption(2, QString::fromUtf8(own.motor));
+    SetTabPanelCaption(9, QString::fromUtf8(own.sound));
+    SetTabPanelCaption(10, QString::fromUtf8(own.misc));
+
+    SetTabPanelCaption(1, LanguageTextInfo());
+    SetTabPanelCaption(3, LanguageTextSpeedTable());
+    SetTabPanelCaption(4, App::LanguageStringFunctionMapping());
+    // French and Japanese have a timer word of their own; the English one
+    // beside it keeps the page findable from the manuals.
+    const bool timerWordOfItsOwn = language == kFrench || language == kJapanese;
+    SetTabPanelCaption(5, LanguageTextTimer() + (timerWordOfItsOwn ? QStringLiteral(" (Timer)") : QString()));
+    SetTabPanelCaption(6, LanguageTextOutputs());
+    SetTabPanelCaption(7, LanguageTextAnalog());
+    SetTabPanelCaption(8, QStringLiteral("MM2/DCC"));
+    SetTabPanelCaption(11, LanguageTextVorrat());
+    SetTabPanelCaption(12, LanguageTextSignal());
+    SetTabPanelCaption(13, LanguageTextServo());
+    SetTabPanelCaption(14, LanguageTextTelemetrie());
+    SetTabPanelCaption(15, LanguageTextEnergy());
+    SetTabPanelCaption(16, QStringLiteral("SUSI-CVs"));
+    SetTabPanelCaption(17, App::LanguageStringPreferences(false));
+
+    WeAreAdjustingToLanguage = false;
+}
+
+// ------------------------------------------------------------- commands
+
+bool WindowMfxProgramming::UnifiedCMMAction(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    // The current size is the page list's; sizes are whole points.
+    const qint64 size = qint64(ListBoxMainLeft->font().pointSizeF());
+    if (text == menuCaption("ViewZoomIn")) {
+        SetToFontSize(size + 1);
+        return true;
+    }
+    if (text == menuCaption("ViewZoomOut")) {
+        SetToFontSize(size - 1);
+        return true;
+    }
+    if (text == menuCaption("ViewZoomDefault")) {
+        SetToFontSize(kDefaultTextSize);
+        return true;
+    }
+    // The edit, copy and export commands join here once they are built.
+    return false;
 }
 
 bool WindowMfxProgramming::handlesMenuItem(const QString &name) const
@@ -94,3 +487,48 @@ void WindowMfxProgramming::menuAction(const QString &name)
 {
     Q_UNUSED(name);
 }
+
+// ------------------------------------------------------------ stand-ins
+
+// Stand-ins until the list set-ups are built.
+void WindowMfxProgramming::InitListBoxSpeed() {}
+void WindowMfxProgramming::InitListBoxServo(qint64 servo)
+{
+    Q_UNUSED(servo);
+}
+void WindowMfxProgramming::InitListBoxSemaphoreKonfigSidings() {}
+void WindowMfxProgramming::InitListboxFuncBasic() {}
+void WindowMfxProgramming::InitListboxOutputs() {}
+void WindowMfxProgramming::InitListBoxM4RootBlockbeschreibung() {}
+void WindowMfxProgramming::InitListBoxM4VersionStrings() {}
+
+// Stand-ins until the clearing of the pages is built.
+void WindowMfxProgramming::ClearAllVersionStringCVs() {}
+void WindowMfxProgramming::ClearAllNameAndUserCVInputFields() {}
+void WindowMfxProgramming::ClearAllTargetCVInputFields() {}
+void WindowMfxProgramming::ClearAllMotorCVInputFields() {}
+void WindowMfxProgramming::ClearAllTimerCVInputFields() {}
+void WindowMfxProgramming::ClearAllRandomCVInputFields() {}
+void WindowMfxProgramming::ClearAllLegacyCVInputFields() {}
+void WindowMfxProgramming::ClearAllMiscCVInputFields() {}
+void WindowMfxProgramming::ClearAllSpieleweltSimCVInputFields() {}
+void WindowMfxProgramming::ClearAllSoundCVInputFields() {}
+void WindowMfxProgramming::ClearAllOutputsCVs() {}
+void WindowMfxProgramming::ClearAllSemaphoreAndServoCVInputFields() {}
+void WindowMfxProgramming::ClearAllAnalogCmdInfoCVs() {}
+void WindowMfxProgramming::ClearAllTelemetryCVInputFields() {}
+void WindowMfxProgramming::ClearAllEnergyCVInputFields() {}
+void WindowMfxProgramming::ClearAllSusiCVInputFields() {}
+
+// Stand-in until the text size of every control is built: only the page list
+// takes the size, which makes it the window's current size.
+void WindowMfxProgramming::SetToFontSize(qint64 size)
+{
+    QFont font = ListBoxMainLeft->font();
+    if (size > 0)
+        font.setPointSize(int(size));
+    ListBoxMainLeft->setFont(font);
+}
+
+// Stand-in until the layout to the window size is built.
+void WindowMfxProgramming::AdjustControlsToWindowSize() {}

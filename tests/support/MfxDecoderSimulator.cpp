@@ -239,9 +239,11 @@ bool MfxDecoderSimulator::receive(const QByteArray &frame, const QByteArray &has
     if (!replies)
         return false;
     const qint64 dueTick = ticksNow() + m_delayTicks;
-    const qint64 dueMs = m_clock.elapsed() + m_delayMs;
+    // Kept in nanoseconds: whole milliseconds would let an answer come up to
+    // a millisecond early as measured from a clock started in between.
+    const qint64 dueNs = m_clock.nsecsElapsed() + m_delayMs * 1000000;
     for (const QByteArray &reply : *replies)
-        m_pending.append(Pending{context, deliver, reply, dueTick, dueMs});
+        m_pending.append(Pending{context, deliver, reply, dueTick, dueNs});
     // Even an immediate answer waits for the event loop: the sender is still
     // inside its send call.
     if (!m_pending.isEmpty() && !m_timer.isActive())
@@ -253,7 +255,7 @@ void MfxDecoderSimulator::flush()
 {
     while (!m_pending.isEmpty()) {
         const Pending &first = m_pending.first();
-        if (ticksNow() < first.dueTick || m_clock.elapsed() < first.dueMs)
+        if (ticksNow() < first.dueTick || m_clock.nsecsElapsed() < first.dueNs)
             break;
         const Pending due = m_pending.takeFirst();
         if (due.context)
@@ -264,7 +266,7 @@ void MfxDecoderSimulator::flush()
     // A reply waiting for ticks is looked at on every pass of the event loop,
     // since the App's clock may be one that only moves when events are pumped.
     const Pending &first = m_pending.first();
-    const qint64 msLeft = first.dueMs - m_clock.elapsed();
+    const qint64 msLeft = (first.dueNs - m_clock.nsecsElapsed() + 999999) / 1000000;
     m_timer.start(ticksNow() < first.dueTick ? 0 : int(qMax<qint64>(0, msLeft)));
 }
 

@@ -143,7 +143,7 @@ private:
         std::function<void(const QByteArray &)> deliver;
         QByteArray frame;
         qint64 dueTick;
-        qint64 dueMs;
+        qint64 dueNs;
     };
 
     // The replies to one request frame; nullopt when it is no mfx request.

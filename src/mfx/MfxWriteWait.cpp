@@ -1,0 +1,74 @@
+#include "mfx/MfxWriteWait.h"
+
+#include <limits>
+
+namespace {
+
+// An end past the clock's range stays at its end rather than wrapping into the
+// past, so a huge setting means "very long", never "at once".
+qint64 tickAfter(qint64 start, qint64 ticks)
+{
+    qint64 sum = 0;
+    if (!qAddOverflow(start, ticks, &sum))
+        return sum;
+    return ticks > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+} // namespace
+
+MfxWriteWait::MfxWriteWait(qint64 uid, qint64 cv, qint64 index, qint64 sentAt, qint64 minimumTicks,
+                           qint64 timeoutFrom, qint64 timeoutTicks)
+    : m_uid(uid)
+    , m_cv(cv)
+    , m_index(index)
+    , m_minimumEnd(tickAfter(sentAt, minimumTicks))
+    , m_timeoutEnd(tickAfter(timeoutFrom, timeoutTicks))
+{
+}
+
+bool MfxWriteWait::awaits(qint64 uid, qint64 cv, qint64 index) const
+{
+    return pending() && uid == m_uid && cv == m_cv && index == m_index;
+}
+
+void MfxWriteWait::confirm(bool ok)
+{
+    if (pending())
+        m_outcome = ok ? Outcome::Confirmed : Outcome::Refused;
+}
+
+void MfxWriteWait::cancel()
+{
+    // A Cancel after the answer still ends the wait at once, without waiting
+    // out the minimum: the user asked to stop.
+    if (m_outcome != Outcome::Abandoned)
+        m_outcome = Outcome::Cancelled;
+}
+
+void MfxWriteWait::abandon()
+{
+    m_outcome = Outcome::Abandoned;
+}
+
+MfxWriteWait::Pass MfxWriteWait::pass(qint64 now)
+{
+    Pass result;
+    if (pending() && now >= m_timeoutEnd) {
+        m_outcome = Outcome::TimedOut;
+        result.reportTimeout = true;
+    }
+    switch (m_outcome) {
+    case Outcome::Cancelled:
+    case Outcome::Abandoned:
+        result.ended = true;
+        break;
+    case Outcome::Pending:
+        break;
+    case Outcome::Confirmed:
+    case Outcome::Refused:
+    case Outcome::TimedOut:
+        result.ended = now >= m_minimumEnd;
+        break;
+    }
+    return result;
+}

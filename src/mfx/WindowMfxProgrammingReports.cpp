@@ -1,0 +1,89 @@
+// The status line's reports: the refusals, the time-out, Cancel and the
+// decoder's answers to written bytes.
+#include "mfx/WindowMfxProgramming.h"
+
+#include "App.h"
+#include "mfx/MfxReportTexts.h"
+#include "mfx/MfxWriteOperation.h"
+
+#include <QLabel>
+
+namespace {
+
+void showStatus(QLabel *label, const QString &text, const QColor &color, bool bold)
+{
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setText(text);
+}
+
+} // namespace
+
+void WindowMfxProgramming::ShowStatusError(const QString &text)
+{
+    showStatus(HinweisTextSchreibErfolg, text, MfxReportTexts::errorColor(),
+               MfxReportTexts::errorIsBold(app().gLanguage));
+}
+
+void WindowMfxProgramming::ResponseToInvalidLineSelected()
+{
+    ShowStatusError(MfxReportTexts::invalidLineSelected(app().gLanguage));
+    app().presenter().beep();
+    DisableChasingArrowAndCancelButton();
+}
+
+void WindowMfxProgramming::ResponseToNoEntrySelected()
+{
+    ShowStatusError(MfxReportTexts::noEntrySelected(app().gLanguage));
+    app().presenter().beep();
+    DisableChasingArrowAndCancelButton();
+}
+
+void WindowMfxProgramming::ResponseToNoValidMfxAddress()
+{
+    ShowStatusError(MfxReportTexts::noValidMfxAddress(app().gLanguage));
+    DisableChasingArrowAndCancelButton();
+}
+
+void WindowMfxProgramming::ResponseToTimeout(qint64 uid, qint64 cv, qint64 index, bool isWrite)
+{
+    ShowStatusError(MfxReportTexts::timeout(uid, cv, index, isWrite));
+    DisableChasingArrowAndCancelButton();
+}
+
+void WindowMfxProgramming::ResponseToUserCancellation()
+{
+    thisUsercancelOccured = true;
+    thisReadingIsPending = false;
+    // The flag alone would be cleared by the next byte's busy switch; the
+    // operations themselves remember that the user wants them to stop.
+    for (WriteOperation *operation : std::as_const(m_writeOperations))
+        operation->cancel();
+    HideChasingArrows();
+    HinweisTextSchreibErfolg->clear();
+}
+
+void WindowMfxProgramming::ResponseToWriteMfxCV(qint64 uid, qint64 cv, qint64 index, bool ok)
+{
+    const QString text = MfxReportTexts::writeConfirmed(uid, cv, index, ok);
+    if (ok)
+        showStatus(HinweisTextSchreibErfolg, text, QColor(0, 0, 0), false);
+    else
+        ShowStatusError(text);
+
+    // The innermost operation waiting for this very byte takes the answer; an
+    // answer for any other byte is shown, and the waits go on.
+    for (auto it = m_writeOperations.crbegin(); it != m_writeOperations.crend(); ++it) {
+        if ((*it)->takeConfirmation(uid, cv, index, ok))
+            break;
+    }
+    for (const WriteOperation *operation : std::as_const(m_writeOperations)) {
+        if (operation->awaitsConfirmation())
+            return;
+    }
+    DisableChasingArrowAndCancelButton();
+}
