@@ -5,7 +5,7 @@ namespace {
 // Labels and check boxes stand left of the value fields, ending 5 pixels
 // before them.
 constexpr int LabelLeft = 205;
-constexpr int LabelWidth = MfxDesign::ValueLeft - 5 - LabelLeft;
+constexpr int LabelWidth = MfxDesign::LayoutRows::ValueLeft - 5 - LabelLeft;
 
 // The design caption of the check box of bit n of configuration byte b
 // (member 8 b + n); empty for the bits that have no check box.
@@ -37,6 +37,7 @@ MfxPageEnergy::MfxPageEnergy(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
     using namespace MfxDesign;
+    using namespace MfxDesign::LayoutRows;
 
     CanvasEnergy = placeCanvas(QStringLiteral("CanvasEnergy"), 1288);
     ScrollBarEnergy = placeScrollBar(QStringLiteral("ScrollBarEnergy"), 1288);

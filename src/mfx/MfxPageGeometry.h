@@ -1,9 +1,14 @@
 // Design geometry of the mfx window's scrolling pages, in window coordinates
 // at the design width of 868: the page canvas and its scroll bar, group boxes
-// stacked down the canvas and the rows inside them. Rows follow the columns
-// the window's layout pass gives them at that width (value control at 480,
-// read button at 560, write button at 690), so a pass at the design size
-// leaves every control where the page put it.
+// stacked down the canvas and the rows inside them.
+//
+// Rows come in two column sets. The value pages of the decoder's motor,
+// timers, legacy protocols, sound and miscellany stand in the design columns
+// of their edit fields (field at 510, read button at 590, write button at
+// 720). The pages from the game world on follow the columns the window's
+// layout pass gives them at the design width (value control at 480, read
+// button at 560, write button at 690), so a pass at the design size leaves
+// every control where the page put it.
 #pragma once
 
 #include <QScrollBar>
@@ -15,18 +20,52 @@ constexpr int CanvasWidth = 660;
 constexpr int ScrollBarLeft = 852;
 constexpr int ScrollBarWidth = 16;
 
-constexpr int GroupLeft = 192;
-constexpr int GroupWidth = 656;
+// Group boxes stand 2 pixels inside the canvas and end 2 pixels before its
+// right edge.
+constexpr int GroupLeft = CanvasLeft + 2;
+constexpr int GroupWidth = CanvasWidth - 4;
+// The first group box stands 4 pixels below the canvas's top edge.
+constexpr int FirstGroupTop = CanvasTop + 4;
 
-constexpr int ControlHeight = 20;
-// The left-hand control of a row (slider, pop-up, check box) is one row width wide.
+// The left-hand control of a row (slider, pop-up, check box).
 constexpr int SliderLeft = 200;
+constexpr int ValueWidth = 60;
+constexpr int ButtonWidth = 120;
+
+// Where a row's value control and its read and write buttons stand.
+struct RowColumns
+{
+    int valueLeft;
+    int readLeft;
+    int writeLeft;
+    int height;
+};
+
+// The columns of the edit-field pages (motor, timer, legacy, sound, misc).
+namespace EditRows {
+constexpr int ControlHeight = 22;
+constexpr int SliderWidth = 270;
+constexpr int FieldLeft = 510;
+constexpr int FieldWidth = ValueWidth;
+constexpr int ReadLeft = 590;
+constexpr int WriteLeft = 720;
+// Where the first row of controls starts below a group box's top edge.
+constexpr int BoxTitle = 16;
+// An explanation label stands centred under its slider.
+constexpr int ExplainWidth = 100;
+constexpr int ExplainLeft = SliderLeft + (SliderWidth - ExplainWidth) / 2;
+constexpr RowColumns Columns{FieldLeft, ReadLeft, WriteLeft, ControlHeight};
+} // namespace EditRows
+
+// The columns of the layout pass (game world, signal, servo, telemetry,
+// energy, SUSI).
+namespace LayoutRows {
+constexpr int ControlHeight = 20;
+// The left-hand control of a row is one row width wide.
 constexpr int RowWidth = 240;
 constexpr int ValueLeft = 480;
-constexpr int ValueWidth = 60;
 constexpr int ReadLeft = 560;
 constexpr int WriteLeft = 690;
-constexpr int ButtonWidth = 120;
 // A read and write pair by the button column rule of a group box.
 constexpr int ColumnReadLeft = GroupLeft + GroupWidth - 258;
 constexpr int ColumnWriteLeft = ColumnReadLeft + ButtonWidth + 10;
@@ -34,6 +73,8 @@ constexpr int ColumnWriteLeft = ColumnReadLeft + ButtonWidth + 10;
 constexpr int ExplainWidth = 180;
 constexpr int ExplainLeft = SliderLeft + (RowWidth - ExplainWidth) / 2;
 constexpr int ExplainHeight = 14;
+constexpr RowColumns Columns{ValueLeft, ReadLeft, WriteLeft, ControlHeight};
+} // namespace LayoutRows
 } // namespace MfxDesign
 
 // Hands out the tops of group boxes stacked down a page canvas and of the rows
@@ -50,7 +91,7 @@ public:
     static constexpr int ExplainedRowPitch = 32;
     static constexpr int CheckRowPitch = 22;
 
-    explicit MfxGroupStack(int top = MfxDesign::CanvasTop + 4)
+    explicit MfxGroupStack(int top = MfxDesign::FirstGroupTop)
         : m_next(top)
     {
     }

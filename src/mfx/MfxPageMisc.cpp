@@ -1,9 +1,9 @@
 #include "mfx/MfxPageMisc.h"
 
 #include "core/Canvas.h"
-#include "mfx/MfxValueRows.h"
 
-using namespace MfxValueRows;
+using namespace MfxDesign;
+using namespace MfxDesign::EditRows;
 
 namespace {
 
@@ -13,12 +13,15 @@ constexpr int CanvasHeight = 1280;
 constexpr int MiscCanvasLeft = 188;
 constexpr int MiscBoxLeft = MiscCanvasLeft + 2;
 constexpr int MiscBoxWidth = ScrollBarLeft - 2 - MiscCanvasLeft - 4;
-constexpr int FirstBoxTop = CanvasTop + 4;
 constexpr int BoxGap = 4;
 constexpr int BitLeft = 201;
 constexpr int BitWidth = 299;
 constexpr int BitHeight = 20;
 constexpr int OCLineHeight = 24;
+// A field row stands right-aligned in its box.
+constexpr int FieldRowReadLeft = MiscBoxLeft + MiscBoxWidth - 258;
+constexpr RowColumns FieldRowColumns{FieldRowReadLeft - 20 - FieldWidth, FieldRowReadLeft,
+                                     FieldRowReadLeft + ButtonWidth + 10, ControlHeight};
 
 const char *const boxCaptions[10] = {"Persistence",  "Preserve",          "Ports v1",          "Ports v2",
                                      "Ports v3",     "Ports v4",          "OC_Schwellen",      "Überstromschwelle",
@@ -41,21 +44,16 @@ const PortBitCaption portBitCaptions[] = {
 } // namespace
 
 MfxPageMisc::MfxPageMisc(QStackedWidget *pagePanel, const QWidget *content)
-    : MfxPage(pagePanel, content)
+    : MfxScrollingPage(pagePanel, content)
 {
-    const PageCanvas pageCanvas = placePageCanvas(this, QStringLiteral("CanvasMisc"), QStringLiteral("ScrollBarMisc"),
-                                                  MiscCanvasLeft, CanvasHeight);
-    CanvasMisc = pageCanvas.canvas;
-    ScrollBarMisc = pageCanvas.scrollBar;
+    CanvasMisc = placeCanvas(QStringLiteral("CanvasMisc"), CanvasHeight, MiscCanvasLeft);
+    ScrollBarMisc = placeScrollBar(QStringLiteral("ScrollBarMisc"), CanvasHeight);
 
     // Field r with its read and write buttons, right-aligned in its box.
     const auto fieldRow = [this](int r, QGroupBox *box, int top) {
-        const int readLeft = MiscBoxLeft + MiscBoxWidth - 258;
-        place(EditFieldMiscCV, r, box, QStringLiteral("EditFieldMiscCV"), readLeft - 20 - FieldWidth, top,
-              FieldWidth, ControlHeight);
-        placeReadWritePair(this, PushButtonMiscReadCV, PushButtonMiscWriteCV, r, box,
-                           QStringLiteral("PushButtonMiscReadCV"), QStringLiteral("PushButtonMiscWriteCV"), top,
-                           readLeft, readLeft + ButtonWidth + 10);
+        placeValueField(EditFieldMiscCV, r, box, QStringLiteral("EditFieldMiscCV"), top, FieldRowColumns);
+        placeReadWrite(PushButtonMiscReadCV, PushButtonMiscWriteCV, r, box, QStringLiteral("PushButtonMiscReadCV"),
+                       QStringLiteral("PushButtonMiscWriteCV"), top, FieldRowColumns);
     };
     // A column of bit boxes from the box's first line down.
     const auto bitColumn = [this](auto &array, int count, QGroupBox *box, const QString &name, int top) {
@@ -65,7 +63,7 @@ MfxPageMisc::MfxPageMisc(QStackedWidget *pagePanel, const QWidget *content)
     ControlArray<QCheckBox, 7> *ports[4] = {&CheckBoxMiscPorts1Bit, &CheckBoxMiscPorts2Bit, &CheckBoxMiscPorts3Bit,
                                             &CheckBoxMiscPorts4Bit};
 
-    int top = FirstBoxTop;
+    int top = FirstGroupTop;
     for (int i = 0; i < 10; ++i) {
         int lines = 1;
         if (i == 0 || i == 8)
@@ -73,8 +71,8 @@ MfxPageMisc::MfxPageMisc(QStackedWidget *pagePanel, const QWidget *content)
         else if (i >= 2 && i <= 5)
             lines = 7;
         const int height = i == 6 ? BoxTitle + 4 * OCLineHeight + 6 : BoxTitle + lines * BitHeight + 14;
-        QGroupBox *box = placeGroupBox(this, GroupBoxMisc, i, CanvasMisc, QStringLiteral("GroupBoxMisc"), top, height,
-                                       QString::fromUtf8(boxCaptions[i]), MiscBoxLeft, MiscBoxWidth);
+        QGroupBox *box = placeGroup(GroupBoxMisc, i, CanvasMisc, QStringLiteral("GroupBoxMisc"), top,
+                                    QString::fromUtf8(boxCaptions[i]), height, MiscBoxLeft, MiscBoxWidth);
         const int line = top + BoxTitle;
         switch (i) {
         case 0:

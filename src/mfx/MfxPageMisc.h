@@ -3,7 +3,7 @@
 
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
-#include "mfx/MfxPage.h"
+#include "mfx/MfxScrollingPage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -13,7 +13,7 @@
 
 class Canvas;
 
-class MfxPageMisc : public MfxPage
+class MfxPageMisc : public MfxScrollingPage
 {
 public:
     MfxPageMisc(QStackedWidget *pagePanel, const QWidget *content);

@@ -1,9 +1,9 @@
 #include "mfx/MfxPageMotor.h"
 
 #include "core/Canvas.h"
-#include "mfx/MfxValueRows.h"
 
-using namespace MfxValueRows;
+using namespace MfxDesign;
+using namespace MfxDesign::EditRows;
 
 namespace {
 
@@ -71,7 +71,6 @@ const MotorRow motorRows[41] = {
 };
 
 constexpr int CanvasHeight = 2186;
-constexpr int FirstBoxTop = CanvasTop + 4;
 constexpr int BoxHeight = 49; // a row of one line with a label under its slider
 constexpr int BoxGap = 2;
 constexpr int LineHeight = 22;
@@ -81,28 +80,25 @@ constexpr int OffPageTop = -57;
 } // namespace
 
 MfxPageMotor::MfxPageMotor(QStackedWidget *pagePanel, const QWidget *content)
-    : MfxPage(pagePanel, content)
+    : MfxScrollingPage(pagePanel, content)
 {
-    const PageCanvas pageCanvas = placePageCanvas(this, QStringLiteral("CanvasMotors"),
-                                                  QStringLiteral("ScrollBarMotors"), CanvasLeft, CanvasHeight);
-    CanvasMotors = pageCanvas.canvas;
-    ScrollBarMotors = pageCanvas.scrollBar;
+    CanvasMotors = placeCanvas(QStringLiteral("CanvasMotors"), CanvasHeight);
+    ScrollBarMotors = placeScrollBar(QStringLiteral("ScrollBarMotors"), CanvasHeight);
 
-    int top = FirstBoxTop;
+    int top = FirstGroupTop;
     for (int i = 0; i < 41; ++i) {
         const MotorRow &row = motorRows[i];
         const int height = BoxHeight + (row.lines - 1) * LineHeight;
-        QGroupBox *box = placeGroupBox(this, GroupBoxMotor, i, CanvasMotors, QStringLiteral("GroupBoxMotor"), top,
-                                       height, QString::fromUtf8(row.caption));
+        QGroupBox *box = placeGroup(GroupBoxMotor, i, CanvasMotors, QStringLiteral("GroupBoxMotor"), top,
+                                    QString::fromUtf8(row.caption), height);
         const int line = top + BoxTitle;
         const auto lineTop = [line](int n) { return line + n * LineHeight; };
 
         switch (row.kind) {
         case RowKind::Slider:
         case RowKind::Slider16Bit:
-            setSliderRange(place(SliderMotorCV, i, box, QStringLiteral("SliderMotorCV"), SliderLeft, line, SliderWidth,
-                                 20),
-                           row.kind == RowKind::Slider16Bit ? 65535 : 255);
+            setUpSlider(place(SliderMotorCV, i, box, QStringLiteral("SliderMotorCV"), SliderLeft, line, SliderWidth, 20),
+                        row.kind == RowKind::Slider16Bit ? 65535 : 255);
             break;
         case RowKind::Popup: {
             const QString name = i == 18   ? QStringLiteral("PopupMenuMotorCVReglerAnalog")
@@ -171,15 +167,13 @@ MfxPageMotor::MfxPageMotor(QStackedWidget *pagePanel, const QWidget *content)
         }
         }
         if (!EditFieldMotorCV(i))
-            place(EditFieldMotorCV, i, box, QStringLiteral("EditFieldMotorCV"), FieldLeft, line, FieldWidth,
-                  ControlHeight);
-        placeReadWritePair(this, PushButtonMotorReadCV, PushButtonMotorWriteCV, i, box,
-                           QStringLiteral("PushButtonMotorReadCV"), QStringLiteral("PushButtonMotorWriteCV"), line);
+            placeValueField(EditFieldMotorCV, i, box, QStringLiteral("EditFieldMotorCV"), line, Columns);
+        placeReadWrite(PushButtonMotorReadCV, PushButtonMotorWriteCV, i, box, QStringLiteral("PushButtonMotorReadCV"),
+                       QStringLiteral("PushButtonMotorWriteCV"), line, Columns);
         top += height + BoxGap;
     }
 
-    setSliderRange(place(SliderMotorCV, 29, this, QStringLiteral("SliderMotorCV"), SliderLeft, OffPageTop,
-                         SliderWidth, 20));
+    setUpSlider(place(SliderMotorCV, 29, this, QStringLiteral("SliderMotorCV"), SliderLeft, OffPageTop, SliderWidth, 20));
 
     // The explanations stand under their sliders.
     const auto under = [this, content](int row, const QString &name, const char *text) {

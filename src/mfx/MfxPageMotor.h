@@ -3,7 +3,7 @@
 
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
-#include "mfx/MfxPage.h"
+#include "mfx/MfxScrollingPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +15,7 @@
 
 class Canvas;
 
-class MfxPageMotor : public MfxPage
+class MfxPageMotor : public MfxScrollingPage
 {
 public:
     MfxPageMotor(QStackedWidget *pagePanel, const QWidget *content);

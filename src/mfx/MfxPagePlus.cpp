@@ -84,6 +84,7 @@ MfxPagePlus::MfxPagePlus(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
     using namespace MfxDesign;
+    using namespace MfxDesign::LayoutRows;
     using P = MfxPagePlus;
 
     CanvasSpieleweltSim = placeCanvas(QStringLiteral("CanvasSpieleweltSim"), 1000);

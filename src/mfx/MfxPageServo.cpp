@@ -18,6 +18,7 @@ MfxPageServo::MfxPageServo(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
     using namespace MfxDesign;
+    using namespace MfxDesign::LayoutRows;
 
     CanvasSemaphoreServo = placeCanvas(QStringLiteral("CanvasSemaphoreServo"), 1010);
     ScrollBarSemaphoreServo = placeScrollBar(QStringLiteral("ScrollBarSemaphoreServo"), 1010);
@@ -51,7 +52,8 @@ MfxPageServo::MfxPageServo(QStackedWidget *pagePanel, const QWidget *content)
             placeReadWrite(PushButtonServoReadAllServoCV, PushButtonServoWriteSelectedServoCV, k, box,
                            QStringLiteral("PushButtonServoReadAllServoCV"),
                            QStringLiteral("PushButtonServoWriteSelectedServoCV"), stack.row(),
-                           ColumnReadLeft, ColumnWriteLeft, QStringLiteral("Read all CVs"),
+                           RowColumns{ValueLeft, ColumnReadLeft, ColumnWriteLeft, ControlHeight},
+                           QStringLiteral("Read all CVs"),
                            QStringLiteral("Write selected CVs"));
             PushButtonServoReadAllServoCV(k)->setEnabled(false);
             PushButtonServoWriteSelectedServoCV(k)->setEnabled(false);

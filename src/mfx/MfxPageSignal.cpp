@@ -69,6 +69,7 @@ MfxPageSignal::MfxPageSignal(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
     using namespace MfxDesign;
+    using namespace MfxDesign::LayoutRows;
 
     CanvasSemaphoreKonfig = placeCanvas(QStringLiteral("CanvasSemaphoreKonfig"), 1487);
     ScrollBarSemaphoreKonfig = placeScrollBar(QStringLiteral("ScrollBarSemaphoreKonfig"), 1487);

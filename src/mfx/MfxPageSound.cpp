@@ -1,14 +1,13 @@
 #include "mfx/MfxPageSound.h"
 
 #include "core/Canvas.h"
-#include "mfx/MfxValueRows.h"
 
-using namespace MfxValueRows;
+using namespace MfxDesign;
+using namespace MfxDesign::EditRows;
 
 namespace {
 
 constexpr int CanvasHeight = 900;
-constexpr int FirstBoxTop = CanvasTop + 4;
 constexpr int BoxHeight = 48;
 constexpr int BoxGap = 4;
 // Row 9 shows its byte also as a count and three bits, on a second line.
@@ -22,29 +21,26 @@ constexpr int SpeedStepRow = 8;
 } // namespace
 
 MfxPageSound::MfxPageSound(QStackedWidget *pagePanel, const QWidget *content)
-    : MfxPage(pagePanel, content)
+    : MfxScrollingPage(pagePanel, content)
 {
-    const PageCanvas pageCanvas = placePageCanvas(this, QStringLiteral("CanvasSounds"),
-                                                  QStringLiteral("ScrollBarSounds"), CanvasLeft, CanvasHeight);
-    CanvasSounds = pageCanvas.canvas;
-    ScrollBarSounds = pageCanvas.scrollBar;
+    CanvasSounds = placeCanvas(QStringLiteral("CanvasSounds"), CanvasHeight);
+    ScrollBarSounds = placeScrollBar(QStringLiteral("ScrollBarSounds"), CanvasHeight);
 
-    int top = FirstBoxTop;
+    int top = FirstGroupTop;
     for (int i = 0; i < 15; ++i) {
         const int height = i == MultiStationRow ? MultiStationHeight : BoxHeight;
         // The captions come with the caption refresh.
         QGroupBox *box =
-            placeGroupBox(this, GroupBoxSound, i, CanvasSounds, QStringLiteral("GroupBoxSound"), top, height, {});
+            placeGroup(GroupBoxSound, i, CanvasSounds, QStringLiteral("GroupBoxSound"), top, QString(), height);
         const int line = top + BoxTitle;
         QSlider *slider = place(SliderSoundCV, i, box, QStringLiteral("SliderSoundCV"), SliderLeft, line, SliderWidth,
                                 20);
-        setSliderRange(slider, i == SpeedStepRow ? 28 : 255);
+        setUpSlider(slider, i == SpeedStepRow ? 28 : 255);
         // Rows 9 and 10 keep their slider only to fill the array.
         slider->setVisible(i != MultiStationRow && i != ReadOnlyRow);
-        place(EditFieldSoundCV, i, box, QStringLiteral("EditFieldSoundCV"), FieldLeft, line, FieldWidth,
-              ControlHeight);
-        placeReadWritePair(this, PushButtonSoundReadCV, PushButtonSoundWriteCV, i, box,
-                           QStringLiteral("PushButtonSoundReadCV"), QStringLiteral("PushButtonSoundWriteCV"), line);
+        placeValueField(EditFieldSoundCV, i, box, QStringLiteral("EditFieldSoundCV"), line, Columns);
+        placeReadWrite(PushButtonSoundReadCV, PushButtonSoundWriteCV, i, box, QStringLiteral("PushButtonSoundReadCV"),
+                       QStringLiteral("PushButtonSoundWriteCV"), line, Columns);
         if (i == ReadOnlyRow)
             PushButtonSoundWriteCV(i)->setVisible(false);
         if (i == MultiStationRow) {

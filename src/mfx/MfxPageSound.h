@@ -3,7 +3,7 @@
 
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
-#include "mfx/MfxPage.h"
+#include "mfx/MfxScrollingPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +14,7 @@
 
 class Canvas;
 
-class MfxPageSound : public MfxPage
+class MfxPageSound : public MfxScrollingPage
 {
 public:
     MfxPageSound(QStackedWidget *pagePanel, const QWidget *content);

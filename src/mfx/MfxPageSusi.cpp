@@ -12,6 +12,7 @@ MfxPageSusi::MfxPageSusi(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
     using namespace MfxDesign;
+    using namespace MfxDesign::LayoutRows;
 
     CanvasSUSI = placeCanvas(QStringLiteral("CanvasSUSI"), 1288);
     ScrollBarSUSI = placeScrollBar(QStringLiteral("ScrollBarSUSI"), 1288);

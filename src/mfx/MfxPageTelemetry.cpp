@@ -4,6 +4,7 @@ MfxPageTelemetry::MfxPageTelemetry(QStackedWidget *pagePanel, const QWidget *con
     : MfxScrollingPage(pagePanel, content)
 {
     using namespace MfxDesign;
+    using namespace MfxDesign::LayoutRows;
 
     CanvasTelemetry = placeCanvas(QStringLiteral("CanvasTelemetry"), 1288);
     ScrollBarTelemetry = placeScrollBar(QStringLiteral("ScrollBarTelemetry"), 1288);

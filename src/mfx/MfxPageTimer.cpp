@@ -1,14 +1,13 @@
 #include "mfx/MfxPageTimer.h"
 
 #include "core/Canvas.h"
-#include "mfx/MfxValueRows.h"
 
-using namespace MfxValueRows;
+using namespace MfxDesign;
+using namespace MfxDesign::EditRows;
 
 namespace {
 
 constexpr int CanvasHeight = 800;
-constexpr int FirstBoxTop = CanvasTop + 4;
 constexpr int BoxHeight = 50;
 constexpr int BoxGap = 6;
 
@@ -33,14 +32,14 @@ struct GroupArrays
 
 // Places the N groups of one kind from top down and returns the top below them.
 template <int N>
-int placeGroups(MfxPage *page, QWidget *canvas, const GroupArrays<N> &arrays, int top)
+int placeGroups(MfxScrollingPage *page, QWidget *canvas, const GroupArrays<N> &arrays, int top)
 {
     const QString kind = QLatin1String(arrays.kind);
     for (int i = 0; i < N; ++i) {
-        QGroupBox *box = placeGroupBox(page, arrays.boxes, i, canvas, QStringLiteral("GroupBox") + kind, top,
-                                       BoxHeight, QString::fromUtf8(arrays.captions[i]));
+        QGroupBox *box = page->placeGroup(arrays.boxes, i, canvas, QStringLiteral("GroupBox") + kind, top,
+                                          QString::fromUtf8(arrays.captions[i]), BoxHeight);
         const int line = top + BoxTitle;
-        setSliderRange(placeInWindow(arrays.sliders, i, box, page->content(),
+        MfxScrollingPage::setUpSlider(placeInWindow(arrays.sliders, i, box, page->content(),
                                      QStringLiteral("Slider") + kind + QStringLiteral("CV"), SliderLeft, line,
                                      SliderWidth, 20));
         auto *explanation = placeInWindow(arrays.explanations, i, box, page->content(),
@@ -48,11 +47,11 @@ int placeGroups(MfxPage *page, QWidget *canvas, const GroupArrays<N> &arrays, in
                                           ExplainLeft, line + 20, ExplainWidth, 14);
         explanation->setAlignment(Qt::AlignCenter);
         explanation->setText(QString::fromUtf8(arrays.explanation));
-        placeInWindow(arrays.fields, i, box, page->content(), QStringLiteral("EditField") + kind + QStringLiteral("CV"),
-                      FieldLeft, line, FieldWidth, ControlHeight);
-        placeReadWritePair(page, arrays.reads, arrays.writes, i, box,
-                           QStringLiteral("PushButton") + kind + QStringLiteral("ReadCV"),
-                           QStringLiteral("PushButton") + kind + QStringLiteral("WriteCV"), line);
+        page->placeValueField(arrays.fields, i, box, QStringLiteral("EditField") + kind + QStringLiteral("CV"), line,
+                              Columns);
+        page->placeReadWrite(arrays.reads, arrays.writes, i, box,
+                             QStringLiteral("PushButton") + kind + QStringLiteral("ReadCV"),
+                             QStringLiteral("PushButton") + kind + QStringLiteral("WriteCV"), line, Columns);
         top += BoxHeight + BoxGap;
     }
     return top;
@@ -61,17 +60,15 @@ int placeGroups(MfxPage *page, QWidget *canvas, const GroupArrays<N> &arrays, in
 } // namespace
 
 MfxPageTimer::MfxPageTimer(QStackedWidget *pagePanel, const QWidget *content)
-    : MfxPage(pagePanel, content)
+    : MfxScrollingPage(pagePanel, content)
 {
-    const PageCanvas pageCanvas = placePageCanvas(this, QStringLiteral("CanvasTimer1"),
-                                                  QStringLiteral("ScrollBarTimer1"), CanvasLeft, CanvasHeight);
-    CanvasTimer1 = pageCanvas.canvas;
-    ScrollBarTimer1 = pageCanvas.scrollBar;
+    CanvasTimer1 = placeCanvas(QStringLiteral("CanvasTimer1"), CanvasHeight);
+    ScrollBarTimer1 = placeScrollBar(QStringLiteral("ScrollBarTimer1"), CanvasHeight);
 
     int top = placeGroups<4>(this, CanvasTimer1,
                              {GroupBoxTimer, SliderTimerCV, EditFieldTimerCV, PushButtonTimerReadCV,
                               PushButtonTimerWriteCV, StaticTextExplainTimerCV, "Timer", timerCaptions, "0 sec."},
-                             FirstBoxTop);
+                             FirstGroupTop);
     placeGroups<3>(this, CanvasTimer1,
                    {GroupBoxRandom, SliderRandomCV, EditFieldRandomCV, PushButtonRandomReadCV, PushButtonRandomWriteCV,
                     StaticTextExplainRandomCV, "Random", randomCaptions, "10 ms"},

@@ -3,7 +3,7 @@
 
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
-#include "mfx/MfxPage.h"
+#include "mfx/MfxScrollingPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 class Canvas;
 
-class MfxPageTimer : public MfxPage
+class MfxPageTimer : public MfxScrollingPage
 {
 public:
     MfxPageTimer(QStackedWidget *pagePanel, const QWidget *content);

@@ -1,16 +1,15 @@
 #include "mfx/MfxPagesLegacy.h"
 
 #include "core/Canvas.h"
-#include "mfx/MfxValueRows.h"
 
 #include <type_traits>
 
-using namespace MfxValueRows;
+using namespace MfxDesign;
+using namespace MfxDesign::EditRows;
 
 namespace {
 
 constexpr int CanvasHeight = 905;
-constexpr int FirstBoxTop = CanvasTop + 4;
 constexpr int BoxGap = 4;
 constexpr int LineHeight = 22;
 constexpr int FieldHeight = 20;
@@ -44,25 +43,21 @@ constexpr int AddressLabelWidth = 64;
 } // namespace
 
 MfxPagesLegacy::MfxPagesLegacy(QStackedWidget *pagePanel, const QWidget *content)
-    : pageAnalog(new MfxPage(pagePanel, content))
-    , pageMMDCC(new MfxPage(pagePanel, content))
+    : pageAnalog(new MfxScrollingPage(pagePanel, content))
+    , pageMMDCC(new MfxScrollingPage(pagePanel, content))
 {
-    const PageCanvas analog = placePageCanvas(pageAnalog, QStringLiteral("CanvasLegacyAnalog"),
-                                              QStringLiteral("ScrollBarLegacyAnalog"), CanvasLeft, CanvasHeight);
-    CanvasLegacyAnalog = analog.canvas;
-    ScrollBarLegacyAnalog = analog.scrollBar;
-    const PageCanvas mmdcc = placePageCanvas(pageMMDCC, QStringLiteral("CanvasLegacyMMDCC"),
-                                             QStringLiteral("ScrollBarLegacyMMDCC"), CanvasLeft, CanvasHeight);
-    CanvasLegacyMMDCC = mmdcc.canvas;
-    ScrollBarLegacyMMDCC = mmdcc.scrollBar;
+    CanvasLegacyAnalog = pageAnalog->placeCanvas(QStringLiteral("CanvasLegacyAnalog"), CanvasHeight);
+    ScrollBarLegacyAnalog = pageAnalog->placeScrollBar(QStringLiteral("ScrollBarLegacyAnalog"), CanvasHeight);
+    CanvasLegacyMMDCC = pageMMDCC->placeCanvas(QStringLiteral("CanvasLegacyMMDCC"), CanvasHeight);
+    ScrollBarLegacyMMDCC = pageMMDCC->placeScrollBar(QStringLiteral("ScrollBarLegacyMMDCC"), CanvasHeight);
 
-    int top = FirstBoxTop;
+    int top = FirstGroupTop;
     for (int g = 0; g < 5; ++g) {
         // Groups 0 and 1 are analog operation, 2 to 4 the digital protocols.
-        MfxPage *page = g < 2 ? pageAnalog : pageMMDCC;
+        MfxScrollingPage *page = g < 2 ? pageAnalog : pageMMDCC;
         Canvas *canvas = g < 2 ? CanvasLegacyAnalog : CanvasLegacyMMDCC;
         if (g == 2)
-            top = FirstBoxTop;
+            top = FirstGroupTop;
         const auto place = [page](auto &array, int index, QWidget *parent, const char *name, int left, int lineTop,
                                   int width) {
             return placeInWindow(array, index, parent, page->content(), QLatin1String(name), left, lineTop, width,
@@ -77,15 +72,15 @@ MfxPagesLegacy::MfxPagesLegacy(QStackedWidget *pagePanel, const QWidget *content
                 member->setText(QLatin1String(caption));
         };
 
-        QGroupBox *box = placeGroupBox(page, GroupBoxLegacy, g, canvas, QStringLiteral("GroupBoxLegacy"), top,
-                                       legacyBoxHeight(g), QStringLiteral("#%1").arg(g + 1));
+        QGroupBox *box = page->placeGroup(GroupBoxLegacy, g, canvas, QStringLiteral("GroupBoxLegacy"), top,
+                                          QStringLiteral("#%1").arg(g + 1), legacyBoxHeight(g));
         const LegacyShape shape = legacyShape(g);
         const auto lineTop = [top](int line) { return top + BoxTitle + line * LineHeight; };
         const int firstPartLine[4] = {0, 1, 2, 2 + shape.functionLines};
         for (int p = 0; p < 4; ++p)
-            placeReadWritePair(page, PushButtonLegacyReadCV, PushButtonLegacyWriteCV, 4 * g + p, box,
-                               QStringLiteral("PushButtonLegacyReadCV"), QStringLiteral("PushButtonLegacyWriteCV"),
-                               lineTop(firstPartLine[p]));
+            page->placeReadWrite(PushButtonLegacyReadCV, PushButtonLegacyWriteCV, 4 * g + p, box,
+                                 QStringLiteral("PushButtonLegacyReadCV"), QStringLiteral("PushButtonLegacyWriteCV"),
+                                 lineTop(firstPartLine[p]), Columns);
         // One field per line, in the order of the group's bytes.
         for (int line = 0; line < legacyLines(g); ++line)
             place(EditFieldLegacyCV, shape.firstField + line, box, "EditFieldLegacyCV", FieldLeft, lineTop(line),

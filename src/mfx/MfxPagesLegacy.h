@@ -5,7 +5,7 @@
 
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
-#include "mfx/MfxPage.h"
+#include "mfx/MfxScrollingPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +21,8 @@ public:
     // Adds both pages to pagePanel, page 7 first.
     MfxPagesLegacy(QStackedWidget *pagePanel, const QWidget *content);
 
-    MfxPage *pageAnalog = nullptr;
-    MfxPage *pageMMDCC = nullptr;
+    MfxScrollingPage *pageAnalog = nullptr;
+    MfxScrollingPage *pageMMDCC = nullptr;
 
     Canvas *CanvasLegacyAnalog = nullptr;
     ScrollBarExtVertically *ScrollBarLegacyAnalog = nullptr;

@@ -1,0 +1,216 @@
+// The mfx window's own time for the two things it repeats most, with the
+// simulated decoders answering in process (no wire, no waiting for a peer):
+// - a read step: a decoder's reply frame through the codec and the reply
+//   dispatch to the one of four open windows on that decoder, routed to its
+//   handler, then the window's next read request out to the link as bytes;
+// - a confirmed write: the byte out, the confirmation back through the codec
+//   and dispatch, and the window's wait ended. The wait the decoder needs
+//   (the minimum between mfx transfers) passes on a clock that jumps it in one
+//   pass, so only the program's work is timed; the counter required_wait_ms
+//   shows the wait a real write spends beside it.
+// Target: each under 1 ms.
+
+#include "support/MfxDecoderSimulator.h"
+#include "support/MfxDecoderTables.h"
+
+#include "App.h"
+#include "core/TickClock.h"
+#include "mfx/MfxReplyRouting.h"
+#include "mfx/MfxReportTexts.h"
+#include "mfx/WindowMfxProgramming.h"
+#include "transport/BroadcastCU.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QLabel>
+#include <QNetworkDatagram>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// ================================================================ read and write steps
+
+namespace {
+
+constexpr int kWindows = 4;
+constexpr quint32 kFirstUid = 0x4A1F;
+constexpr int kMotorCV = 76;
+constexpr int kMotorIndexes = 9;
+
+// Every pass of the event loop first lets the simulated decoders answer what
+// the program sent, then jumps ticksPerPass ticks.
+class PassingClock final : public TickClock
+{
+public:
+    qint64 ticks() const override { return now; }
+    void processEvents() override
+    {
+        if (beforePass)
+            beforePass();
+        QCoreApplication::processEvents();
+        now += ticksPerPass;
+    }
+
+    qint64 now = 1000;
+    qint64 ticksPerPass = 1;
+    std::function<void()> beforePass;
+};
+
+// The program with four mfx windows shown, one per decoder; its UDP link sends
+// to a socket in the same process, whose frames the simulator answers.
+struct MfxEnvironment
+{
+    MfxEnvironment()
+    {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        auto ownedClock = std::make_unique<PassingClock>();
+        clock = ownedClock.get();
+        app = std::make_unique<App>(std::move(ownedClock));
+        app->gDelayTicksCommand = 0;
+        ok = sink.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        app->ReserveBroadcastSocketsInRAM();
+        out = app->gBroadcastOutDevice;
+        out->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
+        out->pAddress = QStringLiteral("127.0.0.1");
+        out->SetPort(sink.localPort());
+        out->DoConnection();
+        ok = ok && out->CheckPort() && out->myCAN;
+        app->gUseEthernet = true;
+        app->gDevice = 13;
+        app->gEthernetProtocol = 1;
+
+        const MfxDecoderTable table = MfxDecoders::loco16Functions();
+        for (int k = 0; k < kWindows; ++k) {
+            const quint32 uid = kFirstUid + quint32(k);
+            decoders.addDecoder(uid, table);
+            WindowMfxProgramming *w = WindowMfxProgramming::create();
+            w->DetectDeviceConnected();
+            w->SetLocalID(uid);
+            w->show();
+            QObject::connect(w, &WindowMfxProgramming::cvReplyRouted, w,
+                             [this](qint64, qint64, qint64, int step) {
+                                 ++routed;
+                                 if (step != int(MfxReplyStep::MotorValue))
+                                     ++misrouted;
+                             });
+            windows[size_t(k)] = w;
+        }
+        clock->beforePass = [this] { answerWhatWasSent(); };
+        // The windows' first layout and paint are not part of any step.
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        // The motor control group as a structure scan finds it (the window
+        // sets its model up as it opens), so the bytes read go to the motor
+        // page's handler.
+        for (WindowMfxProgramming *w : windows)
+            w->pMotorControlCV = kMotorCV;
+    }
+
+    // The frames the link sent since the last call.
+    QList<QByteArray> sent()
+    {
+        QList<QByteArray> frames;
+        while (sink.hasPendingDatagrams()) {
+            const QNetworkDatagram datagram = sink.receiveDatagram();
+            if (!datagram.isValid())
+                break;
+            frames.append(datagram.data());
+        }
+        return frames;
+    }
+
+    // The decoders' replies to everything sent, through the codec as if they
+    // had come in on the link.
+    void answerWhatWasSent()
+    {
+        for (const QByteArray &request : sent()) {
+            for (const QByteArray &reply : decoders.answer(request))
+                out->ParseReplyCS2(reply);
+        }
+    }
+
+    QTemporaryDir config;
+    PassingClock *clock = nullptr;
+    std::unique_ptr<App> app;
+    QUdpSocket sink;
+    BroadcastCU *out = nullptr;
+    MfxDecoderSimulator decoders;
+    std::array<WindowMfxProgramming *, kWindows> windows{};
+    qint64 routed = 0;
+    qint64 misrouted = 0;
+    bool ok = false;
+};
+
+void BM_MfxReadStep(benchmark::State &state)
+{
+    MfxEnvironment env;
+    if (!env.ok) {
+        state.SkipWithError("the link could not bind its loopback port");
+        return;
+    }
+    // Each window's first request is out before the steps begin.
+    std::array<QByteArray, kWindows> pending;
+    for (int k = 0; k < kWindows; ++k) {
+        env.windows[size_t(k)]->MakeSingleCVMFXRequest(kMotorCV, 1, false);
+        const QList<QByteArray> frames = env.sent();
+        pending[size_t(k)] = frames.value(0);
+    }
+    qint64 steps = 0;
+    qint64 lostRequests = 0;
+    for (auto _ : state) {
+        const int k = int(steps % kWindows);
+        const int nextIndex = 1 + int((steps / kWindows + 1) % kMotorIndexes);
+        for (const QByteArray &reply : env.decoders.answer(pending[size_t(k)]))
+            env.out->ParseReplyCS2(reply);
+        // The dispatch hands the byte on from the event loop.
+        QCoreApplication::processEvents();
+        env.windows[size_t(k)]->MakeSingleCVMFXRequest(kMotorCV, nextIndex, false);
+        const QList<QByteArray> frames = env.sent();
+        if (frames.isEmpty())
+            ++lostRequests;
+        pending[size_t(k)] = frames.value(0);
+        ++steps;
+    }
+    if (env.routed != steps || env.misrouted != 0 || lostRequests != 0)
+        state.SkipWithError("a reply missed its window or its handler, or a request did not go out");
+    state.counters["routed"] = double(env.routed);
+}
+
+void BM_MfxConfirmedWrite(benchmark::State &state)
+{
+    MfxEnvironment env;
+    if (!env.ok) {
+        state.SkipWithError("the link could not bind its loopback port");
+        return;
+    }
+    const qint64 minimum = env.app->gDelayTicksBetweenMfxCVRead;
+    env.clock->ticksPerPass = qMax<qint64>(1, minimum);
+    qint64 writes = 0;
+    qint64 unconfirmed = 0;
+    for (auto _ : state) {
+        WindowMfxProgramming *w = env.windows[size_t(writes % kWindows)];
+        const quint8 value = quint8(writes & 0xFF);
+        const quint32 uid = kFirstUid + quint32(writes % kWindows);
+        w->SendSingleCVMFXValue(kMotorCV, 2, value);
+        if (env.decoders.byte(uid, kMotorCV, 2) != value
+            || w->HinweisTextSchreibErfolg->text() != MfxReportTexts::writeConfirmed(uid, kMotorCV, 2, true))
+            ++unconfirmed;
+        ++writes;
+    }
+    if (unconfirmed != 0 || env.windows[0]->busy())
+        state.SkipWithError("a write was not stored and confirmed, or a window still waits");
+    // A tick is 1/60 s.
+    state.counters["required_wait_ms"] = double(minimum) * 1000.0 / 60.0;
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxReadStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MfxConfirmedWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ================================================================ end of the read and write steps
