@@ -147,6 +147,63 @@ void BM_PollPassTwoDevicesOverTcp(benchmark::State &state)
 }
 BENCHMARK(BM_PollPassTwoDevicesOverTcp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The two halves of the handling above, apart: the 16 replies with new values
+// reaching the rows (the repaint they ask for left pending), and the repaint of
+// the list after them.
+QList<QByteArray> statusReplies(const MonitorSetup &setup, quint16 value)
+{
+    QList<QByteArray> replies;
+    for (const FakeCanDevices::Device &device : setup.devices.devices) {
+        for (int k = 1; k <= 8; ++k) {
+            const QByteArray data = CanFrame::be32(device.uid) + QByteArray(1, '\x0B') + QByteArray(1, char(k))
+                + CanFrame::be16(quint16(value * 8 + k));
+            replies.append(CanFrame::build(CanCommand::System, true, setup.fake.hash(), data));
+        }
+    }
+    return replies;
+}
+
+void BM_SixteenRepliesIntoTheRows(benchmark::State &state)
+{
+    MonitorSetup setup(2);
+    if (!setup.ready) {
+        state.SkipWithError("the monitor did not fill");
+        return;
+    }
+    WindowCS2Specials *w = setup.window;
+    CANMaster13 &codec = *setup.app->gEthernetDevice->myCAN;
+    quint16 value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<QByteArray> replies = statusReplies(setup, ++value);
+        state.ResumeTiming();
+        for (const QByteArray &reply : replies)
+            codec.ParseReplyZelm(reply);
+    }
+    w->ListboxConnectedDevices->viewport()->repaint();
+}
+BENCHMARK(BM_SixteenRepliesIntoTheRows)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintTwoDevicesWithNewValues(benchmark::State &state)
+{
+    MonitorSetup setup(2);
+    if (!setup.ready) {
+        state.SkipWithError("the monitor did not fill");
+        return;
+    }
+    WindowCS2Specials *w = setup.window;
+    CANMaster13 &codec = *setup.app->gEthernetDevice->myCAN;
+    quint16 value = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const QByteArray &reply : statusReplies(setup, ++value))
+            codec.ParseReplyZelm(reply);
+        state.ResumeTiming();
+        w->ListboxConnectedDevices->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_RepaintTwoDevicesWithNewValues)->Unit(benchmark::kMicrosecond);
+
 void BM_PaintOneRowOfEightGauges(benchmark::State &state)
 {
     MonitorSetup setup(1);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -426,7 +427,9 @@ void ListBoxExt::paintCell(QPainter &painter, qint64 row, qint64 column, const Q
     const int width = cell.width();
     const int height = cell.height();
     painter.save();
-    painter.setClipRect(cell, Qt::IntersectClip);
+    // Only the part being painted: a handler that skips what lies outside the
+    // clip then skips what this paint does not show.
+    painter.setClipRect(m_paintRect.isNull() ? cell : cell & m_paintRect, Qt::IntersectClip);
     painter.translate(cell.topLeft());
     if (Selected(row)) {
         if (isFocused()) {
@@ -480,6 +483,8 @@ void ListBoxExt::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
 
 void ListBoxExt::paintEvent(QPaintEvent *event)
 {
+    m_paintRect = event->rect();
+    const auto done = qScopeGuard([this] { m_paintRect = QRect(); });
     ListBoxBasic::paintEvent(event);
 
     // Qt leaves the space below the last row plain; it gets the rows' colours.

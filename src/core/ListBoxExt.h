@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPersistentModelIndex>
+#include <QRect>
 
 #include <functional>
 
@@ -136,4 +137,5 @@ private:
     QHash<QObject *, QPersistentModelIndex> m_editors;
     qint64 m_focusedRow = -1;
     qint64 m_focusedColumn = -1;
+    QRect m_paintRect; // the bounds of the paint under way, null between paints
 };

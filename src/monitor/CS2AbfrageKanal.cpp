@@ -110,51 +110,68 @@ int CS2AbfrageKanal::Decimals() const
     return d;
 }
 
+const CS2AbfrageKanal::Scale &CS2AbfrageKanal::scale() const
+{
+    if (!m_scale || m_scale->start != dBezStart || m_scale->end != dBezEnde || m_scale->designation != dBezeichnung
+        || m_scale->power != dPotenz) {
+        m_scale = Scale{dBezStart,           dBezEnde,  dBezeichnung, dPotenz, NumberText::Val(dBezStart),
+                        NumberText::Val(dBezEnde), Decimals()};
+    }
+    return *m_scale;
+}
+
 QString CS2AbfrageKanal::ValueText() const
 {
     const qint64 span = dEndeBereich[3] - dNullPunkt;
     // A scale of no length has no value to show, and no value is no reading.
     if (!MesswertKnown || span == 0)
         return {};
-    const double start = NumberText::Val(dBezStart);
-    const double v = (NumberText::Val(dBezEnde) - start) * double(Messwert) / double(span) + start;
-    const int d = Decimals();
-    QString number = QString::number(v, 'f', qMax(d, 0));
+    const Scale &s = scale();
+    const double v = (s.endValue - s.startValue) * double(Messwert) / double(span) + s.startValue;
+    QString number = QString::number(v, 'f', qMax(s.decimals, 0));
     if (number.startsWith(u'-') && number.mid(1).toDouble() == 0)
         number.remove(0, 1);
     return number + u' ' + dEinheit;
 }
 
-void CS2AbfrageKanal::CreatePicture(bool selected, const QColor &background)
-{
-    const qint64 depth = App::exists() ? app().gColorDepthInternalGBSPicts : 32;
-    // Nothing shown has changed: the last picture is this one.
-    const Drawn now{Messwert, MesswertKnown, selected, background.rgba(), dBezTranslated, KonfigurationsString, depth};
-    if (!GrafischeDarstellung.isNull() && now.value == m_drawn.value && now.known == m_drawn.known
-        && now.selected == m_drawn.selected && now.background == m_drawn.background
-        && now.designation == m_drawn.designation && now.config == m_drawn.config && now.depth == m_drawn.depth)
-        return;
-    QImage picture = PictureServices::gmNewPicture(kWidth, kHeight, depth, false);
-    if (picture.isNull())
-        return;
-    QPainter g(&picture);
-    if (!g.isActive())
-        return;
-    const QColor textColor = selected ? QColor(243, 240, 243) : QColor(Qt::black);
-    g.fillRect(picture.rect(), background);
+namespace {
 
-    // One font for every gauge; its metrics are asked once.
+// One font for every gauge; its metrics are asked once.
+const QFont &gaugeFont()
+{
     static const QFont font = [] {
         QFont f;
         f.setPixelSize(int(kTextSize));
         return f;
     }();
-    static const QFontMetrics metrics(font);
-    g.setFont(font);
-    const int textHeight = metrics.height();
-    const int baseline = textHeight + (kHeight - textHeight) / 2;
-    g.setPen(textColor);
-    g.drawText(4, baseline, dBezTranslated);
+    return font;
+}
+
+int gaugeBaseline()
+{
+    static const int textHeight = QFontMetrics(gaugeFont()).height();
+    return textHeight + (CS2AbfrageKanal::kHeight - textHeight) / 2;
+}
+
+QColor gaugeTextColor(bool selected)
+{
+    return selected ? QColor(243, 240, 243) : QColor(Qt::black);
+}
+
+} // namespace
+
+bool CS2AbfrageKanal::drawFace(const Face &face)
+{
+    QImage picture = PictureServices::gmNewPicture(kWidth, kHeight, face.depth, false);
+    if (picture.isNull())
+        return false;
+    QPainter g(&picture);
+    if (!g.isActive())
+        return false;
+    g.fillRect(picture.rect(), QColor::fromRgba64(QRgba64::fromRgba64(face.background)));
+    g.setFont(gaugeFont());
+    g.setPen(gaugeTextColor(face.selected));
+    g.drawText(4, gaugeBaseline(), dBezTranslated);
 
     const int barHeight = kHeight - 4;
     qint64 x = kBarLeft;
@@ -163,8 +180,32 @@ void CS2AbfrageKanal::CreatePicture(bool selected, const QColor &background)
             g.fillRect(QRect(int(x), 2, int(dWidthBereich[j]), barHeight), dFarbeBereich[j]);
         x += dWidthBereich[j];
     }
+    g.end();
+    m_face = picture;
+    m_faceDrawn = face;
+    return true;
+}
+
+void CS2AbfrageKanal::CreatePicture(bool selected, const QColor &background)
+{
+    const qint64 depth = App::exists() ? app().gColorDepthInternalGBSPicts : 32;
+    const Drawn now{Messwert, MesswertKnown, {selected, quint64(background.rgba64()), dBezTranslated, KonfigurationsString, depth}};
+    // Nothing shown has changed: the last picture is this one.
+    if (!GrafischeDarstellung.isNull() && now == m_drawn)
+        return;
+    // The table repaints its rows for every value that arrives: only the veil
+    // and the value text are drawn anew on a copy of the rest.
+    if ((m_face.isNull() || !(now.face == m_faceDrawn)) && !drawFace(now.face))
+        return;
+    QImage picture = m_face.copy();
+    if (picture.isNull())
+        return;
+    QPainter g(&picture);
+    if (!g.isActive())
+        return;
 
     // Without a value the whole bar is veiled. The veil never leaves the bar.
+    const int barHeight = kHeight - 4;
     const qint64 t = MesswertKnown ? ValuePosition() : -1;
     const qint64 left = qMax<qint64>(t + kBarLeft + 1, kBarLeft);
     const qint64 right = kBarLeft + kBarWidth;
@@ -176,8 +217,12 @@ void CS2AbfrageKanal::CreatePicture(bool selected, const QColor &background)
     }
 
     const QString text = ValueText();
-    if (!text.isEmpty())
-        g.drawText(kWidth - 4 - metrics.horizontalAdvance(text), baseline, text);
+    if (!text.isEmpty()) {
+        static const QFontMetrics metrics(gaugeFont());
+        g.setFont(gaugeFont());
+        g.setPen(gaugeTextColor(selected));
+        g.drawText(kWidth - 4 - metrics.horizontalAdvance(text), gaugeBaseline(), text);
+    }
     g.end();
     GrafischeDarstellung = picture;
     m_drawn = now;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class CS2AbfrageKanal
 {
@@ -56,15 +57,43 @@ public:
     QString ValueText() const;
 
 private:
+    // What a picture shows besides the value: the background, the designation
+    // and the ranges. It changes far more rarely than the value does.
+    struct Face
+    {
+        bool selected = false;
+        quint64 background = 0; // QRgba64
+        QString designation;
+        QByteArray config;
+        qint64 depth = 0;
+        bool operator==(const Face &other) const = default;
+    };
     struct Drawn
     {
         qint64 value = 0;
         bool known = false;
-        bool selected = false;
-        QRgb background = 0;
-        QString designation;
-        QByteArray config;
-        qint64 depth = 0;
+        Face face;
+        bool operator==(const Drawn &other) const = default;
     };
+    // The scale texts as numbers, read again only when the texts change: every
+    // new value asks for them.
+    struct Scale
+    {
+        QString start;
+        QString end;
+        QString designation;
+        qint64 power = 0;
+        double startValue = 0;
+        double endValue = 0;
+        int decimals = 0;
+    };
+
+    bool drawFace(const Face &face);
+    const Scale &scale() const;
+
     Drawn m_drawn;
+    // The picture without the value's veil and text, and what it shows.
+    QImage m_face;
+    Face m_faceDrawn;
+    mutable std::optional<Scale> m_scale;
 };

@@ -320,17 +320,26 @@ void WindowCS2Specials::appendDeviceRow(qint64 uid)
     device->uid = uid;
     m_devices.push_back(device);
     ListboxConnectedDevices->AddingRow(QString());
-    const qint64 row = rowCount() - 1;
-    if (QTreeWidgetItem *item = ListboxConnectedDevices->rowItem(row))
-        item->setSizeHint(0, QSize(0, int(m_defaultRowHeight)));
+    setRowHeight(rowCount() - 1, m_defaultRowHeight);
+}
+
+void WindowCS2Specials::setRowHeight(qint64 row, qint64 height)
+{
+    QTreeWidgetItem *item = ListboxConnectedDevices->rowItem(row);
+    if (!item)
+        return;
+    // Qt takes a row's height from the cells it shows, so every cell carries
+    // it: the first columns are hidden. The explicit height also spares the
+    // list measuring the row's texts whenever a cell of it changes.
+    const qint64 columns = ListboxConnectedDevices->ColumnCount();
+    for (int column = 0; column < columns; ++column)
+        item->setSizeHint(column, QSize(0, int(height)));
 }
 
 void WindowCS2Specials::SetDefaultRowHeight(qint64 height)
 {
     m_defaultRowHeight = height;
-    for (qint64 row = 0; row < rowCount(); ++row) {
-        if (QTreeWidgetItem *item = ListboxConnectedDevices->rowItem(row))
-            item->setSizeHint(0, QSize(0, int(height)));
-    }
+    for (qint64 row = 0; row < rowCount(); ++row)
+        setRowHeight(row, height);
     ListboxConnectedDevices->doItemsLayout();
 }

@@ -178,7 +178,12 @@ private:
                                       const std::function<void(EthernetCU &, qint64)> &tcp,
                                       const std::function<void(SerialCU &)> &serial);
     void paintCellBackground(QPainter &g, qint64 row, qint64 column);
+    // Brings the pictures of a row's gauges between y = top and bottom up to
+    // date and hands each to draw(y, picture) at its place in the stack.
+    template <class Draw>
+    void updateGauges(qint64 row, DeviceRecord &device, int top, int bottom, Draw draw);
     void adjustRowHeight(qint64 row);
+    void setRowHeight(qint64 row, qint64 height);
     void appendDeviceRow(qint64 uid);
     void requestPass();
     qint64 channelNumber(const ChannelRecord &channel) const;

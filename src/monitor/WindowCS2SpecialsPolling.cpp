@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPollRows = 240;
@@ -173,6 +175,39 @@ void WindowCS2Specials::paintCellBackground(QPainter &g, qint64 row, qint64 colu
         PaintChannelGraphics(row, g);
 }
 
+template <class Draw>
+void WindowCS2Specials::updateGauges(qint64 row, DeviceRecord &device, int top, int bottom, Draw draw)
+{
+    ListBoxExt *list = ListboxConnectedDevices;
+    const bool selected = list->Selected(row);
+    const QColor background = list->CellBackgroundColor(row);
+    int y = 0;
+    for (qint64 k = 1; k <= device.channelCount && k <= kMaxChannels; ++k) {
+        const qint64 column = 6 + k;
+        if (column >= list->ColumnCount())
+            break;
+        // A gauge outside the part being drawn keeps its place in the stack but
+        // is brought up to date only when a paint shows it.
+        if (y >= bottom || y + CS2AbfrageKanal::kHeight <= top) {
+            y += CS2AbfrageKanal::kHeight;
+            continue;
+        }
+        ChannelRecord &ch = device.channels[size_t(k - 1)];
+        if (!ch.kanal) {
+            ch.kanal = std::make_unique<CS2AbfrageKanal>();
+            ch.kanal->ParseKonfigurationsString(ch.config);
+        }
+        // Until a value arrives the channel shows none (not its number).
+        if (ch.valueArrived)
+            ch.kanal->SetMesswert(ch.value);
+        ch.kanal->CreatePicture(selected, background);
+        if (ch.kanal->GrafischeDarstellung.isNull())
+            continue;
+        draw(y, ch.kanal->GrafischeDarstellung);
+        y += ch.kanal->GrafischeDarstellung.height();
+    }
+}
+
 QImage WindowCS2Specials::ChannelGraphics(qint64 row)
 {
     const std::shared_ptr<DeviceRecord> device = record(row);
@@ -187,35 +222,24 @@ QImage WindowCS2Specials::ChannelGraphics(qint64 row)
     QPainter p(&composite);
     if (!p.isActive())
         return {};
-    ListBoxExt *list = ListboxConnectedDevices;
-    const bool selected = list->Selected(row);
-    const QColor background = list->CellBackgroundColor(row);
-    int y = 0;
-    for (qint64 k = 1; k <= device->channelCount && k <= kMaxChannels; ++k) {
-        const qint64 column = 6 + k;
-        if (column >= list->ColumnCount())
-            break;
-        ChannelRecord &ch = device->channels[size_t(k - 1)];
-        if (!ch.kanal) {
-            ch.kanal = std::make_unique<CS2AbfrageKanal>();
-            ch.kanal->ParseKonfigurationsString(ch.config);
-        }
-        // Until a value arrives the channel shows none (not its number).
-        if (ch.valueArrived)
-            ch.kanal->SetMesswert(ch.value);
-        ch.kanal->CreatePicture(selected, background);
-        if (ch.kanal->GrafischeDarstellung.isNull())
-            continue;
-        p.drawImage(0, y, ch.kanal->GrafischeDarstellung);
-        y += ch.kanal->GrafischeDarstellung.height();
-    }
+    updateGauges(row, *device, 0, composite.height(), [&p](int y, const QImage &gauge) { p.drawImage(0, y, gauge); });
     p.end();
     return composite;
 }
 
 void WindowCS2Specials::PaintChannelGraphics(qint64 row, QPainter &g)
 {
-    const QImage composite = ChannelGraphics(row);
-    if (!composite.isNull())
-        g.drawImage(0, 0, composite);
+    const std::shared_ptr<DeviceRecord> device = record(row);
+    if (!device || device->channelCount <= 0)
+        return;
+    // Straight onto the cell, as the composite would show them; only the
+    // gauges inside the clip are drawn.
+    int top = 0;
+    int bottom = CS2AbfrageKanal::kHeight * int(std::min<qint64>(device->channelCount, kMaxChannels));
+    if (g.hasClipping()) {
+        const QRect clip = g.clipBoundingRect().toAlignedRect();
+        top = std::max(top, clip.top());
+        bottom = std::min(bottom, clip.bottom() + 1);
+    }
+    updateGauges(row, *device, top, bottom, [&g](int y, const QImage &gauge) { g.drawImage(0, y, gauge); });
 }

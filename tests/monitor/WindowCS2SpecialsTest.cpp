@@ -166,6 +166,11 @@ TEST_F(WindowCS2SpecialsTest, RepliesFillRowsAndMatchTheFullUidFirst)
     EXPECT_EQ(w->record(2)->channelCount, 3);
     EXPECT_EQ(list->Cell(2, 9), QStringLiteral("3"));
     EXPECT_EQ(w->DefaultRowHeight(), 60) << "20 pixels per described channel";
+    for (qint64 row = 0; row < 3; ++row)
+        EXPECT_EQ(list->visualItemRect(list->rowItem(row)).height(), 60) << "every row is shown that high, row " << row;
+    // A measured value changes no row's height.
+    w->AddSystemStatusReply(0x00021234, 1, 3999);
+    EXPECT_EQ(list->visualItemRect(list->rowItem(0)).height(), 60);
     // A UID no row has falls back to the low 16 bits: the upper row.
     w->AddSystemStatusReply(0x00051234, 2, 7);
     EXPECT_EQ(list->Cell(1, 8), QStringLiteral("7"));
