@@ -15,11 +15,13 @@
 
 #include "App.h"
 #include "core/TickClock.h"
+#include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxReplyRouting.h"
 #include "mfx/MfxReportTexts.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "transport/BroadcastCU.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QLabel>
@@ -214,3 +216,66 @@ BENCHMARK(BM_MfxReadStep)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_MfxConfirmedWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // ================================================================ end of the read and write steps
+
+// ================================================================ structure scan
+
+// A whole structure scan of the 64-function decoder: root description, root
+// elements, group offsets, block descriptions and every block directory, each
+// reply sending the next request. The decoder answers in process as soon as a
+// request is on the wire, so the time is the program's: per read step a reply
+// routed and handled and the next request handed to the link. The pauses
+// between the mapping-input reads pass in one jump of the clock. The counter
+// time_per_step (seconds) is the figure to hold under 1 ms.
+// The scan is started as its button does once the central unit's warning is
+// closed: the warning box is the user's time, not the program's.
+
+namespace {
+
+constexpr quint32 kScanUid = 0x5A00;
+
+void BM_FullScan64FunctionDecoder(benchmark::State &state)
+{
+    MfxEnvironment env;
+    if (!env.ok) {
+        state.SkipWithError("the link could not bind its loopback port");
+        return;
+    }
+    env.clock->ticksPerPass = qMax<qint64>(1, env.app->gDelayTicksBetweenMfxCVRead);
+    env.decoders.addDecoder(kScanUid, MfxDecoders::loco64Functions());
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    w->DetectDeviceConnected();
+    w->SetLocalID(kScanUid);
+    w->show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    // The basic values are the next read's, not the scan's.
+    w->pageIdentify->CheckBoxReadBasicM4LocoValues->setChecked(false);
+
+    qint64 steps = 0;
+    qint64 scans = 0;
+    qint64 unfinished = 0;
+    for (auto _ : state) {
+        env.decoders.clearRequests();
+        w->BeginUserRead();
+        w->thisReadingIsPending = true;
+        w->MakeBlockbeschreibungMfxRequest(0);
+        // Far more passes than a scan needs: a stalled chain ends the loop.
+        for (int pass = 0; pass < 5000 && (w->thisReadingIsPending || w->busy()); ++pass)
+            env.clock->processEvents();
+        if (w->thisReadingIsPending || w->GetBlockCount(3) < 1)
+            ++unfinished;
+        steps += env.decoders.requests().size();
+        ++scans;
+    }
+    if (unfinished != 0)
+        state.SkipWithError("a scan stalled or missed a block");
+    state.counters["steps_per_scan"] = scans ? double(steps) / double(scans) : 0.0;
+    state.counters["time_per_step"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(BM_FullScan64FunctionDecoder)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ================================================================ end of the structure scan

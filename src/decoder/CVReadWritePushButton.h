@@ -1,14 +1,17 @@
 // The read and write buttons of the mfx window's value rows. Each is bound to
 // the configuration bytes it reads or writes: a CV, its first index and the
-// number of bytes; a button bound to CV -1 is disabled.
-// Placeholder until the decoder programming controls are built: binding and
-// enabling only, without tooltips or ordering.
+// number of bytes, which its help tag shows; a button bound to CV -1 stands
+// for nothing.
+// Placeholder until the decoder programming controls are built: binding, help
+// tag and enabling only, without ordering.
 #pragma once
 
 #include <QPushButton>
 
 class CVReadWritePushButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     using QPushButton::QPushButton;
 
@@ -18,19 +21,44 @@ public:
     qint64 CVStartIndex = 0;
     qint64 CVByteCount = 0;
 
-    // Binds the button to count bytes from index of cv; cv below 0 unbinds and
-    // disables it.
+    // Enabled: the button stands for count bytes from index of cv, and its help
+    // tag says so ("CV 40, Idx 1 - 4"; one byte: "CV 40, Idx 1"). Not enabled:
+    // it stands for nothing (CV -1) and has no help tag. Either way the
+    // button's own Enabled follows enabled.
+    void SetToM4CV(qint64 cv, qint64 index, qint64 count, bool enabled)
+    {
+        if (enabled) {
+            CVnr = cv;
+            CVStartIndex = index;
+            CVByteCount = count;
+            QString tag = QStringLiteral("CV %1, Idx %2").arg(cv).arg(index);
+            if (count > 1)
+                tag += QStringLiteral(" - %1").arg(index + count - 1);
+            setToolTip(tag);
+        } else {
+            CVnr = -1;
+            CVStartIndex = 0;
+            CVByteCount = 0;
+            setToolTip(QString());
+        }
+        setEnabled(enabled);
+    }
+
+    // The binding the window layout gives every button before a scan found
+    // its group: the numbers alone, with no help tag; whether the button can
+    // be pressed is left to the layout (its group box starts disabled).
     void SetToM4CV(qint64 cv, qint64 index, qint64 count)
     {
         CVnr = cv;
         CVStartIndex = index;
         CVByteCount = count;
-        setEnabled(cv >= 0);
     }
 };
 
 class CVReadPushButton : public CVReadWritePushButton
 {
+    Q_OBJECT
+
 public:
     explicit CVReadPushButton(QWidget *parent = nullptr)
         : CVReadWritePushButton(parent)
@@ -41,6 +69,8 @@ public:
 
 class CVWritePushButton : public CVReadWritePushButton
 {
+    Q_OBJECT
+
 public:
     explicit CVWritePushButton(QWidget *parent = nullptr)
         : CVReadWritePushButton(parent)

@@ -86,9 +86,6 @@ MfxPageIdentify::MfxPageIdentify(QStackedWidget *pagePanel, const QWidget *conte
         picture->SetBackdrop(Pictures::named(kindPictures[i]));
     }
     RadioButtonM4RootReadLocoOrSignal(0)->setChecked(true);
-    PushButtonM4ShortWayMotor = place<QPushButton>(box, QStringLiteral("PushButtonM4ShortWayMotor"), 412, 124, 232, 20);
-    PushButtonM4ShortWayspieleweltSim =
-        place<QPushButton>(box, QStringLiteral("PushButtonM4ShortWayspieleweltSim"), 412, 150, 232, 20);
 
     GroupBoxM4RootElements =
         place<QGroupBox>(canvas, QStringLiteral("GroupBoxM4RootElements"), kColumnLeft, 210, kColumnWidth, 170);
@@ -170,7 +167,7 @@ MfxPageIdentify::MfxPageIdentify(QStackedWidget *pagePanel, const QWidget *conte
 
     // Expert mode: the function range the decoder is switched to before a scan.
     GroupBoxM4RootExpertMode = place<QGroupBox>(canvas, QStringLiteral("GroupBoxM4RootExpertMode"), kWhatToReadLeft,
-                                                352, kWhatToReadWidth, 90);
+                                                352, kWhatToReadWidth, 142);
     GroupBoxM4RootExpertMode->setTitle(QStringLiteral("Expert mode"));
     StaticTextPrefixByte =
         place<QLabel>(GroupBoxM4RootExpertMode, QStringLiteral("StaticTextPrefixByte"), 672, 374, 160, 20);
@@ -181,4 +178,11 @@ MfxPageIdentify::MfxPageIdentify(QStackedWidget *pagePanel, const QWidget *conte
                                    QStringLiteral("SUSI - send byte 03h"), QStringLiteral("Automatic - send byte 04h"),
                                    QStringLiteral("no changes")});
     PopupMenuPrefixByte->setCurrentIndex(4);
+    // The short ways skip the search for the blocks; the game-world one is kept
+    // for decoders that need it but not offered.
+    PushButtonM4ShortWayMotor = place<QPushButton>(GroupBoxM4RootExpertMode, QStringLiteral("PushButtonM4ShortWayMotor"),
+                                                   672, 428, 160, 20);
+    PushButtonM4ShortWayspieleweltSim = place<QPushButton>(
+        GroupBoxM4RootExpertMode, QStringLiteral("PushButtonM4ShortWayspieleweltSim"), 672, 454, 160, 20);
+    PushButtonM4ShortWayspieleweltSim->setVisible(false);
 }

@@ -237,6 +237,7 @@ WindowMfxProgramming::WindowMfxProgramming()
     BevelButtonHelp.set(2, pageMapping->bevelButtonHelp);
     connect(PagePanelCV, &QStackedWidget::currentChanged, this, [this] { PagePanelCV_Change(); });
     ConnectRequestControls();
+    ConnectScanControls();
 
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -490,17 +491,8 @@ void WindowMfxProgramming::menuAction(const QString &name)
 
 // ------------------------------------------------------------ stand-ins
 
-// Stand-ins until the list set-ups are built.
-void WindowMfxProgramming::InitListBoxSpeed() {}
-void WindowMfxProgramming::InitListBoxServo(qint64 servo)
-{
-    Q_UNUSED(servo);
-}
+// Stand-in until the sidings list is built.
 void WindowMfxProgramming::InitListBoxSemaphoreKonfigSidings() {}
-void WindowMfxProgramming::InitListboxFuncBasic() {}
-void WindowMfxProgramming::InitListboxOutputs() {}
-void WindowMfxProgramming::InitListBoxM4RootBlockbeschreibung() {}
-void WindowMfxProgramming::InitListBoxM4VersionStrings() {}
 
 // Stand-ins until the clearing of the pages is built.
 void WindowMfxProgramming::ClearAllVersionStringCVs() {}

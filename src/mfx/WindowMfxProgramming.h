@@ -22,6 +22,7 @@
 #include <optional>
 
 class BottomButton;
+struct MfxEnableCall;
 class Canvas;
 class CVReadWritePushButton;
 class ListBoxExt;
@@ -44,6 +45,8 @@ class MfxPageTelemetry;
 class MfxPageTimer;
 class MfxPagesLegacy;
 class ProgressWheel;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -157,15 +160,9 @@ public:
     QString GetTabPanelCaption(qint64 page) const;
     void SetTabPanelCaption(qint64 page, const QString &text);
 
-    // Stand-ins until the list set-ups, the page clearings, the text size and
+    // Stand-ins until the sidings list, the page clearings, the text size and
     // the layout pass are built (WindowMfxProgramming.cpp).
-    void InitListBoxSpeed();
-    void InitListBoxServo(qint64 servo);
     void InitListBoxSemaphoreKonfigSidings();
-    void InitListboxFuncBasic();
-    void InitListboxOutputs();
-    void InitListBoxM4RootBlockbeschreibung();
-    void InitListBoxM4VersionStrings();
     void ClearAllVersionStringCVs();
     void ClearAllNameAndUserCVInputFields();
     void ClearAllTargetCVInputFields();
@@ -278,12 +275,10 @@ public:
     void MakeCVZeroMfxRequest(qint64 first, qint64 count);
 
     // Operations the requests clear lists and pictures through.
-    void ReInitListBoxM4RootBlockbeschreibung(); // Stand-in until the value decoders are built.
     void ReInitListBoxSpeed(bool redraw);        // Stand-in until the value decoders are built.
     void ReInitListBoxServo(qint64 servo, bool redraw); // Stand-in until the value decoders are built.
     // Stand-in until the speed-table templates are built.
     void SetSpeedTableTemplateCanvasActive(qint64 index, bool active, bool redraw);
-    void EnableGroupBoxRootInfoFirmware(bool on); // Stand-in until the group-box enabling is built.
 
 private:
     bool m_busy = false;
@@ -338,9 +333,6 @@ public:
     // -------------------------------------------------- model and routing
     // (WindowMfxProgrammingRouting.cpp)
 
-    // Resets the configuration model to knowing nothing of a decoder; touches
-    // no control.
-    void InitPrivateM4CVProperties();
     // One byte read from the window's decoder: hands it to the handler that
     // the model's current state names for this CV and index (MfxReplyRouting).
     void ResponseToCVDataAvailable(qint64 cv, qint64 index, qint64 value);
@@ -349,10 +341,6 @@ public:
 
     // The reply handlers. Stand-ins until the structure scan and the value
     // decoders of the pages are built.
-    void SetMFXRootBlockbeschreibung(qint64 index, qint64 value);
-    void SetMFXAnyBlockbeschreibung(qint64 index, qint64 value);
-    void SetMFXZeroIndex(qint64 cv, qint64 value);
-    void SetMFXGroupOffsets(qint64 index, qint64 value);
     void SetMFXCommandAnalogInfo(qint64 index, qint64 value);
     void SetMFXMotorValue(qint64 cv, qint64 index, qint64 value);
     void SetMFXSpeedtableValue(qint64 step, qint64 value);
@@ -370,8 +358,6 @@ public:
     void SetMFXSusiInfoValue(qint64 cv, qint64 index, qint64 value);
     void SetMFXFuncMapValue(qint64 cv, qint64 index, qint64 value);
     void SetMFXTimerValue(qint64 cv, qint64 index, qint64 value);
-    // value: the entry's CV offset within the function-mapping block.
-    void EnableFuncMapping(const QString &name, qint64 value);
 
 Q_SIGNALS:
     // Every byte ResponseToCVDataAvailable took, with the MfxReplyStep (as int)
@@ -389,4 +375,175 @@ private:
         WindowMfxProgramming *window;
     };
     OpenWindowEntry openWindowEntry{this};
+
+public:
+
+    // ------------------------------------------------------ structure scan
+    // (WindowMfxProgrammingScan.cpp, MfxScanSteps.cpp)
+    //
+    // A scan is a chain: each reply handler sends the next request, so one
+    // structure request is outstanding at a time. Root description, root
+    // elements, group offsets, block descriptions, then the chosen blocks'
+    // directories (SetMFXZeroIndex) one CV after the other.
+
+    // The scan button: prefix byte, the central unit's warning, then the root
+    // description. The short ways start at the block descriptions with the
+    // offsets locomotive decoders use.
+    void PushButtonM4RootBlockbeschreibung_Action();
+    void PushButtonM4ShortWayMotor_Action();
+    void PushButtonM4ShortWayspieleweltSim_Action();
+    // Connects the three buttons; the constructor calls it once.
+    void ConnectScanControls();
+
+    // The root lists.
+    void InitListBoxM4RootBlockbeschreibung();
+    void ReInitListBoxM4RootBlockbeschreibung();
+    void InitListBoxM4RootElements(qint64 count, qint64 firstCV);
+    void InitListBoxM4RootGroupOffsets();
+
+    // Reply handlers: one byte of the root description, one group offset,
+    // one byte of the block description awaited, one root element's type code.
+    void SetMFXRootBlockbeschreibung(qint64 index, qint64 value);
+    void SetMFXGroupOffsets(qint64 index, qint64 value);
+    void SetMFXAnyBlockbeschreibung(qint64 index, qint64 value);
+    // The root-element part of SetMFXZeroIndex, for CVs
+    // pRootBlockStartCV + 1 .. pRootBlockStartCV + pRootBlockCount.
+    void SetMFXRootElementTypeCode(qint64 cv, qint64 value);
+
+    // The steps that run when a phase is complete.
+    void CheckM4ValidBlockbeschreibung();
+    void CheckM4ValidElements();
+    void CheckM4ValidGroupOffsets();
+    qint64 GetLastValidEntryM4RootGroupOffsets() const;
+    // After the last block description: starts the first chosen block that
+    // the decoder has, or ends the scan.
+    void StartFirstChosenBlock();
+    // Records block k from its description and asks for its first directory
+    // CV; true when it did.
+    bool CheckM4ValidBlockGroupEntries(qint64 k);
+
+    // Reads the root-information page starts.
+    void CheckM4ValidCmdAnalogInfoGroupEntries();
+    void CheckM4ValidFirmwareGroupEntries();
+    // 0: the function lists from the mapping directory; 1: drive, stand and
+    // sensor entries; 2: every mapping entry and the icons; 3: the icons.
+    void CheckM4ValidFuncStructure(qint64 phase);
+
+    // A scan that stops before its directories: nothing more will come.
+    void EndStructureScan();
+
+public:
+
+    // ------------------------------------------------------ directory scan
+    // (WindowMfxProgrammingDirectory.cpp, MfxDirectoryTables.cpp)
+
+    // The type code at index 0 of a CV: a root element's, or a group's in the
+    // directory of the first block whose range holds the CV (the root range
+    // first). Names the CV's row, records the group in the model and enables
+    // its controls; while a scan runs, asks for the next CV, starts the next
+    // chosen block or ends the scan.
+    void SetMFXZeroIndex(qint64 cv, qint64 value);
+    // Stand-in until the read sequences are built: only signals that the
+    // basic values would be read now.
+    void ReadBasicM4LocoValues();
+
+Q_SIGNALS:
+    // The basic-value read at a scan's end begins; lets the end of a scan be
+    // followed before the read sequences exist.
+    void basicValueReadStarted();
+
+private:
+    void setMFXBlockGroupTypeCode(qint64 block, qint64 cv, qint64 code);
+    void makeDirectoryEnableCall(const MfxEnableCall &call, qint64 cv, qint64 legacyGroup);
+    // The check box that admits block type k to a scan; nullptr for none.
+    QCheckBox *blockGatingCheckBox(qint64 block) const;
+    // After a block's CV answered: its next CV, else the next chosen block,
+    // else the end of the scan.
+    void continueDirectoryScan(qint64 block, qint64 cv);
+
+public:
+
+    // ------------------------------------------------- group-box enabling
+    // (WindowMfxProgrammingEnabling.cpp, MfxGroupBoxTables.cpp)
+
+    // One member per page family: enabled, it enables the group boxes of a
+    // group the decoder has and binds their read/write pairs to the bytes the
+    // controls stand for (CV, first index, byte count), which the buttons'
+    // help tags show; not enabled (with CV -1), it disables the boxes and
+    // unbinds the pairs. Ranges first..last run over boxes in rising order,
+    // box k's pair at index + (k - first); members outside a page's arrays are
+    // passed over. They never talk to the decoder, the model or a list.
+    // Motor boxes with pair k in box k; first 999 binds the speed-table pair
+    // alone. The braking check boxes follow the block version when cv is the
+    // braking group's.
+    void EnableGroupBoxMotor(qint64 cv, qint64 first, qint64 last, qint64 index, qint64 count, bool enabled);
+    void EnableGroupBoxSemaphoreKonfig(qint64 cv, qint64 first, qint64 last, qint64 index, qint64 count,
+                                       bool enabled);
+    // One byte per box, from index 1.
+    void EnableGroupBoxTimer(qint64 cv, qint64 first, qint64 last, bool enabled);
+    // Stand-in until the random group's value decoders are built: one byte per
+    // box, from index 1.
+    void EnableGroupBoxRandom(qint64 cv, qint64 first, qint64 last, bool enabled);
+    // Boxes 1 and 2 are the servos, whose list pairs read from index 1.
+    void EnableGroupBoxSemaphoreServo(qint64 cv, qint64 first, qint64 last, qint64 count, bool enabled);
+    void EnableGroupBoxSound(qint64 box, qint64 cv, qint64 index, bool enabled);
+    void EnableGroupBoxTelemetry(qint64 box, qint64 cv, qint64 count, bool enabled);
+    // Boxes 0 to 8; box 6 (over-current information) binds its four rows to
+    // indexes index to index + 3 and shows their labels.
+    void EnableGroupBoxMisc(qint64 box, qint64 cv, qint64 index, qint64 count, bool enabled);
+    // size: the group's byte count, shared among the box's pairs.
+    void EnableGroupBoxSpieleweltSim(qint64 box, qint64 cv, qint64 size, bool enabled);
+    void EnableGroupBoxCmdAnalog(qint64 cv, qint64 index, qint64 count, bool enabled);
+    // The name, user, symbol and firmware boxes; the analog-command box always
+    // goes off, as only its own group enables it.
+    void EnableGroupBoxRootInfoFirmware(bool enabled);
+    // Parts first..last (0 info byte, 1 flags, 2 functions, 3 address or
+    // speed range) of legacy group 0 to 4, each read from index 1 of cv; shows
+    // the part's first count fields, and for part 3 its labels captioned by
+    // type (see MfxGroupBoxTables::legacyAddressLabel).
+    void EnableGroupBoxLegacy(qint64 group, qint64 cv, qint64 first, qint64 last, qint64 count, qint64 type,
+                              bool enabled);
+    // Where a legacy group's controls begin, for the control's group box when
+    // the control sits in one, else for group: the group's number, its first
+    // edit field, function check box and read button; -1 for none.
+    qint64 GetGroupBoxLegacyIndex(const QWidget *control) const;
+    qint64 GetGroupBoxLegacyFirstEditField(const QWidget *control, qint64 group) const;
+    qint64 GetGroupBoxLegacyFirstFuncCheckBox(const QWidget *control) const;
+    qint64 GetGroupBoxLegacyFirstReadButton(const QWidget *control, qint64 group) const;
+
+public:
+
+    // ------------------------------------- mapping controls and list set-up
+    // (WindowMfxProgrammingMapping.cpp, WindowMfxProgrammingListSetup.cpp)
+
+    // One function of the mapping block, offset counted from the block's start
+    // CV: its pair of icon rows and its forward and reverse rows; the 16-function
+    // rows carry their offset and mapping CVs only in a version-1 block. "Drive"
+    // and "Stand" take the mapping list's words for them.
+    void EnableFuncMapping(const QString &name, qint64 value);
+    // The rows of one 64-function mapping group of size bytes at offset: one
+    // per whole three-byte entry, none in a version-1 block.
+    void EnableFuncMapLine64(qint64 size, qint64 offset);
+    // Shows the mapping list the block version calls for, fits the lists
+    // beside the icon list and sets the 16-function columns for the decoder
+    // type chosen in PopupMenuM4FuncMapping.
+    void AdjustFuncMappingListboxAccordingToDecoderType();
+    // Stand-in until the window's language texts are built: the decoder types
+    // of the block version, keeping the chosen one where it still exists.
+    void AdjustSelectDecoderTypePopupToLanguage(QComboBox *popup);
+
+    // The page lists with a fixed row structure, in their starting state.
+    void InitListBoxSpeed();
+    void InitListBoxServo(qint64 servo);
+    void InitListboxFuncBasic();
+    void InitListboxOutputs();
+    void InitListBoxM4VersionStrings();
+    // Resets the configuration model to knowing nothing of a decoder; touches
+    // no control and keeps the scan bookkeeping.
+    void InitPrivateM4CVProperties();
+
+private:
+    // Read and write mapping wait for a decoder type; the icons can always be
+    // read once a function is known.
+    void enableMappingButtons();
 };

@@ -353,11 +353,6 @@ void WindowMfxProgramming::MakeCVZeroMfxRequest(qint64 first, qint64 count)
 
 // ---------------------------------------------------------- stand-ins
 
-void WindowMfxProgramming::ReInitListBoxM4RootBlockbeschreibung()
-{
-    // Stand-in until the value decoders are built.
-}
-
 void WindowMfxProgramming::ReInitListBoxSpeed(bool redraw)
 {
     // Stand-in until the value decoders are built.
@@ -377,10 +372,4 @@ void WindowMfxProgramming::SetSpeedTableTemplateCanvasActive(qint64 index, bool 
     Q_UNUSED(index);
     Q_UNUSED(active);
     Q_UNUSED(redraw);
-}
-
-void WindowMfxProgramming::EnableGroupBoxRootInfoFirmware(bool on)
-{
-    // Stand-in until the group-box enabling is built.
-    Q_UNUSED(on);
 }

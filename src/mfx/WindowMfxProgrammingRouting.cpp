@@ -37,11 +37,6 @@ QList<WindowMfxProgramming *> WindowMfxProgramming::openWindows()
     return windows;
 }
 
-void WindowMfxProgramming::InitPrivateM4CVProperties()
-{
-    resetConfigModel();
-}
-
 void WindowMfxProgramming::ResponseToCVDataAvailable(qint64 cv, qint64 index, qint64 value)
 {
     using S = MfxReplyStep;
@@ -80,28 +75,6 @@ void WindowMfxProgramming::ResponseToCVDataAvailable(qint64 cv, qint64 index, qi
     case S::FuncMapValue64: SetMFXFuncMapValue(cv, index, value); return;
     case S::TimerValue: SetMFXTimerValue(cv, index, value); return;
     }
-}
-
-// Stand-ins until the structure scan's root, block-description and directory
-// handlers are built.
-void WindowMfxProgramming::SetMFXRootBlockbeschreibung(qint64 index, qint64 value)
-{
-    Q_UNUSED(index); Q_UNUSED(value);
-}
-
-void WindowMfxProgramming::SetMFXAnyBlockbeschreibung(qint64 index, qint64 value)
-{
-    Q_UNUSED(index); Q_UNUSED(value);
-}
-
-void WindowMfxProgramming::SetMFXZeroIndex(qint64 cv, qint64 value)
-{
-    Q_UNUSED(cv); Q_UNUSED(value);
-}
-
-void WindowMfxProgramming::SetMFXGroupOffsets(qint64 index, qint64 value)
-{
-    Q_UNUSED(index); Q_UNUSED(value);
 }
 
 // Stand-ins until the value decoders of the pages are built.
@@ -188,10 +161,4 @@ void WindowMfxProgramming::SetMFXFuncMapValue(qint64 cv, qint64 index, qint64 va
 void WindowMfxProgramming::SetMFXTimerValue(qint64 cv, qint64 index, qint64 value)
 {
     Q_UNUSED(cv); Q_UNUSED(index); Q_UNUSED(value);
-}
-
-// Stand-in until the function-mapping controls are built.
-void WindowMfxProgramming::EnableFuncMapping(const QString &name, qint64 value)
-{
-    Q_UNUSED(name); Q_UNUSED(value);
 }

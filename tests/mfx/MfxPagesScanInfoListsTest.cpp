@@ -163,7 +163,6 @@ TEST(MfxPageIdentify, StructureScanControlsStandAtTheirDesignPlaces)
                        {"RadioButtonM4RootReadLocoOrSignal_0", "GroupBoxM4RootBlockbeschreibung", {412, 64, 20, 20},
                         true, true, QString()},
                        {"CanvasM4RootReadLocoOrSignal_1", "GroupBoxM4RootBlockbeschreibung", {434, 90, 20, 20}},
-                       {"PushButtonM4ShortWayspieleweltSim", "GroupBoxM4RootBlockbeschreibung", {412, 150, 232, 20}},
                        {"GroupBoxM4RootElements", "CanvasIdentifyRoots", {192, 210, 460, 170}, true, true,
                         text("Root Elements")},
                        {"ListboxM4RootGroupOffsets", "GroupBoxM4RootGroupOffsets", {202, 410, 440, 230}},
@@ -179,12 +178,14 @@ TEST(MfxPageIdentify, StructureScanControlsStandAtTheirDesignPlaces)
                         text("read motor elements")},
                        {"CheckBoxLabelClearValuesOnNewSearch", "GroupBoxM4RootWhatToRead", {697, 314, 140, 28}, true,
                         true, text("clear all values for a new identification read")},
-                       {"GroupBoxM4RootExpertMode", "CanvasIdentifyRoots", {662, 352, 180, 90}, true, true,
+                       {"GroupBoxM4RootExpertMode", "CanvasIdentifyRoots", {662, 352, 180, 142}, true, true,
                         text("Expert mode")},
                        {"StaticTextPrefixByte", "GroupBoxM4RootExpertMode", {672, 374, 160, 20}, true, true,
                         text("Function range:")},
                        {"PopupMenuPrefixByte", "GroupBoxM4RootExpertMode", {672, 398, 160, 22}, true, true,
                         text("no changes")},
+                       {"PushButtonM4ShortWayMotor", "GroupBoxM4RootExpertMode", {672, 428, 160, 20}},
+                       {"PushButtonM4ShortWayspieleweltSim", "GroupBoxM4RootExpertMode", {672, 454, 160, 20}, false},
                    });
     expectUniqueNames(page);
 
