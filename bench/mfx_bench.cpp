@@ -14,8 +14,11 @@
 #include "support/MfxDecoderTables.h"
 
 #include "App.h"
+#include "core/ListBoxExt.h"
 #include "core/TickClock.h"
 #include "mfx/MfxPageIdentify.h"
+#include "mfx/MfxPageOutputs.h"
+#include "mfx/MfxPagesLegacy.h"
 #include "mfx/MfxReplyRouting.h"
 #include "mfx/MfxReportTexts.h"
 #include "mfx/WindowMfxProgramming.h"
@@ -23,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHostAddress>
 #include <QLabel>
 #include <QNetworkDatagram>
@@ -279,3 +283,117 @@ void BM_FullScan64FunctionDecoder(benchmark::State &state)
 BENCHMARK(BM_FullScan64FunctionDecoder)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ================================================================ end of the structure scan
+
+// ================================================================ directory reply
+
+// One type-code reply for the last CV of a block whose directory holds 255
+// rows: routed as it comes from the link, the row found by its tag after
+// passing over the 254 before it, its cells written and its group's eight
+// boxes enabled and bound. No scan runs, so no request follows. Target: under
+// 0.5 ms.
+
+namespace {
+
+constexpr qint64 kDirectoryBlock = 9;
+constexpr qint64 kDirectoryStart = 300;
+constexpr qint64 kDirectoryRows = 255;
+
+void BM_MfxDirectoryReplyLastOf255Rows(benchmark::State &state)
+{
+    MfxEnvironment env;
+    if (!env.ok) {
+        state.SkipWithError("the link could not bind its loopback port");
+        return;
+    }
+    WindowMfxProgramming *w = env.windows[0];
+    w->SetBlockStartCV(kDirectoryBlock, kDirectoryStart);
+    w->SetBlockCount(kDirectoryBlock, kDirectoryRows);
+    ListBoxExt *list = w->pageIdentify->ListboxM4Directory(kDirectoryBlock);
+    list->DeleteAllRows();
+    for (qint64 cv = kDirectoryStart + 1; cv <= kDirectoryStart + kDirectoryRows; ++cv) {
+        list->AddingRow(QStringLiteral("CV %1 (%2h)").arg(cv).arg(QString::number(cv, 16).toUpper()));
+        list->SetCellTag(list->LastIndex(), 0, QVariant::fromValue(cv));
+    }
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    w->thisReadingIsPending = false;
+
+    const qint64 lastCv = kDirectoryStart + kDirectoryRows;
+    qint64 replies = 0;
+    for (auto _ : state) {
+        // The configuration group: eight boxes, one byte each.
+        w->ResponseToCVDataAvailable(lastCv, 0, 32);
+        ++replies;
+    }
+    if (list->Cell(kDirectoryRows - 1, 2) != QStringLiteral("Konfiguration")
+        || w->pSemaphoreKonfigKonfigurationCV != lastCv)
+        state.SkipWithError("the reply did not reach the last row of the directory");
+    state.counters["replies"] = double(replies);
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxDirectoryReplyLastOf255Rows)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ================================================================ end of the directory reply
+
+// ================================================================ page clearing at a scan start
+
+// A scan start with "clear values on new search" ticked, on a window that
+// shows a decoder with 64 outputs: the model reset, every page's values
+// emptied and its groups switched off, the outputs list set up anew, and the
+// root-description request handed to the link. Refilling the list between
+// runs is not timed. Target: under 10 ms.
+
+namespace {
+
+constexpr quint32 kClearingUid = 0x5B00;
+constexpr qint64 kOutputRows = 64;
+
+void fillOutputs(ListBoxExt *outputs)
+{
+    outputs->DeleteAllRows();
+    for (qint64 row = 0; row < kOutputRows; ++row) {
+        outputs->AddingRow(QStringLiteral("#%1").arg(row + 1, 2, 10, QLatin1Char('0')));
+        for (qint64 column = 1; column <= 10; ++column) {
+            outputs->SetCell(row, column, QString::number(column));
+            outputs->SetCellTag(row, column, column);
+        }
+    }
+}
+
+void BM_MfxScanStartClearing64Outputs(benchmark::State &state)
+{
+    MfxEnvironment env;
+    if (!env.ok) {
+        state.SkipWithError("the link could not bind its loopback port");
+        return;
+    }
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    w->DetectDeviceConnected();
+    w->SetLocalID(kClearingUid);
+    w->show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    w->pageIdentify->CheckBoxClearValuesOnNewSearch->setChecked(true);
+    ListBoxExt *outputs = w->pageOutputs->ListboxOutputs;
+
+    qint64 starts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillOutputs(outputs);
+        env.sent();
+        state.ResumeTiming();
+        w->MakeBlockbeschreibungMfxRequest(0);
+        ++starts;
+    }
+    if (outputs->ListCount() != 0 || w->pagesLegacy->GroupBoxLegacy(4)->title() != QStringLiteral("#5"))
+        state.SkipWithError("the pages were not cleared");
+    state.counters["starts"] = double(starts);
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxScanStartClearing64Outputs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ================================================================ end of the page clearing at a scan start

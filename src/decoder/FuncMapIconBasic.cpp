@@ -1,5 +1,7 @@
 #include "decoder/FuncMapIconBasic.h"
 
+#include "App.h"
+
 namespace {
 
 // Item data role of a cell's own type; columns without one follow the column.
@@ -53,6 +55,41 @@ ListBox::ColumnType FuncMapIconBasic::CellType(qint64 row, qint64 column) const
     const QTreeWidgetItem *item = rowItem(row);
     const QVariant own = item && column >= 0 ? item->data(int(column), kCellTypeRole) : QVariant();
     return own.isValid() ? ColumnType(own.toInt()) : columnType(column);
+}
+
+qint64 FuncMapIconBasic::GetM4Value(qint64 row, qint64 index) const
+{
+    if (row % 2 != 0 || !rowItem(row) || !rowItem(row + 1))
+        return 0;
+    switch (index) {
+    case 1:
+        return CellTag(row + 1, 3).toLongLong() + (CellCheck(row, MomentaryColumn) ? 128 : 0);
+    case 2:
+        return CellTag(row, 2).toLongLong();
+    case 3:
+        return CellTag(row + 1, 2).toLongLong();
+    default:
+        return 0;
+    }
+}
+
+bool FuncMapIconBasic::IsChanged(qint64 row) const
+{
+    return rowItem(row) && CellTag(row, ChangedColumn).toBool();
+}
+
+void FuncMapIconBasic::MarkAsChanged(qint64 row, bool changed)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (!item)
+        return;
+    SetCellTag(row, ChangedColumn, changed);
+    if (app().gDebugging) {
+        QFont font = item->font(0);
+        font.setItalic(changed);
+        item->setFont(0, font);
+    }
+    ShowRowChanged(row, changed);
 }
 
 bool FuncMapIconBasic::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

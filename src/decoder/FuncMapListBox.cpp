@@ -1,5 +1,7 @@
 #include "decoder/FuncMapListBox.h"
 
+#include "App.h"
+
 #include <array>
 
 namespace {
@@ -100,4 +102,30 @@ void FuncMapListBox::ClearAllValues(bool all)
         SetCellTag(row, ChangedColumn, false);
         ShowRowChanged(row, false);
     }
+}
+
+qint64 FuncMapListBox::GetValueM4(qint64 row, qint64 index, qint64 kind) const
+{
+    if (!rowItem(row) || !byteCodec)
+        return -1;
+    return byteCodec(*this, row, index, kind);
+}
+
+bool FuncMapListBox::IsChanged(qint64 row) const
+{
+    return rowItem(row) && CellTag(row, ChangedColumn).toBool();
+}
+
+void FuncMapListBox::MarkAsChanged(qint64 row, bool changed)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (!item)
+        return;
+    SetCellTag(row, ChangedColumn, changed);
+    if (app().gDebugging) {
+        QFont font = item->font(0);
+        font.setItalic(changed);
+        item->setFont(0, font);
+    }
+    ShowRowChanged(row, changed);
 }

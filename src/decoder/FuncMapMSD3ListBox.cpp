@@ -1,5 +1,9 @@
 #include "decoder/FuncMapMSD3ListBox.h"
 
+#include "App.h"
+
+#include <cmath>
+
 namespace {
 
 constexpr int kColumns = 8;
@@ -35,4 +39,40 @@ void FuncMapMSD3ListBox::ClearAllValues(bool all)
         SetCellTag(row, ChangedColumn, false);
         ShowRowChanged(row, false);
     }
+}
+
+qint64 FuncMapMSD3ListBox::GetValueM4(qint64 row, qint64 column, qint64 unused) const
+{
+    Q_UNUSED(unused);
+    constexpr qint64 kNone = 255;
+    if (!rowItem(row) || column < 1 || column > 3)
+        return kNone;
+    const QString text = Cell(row, column).trimmed();
+    if (text.isEmpty())
+        return column == 2 ? 0 : kNone;
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return kNone;
+    const double whole = std::trunc(number);
+    return whole < 0 || whole > 255 ? kNone : qint64(whole);
+}
+
+bool FuncMapMSD3ListBox::IsChanged(qint64 row) const
+{
+    return rowItem(row) && CellTag(row, ChangedColumn).toBool();
+}
+
+void FuncMapMSD3ListBox::MarkAsChanged(qint64 row, bool changed)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (!item)
+        return;
+    SetCellTag(row, ChangedColumn, changed);
+    if (app().gDebugging) {
+        QFont font = item->font(0);
+        font.setItalic(changed);
+        item->setFont(0, font);
+    }
+    ShowRowChanged(row, changed);
 }

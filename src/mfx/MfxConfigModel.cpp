@@ -11,11 +11,15 @@ bool isBlockType(qint64 k)
 
 MfxConfigModel::MfxConfigModel()
 {
-    // The spare entries start out as a reset would leave a block type.
-    pM4BlockStartCV.fill(-1);
+    // The spare entries stay 0; the block types start out as a reset leaves them.
+    pM4BlockStartCV.fill(0);
     pM4BlockCount.fill(0);
     pM4BlockGroupSize.fill(0);
-    pM4BlockVersionType.fill(1);
+    pM4BlockVersionType.fill(0);
+    for (size_t k = 0; k < size_t(BlockTypeCount); ++k) {
+        pM4BlockStartCV[k] = -1;
+        pM4BlockVersionType[k] = 1;
+    }
     pLegacyGroupStartCV.fill(-1);
     pOffsetSensorCV.fill(-1);
     pSemaphoreServoServoCV.fill(-1);

@@ -1,5 +1,6 @@
 #include "mfx/MfxDirectoryTables.h"
 
+#include "core/Sonderzeichen.h"
 #include "i18n/LanguageApp.h"
 #include "mfx/MfxTexts.h"
 
@@ -16,6 +17,10 @@ enum class When {
     Version2Up,
     // Block version exactly 2 and the CV among the first seventeen rows.
     Version2EarlyRow,
+    Version2,
+    VersionBelow3Not2,
+    VersionBelow3,
+    Version3Up,
 };
 
 struct TableRow
@@ -31,6 +36,7 @@ struct TableRow
     // The name asked in the current language instead of the fixed one.
     QString (*nameText)() = nullptr;
     qint64 M::*codeProperty = nullptr;
+    qint64 element = 0;
 };
 
 using Table = std::vector<TableRow>;
@@ -239,6 +245,217 @@ const Table &mappingInputsTable()
     return table;
 }
 
+// Every known output adds its row to the outputs page; the physical, logical
+// and sound outputs grew a byte each with block version 3.
+MfxEnableCall output(qint64 kind, qint64 count)
+{
+    return {Member::Outputs, {kind, count, 0, 0}};
+}
+
+const Table &outputsTable()
+{
+    static const Table table = {
+        // A version-2 physical output carries one byte more than versions 1 and 0.
+        {16, When::Version2, u"Physical", u"4 Bytes", 4, Effect::None, nullptr, {output(16, 4)}},
+        {16, When::VersionBelow3Not2, u"Physical", u"3 Bytes", 3, Effect::None, nullptr, {output(16, 3)}},
+        {16, When::Version3Up, u"Physical v4", u"6 Bytes", 6, Effect::None, nullptr, {output(16, 6)}},
+        {17, When::VersionBelow3, u"Logical", u"2 Bytes", 2, Effect::None, nullptr, {output(17, 2)}},
+        {17, When::Version3Up, u"Logical v4", u"3 Bytes", 3, Effect::None, nullptr, {output(17, 3)}},
+        {18, When::VersionBelow3, u"Sound", u"2 Bytes", 2, Effect::None, nullptr, {output(18, 2)}},
+        {18, When::Version3Up, u"Sound v4", u"3 Bytes", 3, Effect::None, nullptr, {output(18, 3)}},
+        {19, When::Any, u"Servo v4", u"2 Bytes", 2, Effect::None, nullptr, {output(19, 2)}},
+        {20, When::Any, u"Timer v4", u"2 Bytes", 2, Effect::None, nullptr, {output(20, 2)}},
+        {21, When::Any, u"Light Hobby", u"1 Byte", 1, Effect::None, nullptr, {output(21, 1)}},
+        {22, When::Any, u"'AND' Output v4", u"2 Bytes", 2, Effect::None, nullptr, {output(22, 2)}},
+        {23, When::Any, u"'OR' Output v4", u"2 Bytes", 2, Effect::None, nullptr, {output(23, 2)}},
+        {24, When::Any, u"'XOR' Output v4", u"2 Bytes", 2, Effect::None, nullptr, {output(24, 2)}},
+        {25, When::Any, u"'Flip-Flop' Output v4", u"4 Bytes", 4, Effect::None, nullptr, {output(25, 4)}},
+        {26, When::Any, u"Bus-Function v4", u"2 Bytes", 2, Effect::None, nullptr, {output(26, 2)}},
+    };
+    return table;
+}
+
+MfxEnableCall spieleweltSim(qint64 box, qint64 size)
+{
+    return {Member::SpieleweltSim, {box, size, 0, 0}};
+}
+
+// The page's boxes run in their own order, not the codes'.
+const Table &spieleweltSimTable()
+{
+    static const Table table = {
+        {16, When::Any, u"Fuel actual", u"3 Bytes", 3, Effect::SetPropertyToCv, &M::pSpieleweltSimFuelActualCV,
+         {spieleweltSim(1, 3)}},
+        {17, When::Any, u"Fuel capacity", u"6 Bytes", 6, Effect::SetPropertyToCv, &M::pSpieleweltSimFuelCapacityCV,
+         {spieleweltSim(2, 6)}},
+        {18, When::Any, u"Consump. rate", u"3 Bytes", 3, Effect::SetPropertyToCv, &M::pSpieleweltSimFuelFaktorCV,
+         {spieleweltSim(3, 3)}},
+        {19, When::Any, u"Fuel reserve", u"3 Bytes", 3, Effect::SetPropertyToCv,
+         &M::pSpieleweltSimNotlaufschwelleCV, {spieleweltSim(5, 3)}},
+        {20, When::Any, u"Speed empty", u"2 Bytes", 2, Effect::SetPropertyToCv,
+         &M::pSpieleweltSimNotlaufgeschwindigkeitCV, {spieleweltSim(6, 2)}},
+        {21, When::Any, u"Seconds", u"4 Bytes", 4, Effect::SetPropertyToCv, &M::pSpieleweltSimFahrdauerCV,
+         {spieleweltSim(7, 4)}},
+        {22, When::Any, u"Distance", u"4 Bytes", 4, Effect::SetPropertyToCv, &M::pSpieleweltSimWegstreckeCV,
+         {spieleweltSim(8, 4)}},
+        {23, When::Any, u"Last", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSpieleweltSimLastCV,
+         {spieleweltSim(9, 2)}},
+        {24, When::Any, u"Gear", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSpieleweltSimGearCV,
+         {spieleweltSim(10, 2)}},
+        {25, When::Any, u"Fuel intervall", u"2 Bytes", 2, Effect::SetPropertyToCv,
+         &M::pSpieleweltSimFuelIntervallCV, {spieleweltSim(4, 2)}},
+        {26, When::Any, u"Plus-Mode", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSpieleweltSimPlusModeCV,
+         {spieleweltSim(0, 1)}},
+        {27, When::Any, u"Fahrpulttyp", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSpieleweltSimFahrpulttypCV,
+         {spieleweltSim(11, 2)}},
+    };
+    return table;
+}
+
+MfxEnableCall semaphoreKonfig(qint64 first, qint64 last, qint64 index, qint64 count)
+{
+    return {Member::SemaphoreKonfig, {first, last, index, count}};
+}
+
+// The umlaut is one of the shared letters, set only once the program starts.
+QString fluegelOffsetName()
+{
+    return QStringLiteral("Fl") + Sonderzeichen::ckue + QStringLiteral("gel-Offset");
+}
+
+QString fluegelKalibrierungName()
+{
+    return QStringLiteral("Fl") + Sonderzeichen::ckue + QStringLiteral("gel-Kalibrierung");
+}
+
+QString stuetzProIntName()
+{
+    return QStringLiteral("St") + Sonderzeichen::ckue + QStringLiteral("tz. pro Int.");
+}
+
+// A group of one-byte values spreads over consecutive boxes, one index each; a
+// group taken as one value binds one box to all its bytes. The automatons are
+// named only. The turntable's polarity group has no code of its own: nothing
+// reads or writes it, so it is not listed.
+const Table &semaphoreKonfigTable()
+{
+    static const Table table = {
+        {16, When::Any, u"Flags", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSemaphoreKonfigFlagsCV,
+         {semaphoreKonfig(3, 3, 1, 1)}},
+        {17, When::Any, u"Address", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSemaphoreKonfigAddrCV,
+         {semaphoreKonfig(0, 0, 1, 2)}},
+        {18, When::Any, u"Count subaddr.", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSemaphoreKonfigSubAddrCV,
+         {semaphoreKonfig(2, 2, 1, 1)}},
+        {19, When::Any, u"Automaten", u"4 Bytes", 4},
+        {20, When::Any, u"Automat-Typ", u"1 Byte", 1},
+        {21, When::Any, u"Bewegungsmuster", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSemaphoreKonfigBewegungCV,
+         {semaphoreKonfig(15, 15, 1, 1)}},
+        {22, When::Any, u"LED-PWM", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSemaphoreKonfigLEDPWMCV,
+         {semaphoreKonfig(4, 4, 1, 1)}},
+        {23, When::Any, nullptr, u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSemaphoreKonfigFluegelOffsetCV,
+         {semaphoreKonfig(16, 17, 1, 1)}, &fluegelOffsetName},
+        {24, When::Any, nullptr, u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSemaphoreKonfigFluegelKalibrCV,
+         {semaphoreKonfig(18, 19, 1, 1)}, &fluegelKalibrierungName},
+        {25, When::Any, u"Signaltyp", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pSemaphoreKonfigMastTypCV,
+         {semaphoreKonfig(5, 6, 1, 1)}},
+        {32, When::Any, u"Konfiguration", u"8 Bytes", 8, Effect::SetPropertyToCv,
+         &M::pSemaphoreKonfigKonfigurationCV, {semaphoreKonfig(7, 14, 1, 1)}},
+        {33, When::Any, u"Vorsignal-Addr.", u"2 Bytes", 2, Effect::SetPropertyToCv,
+         &M::pSemaphoreKonfigVorsignalAddrCV, {semaphoreKonfig(1, 1, 1, 2)}},
+        {34, When::Any, u"Modus Preset M83", u"1 Byte", 1, Effect::SetPropertyToCv,
+         &M::pSemaphoreKonfigModusPresetM83CV, {semaphoreKonfig(20, 20, 1, 1)}},
+        {35, When::Any, u"Turnt. sidings", u"30 Bytes", 30, Effect::SetPropertyToCv,
+         &M::pSemaphoreKonfigDrehscheibeAnschluesseCV, {semaphoreKonfig(22, 22, 1, 30)}},
+        {36, When::Any, u"Turnt. position", u"2 Bytes", 2, Effect::SetPropertyToCv,
+         &M::pSemaphoreKonfigDrehscheibePositionCV, {semaphoreKonfig(21, 21, 1, 2)}},
+    };
+    return table;
+}
+
+MfxEnableCall semaphoreServo(qint64 box, qint64 count)
+{
+    return {Member::SemaphoreServo, {box, box, count, 0}};
+}
+
+const Table &servoTable()
+{
+    static const Table table = {
+        {16, When::Any, nullptr, u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSemaphoreServoStuetzProIntCV,
+         {semaphoreServo(0, 1)}, &stuetzProIntName},
+        {17, When::Any, u"Servo left", u"32 Bytes", 32, Effect::SetServoToCv, nullptr, {semaphoreServo(1, 32)},
+         nullptr, nullptr, 0},
+        {18, When::Any, u"Servo right", u"32 Bytes", 32, Effect::SetServoToCv, nullptr, {semaphoreServo(2, 32)},
+         nullptr, nullptr, 1},
+    };
+    return table;
+}
+
+MfxEnableCall telemetry(qint64 box, qint64 count)
+{
+    return {Member::Telemetry, {box, count, 0, 0}};
+}
+
+const Table &telemetryTable()
+{
+    static const Table table = {
+        {16, When::Any, u"Betriebsdauer", u"4 Bytes", 4, Effect::SetPropertyToCv, &M::pTelemetryBetriebsdauerCV,
+         {telemetry(0, 4)}},
+        {17, When::Any, u"Fahrdauer", u"4 Bytes", 4, Effect::SetPropertyToCv, &M::pTelemetryFahrdauerCV,
+         {telemetry(1, 4)}},
+        {18, When::Any, u"Wegstrecke", u"4 Bytes", 4, Effect::SetPropertyToCv, &M::pTelemetryWegstreckeCV,
+         {telemetry(2, 4)}},
+        {19, When::Any, u"Empfangsfehler", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pTelemetryEmpfangsfehlerCV,
+         {telemetry(3, 2)}},
+    };
+    return table;
+}
+
+MfxEnableCall energy(qint64 group, qint64 count)
+{
+    return {Member::Energy, {group, count, 0, 0}};
+}
+
+const Table &energyTable()
+{
+    static const Table table = {
+        {16, When::Any, u"Energy Flags", u"4 Bytes", 4, Effect::SetPropertyToCv, &M::pEnergyConfigFlagsCV,
+         {energy(0, 4)}},
+        {17, When::Any, u"Energy Wege", u"3 Bytes", 3, Effect::SetPropertyToCv, &M::pEnergyWegeCV, {energy(1, 3)}},
+        {18, When::Any, u"Energy Zeiten", u"3 Bytes", 3, Effect::SetPropertyToCv, &M::pEnergyZeitenCV,
+         {energy(2, 3)}},
+        // The level is kept where the energy page's values look for the factor.
+        {19, When::Any, u"Energy Pegel", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pEnergyFaktorCV,
+         {energy(3, 1)}},
+        {20, When::Any, u"Energy WaitBuffer", u"2 Bytes", 2, Effect::SetPropertyToCv, &M::pEnergyWaitCV,
+         {energy(4, 2)}},
+    };
+    return table;
+}
+
+MfxEnableCall susi(qint64 group, qint64 count)
+{
+    return {Member::SUSI, {group, count, 0, 0}};
+}
+
+// The slaves take the page's last three groups, the CV 1020 and 1021 groups
+// the two after the participant number.
+const Table &susiTable()
+{
+    static const Table table = {
+        {16, When::Any, u"Susi Teilnehmer", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSusiTeilnehmerNrCV,
+         {susi(0, 1)}},
+        {17, When::Any, u"Susi Slave #1", u"40 Bytes", 40, Effect::SetSusiSlaveToCv, nullptr, {susi(3, 40)}, nullptr,
+         nullptr, 1},
+        {18, When::Any, u"Susi Slave #2", u"40 Bytes", 40, Effect::SetSusiSlaveToCv, nullptr, {susi(4, 40)}, nullptr,
+         nullptr, 2},
+        {19, When::Any, u"Susi Slave #3", u"40 Bytes", 40, Effect::SetSusiSlaveToCv, nullptr, {susi(5, 40)}, nullptr,
+         nullptr, 3},
+        {20, When::Any, u"Susi CV 1020", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSusiCV1020CV, {susi(1, 1)}},
+        {21, When::Any, u"Susi CV 1021", u"1 Byte", 1, Effect::SetPropertyToCv, &M::pSusiCV1021CV, {susi(2, 1)}},
+    };
+    return table;
+}
+
 const Table *tableOf(qint64 block)
 {
     switch (block) {
@@ -249,6 +466,13 @@ const Table *tableOf(qint64 block)
     case 4: return &functionMappingTable();
     case 5: return &functionSetTable();
     case 6: return &mappingInputsTable();
+    case 7: return &outputsTable();
+    case 8: return &spieleweltSimTable();
+    case 9: return &semaphoreKonfigTable();
+    case 10: return &servoTable();
+    case 11: return &telemetryTable();
+    case 12: return &energyTable();
+    case 13: return &susiTable();
     default: return nullptr;
     }
 }
@@ -260,6 +484,10 @@ bool applies(When when, const MfxDirectoryContext &context)
     case When::VersionBelow2: return context.version < 2;
     case When::Version2Up: return context.version >= 2;
     case When::Version2EarlyRow: return context.version == 2 && context.row <= 16;
+    case When::Version2: return context.version == 2;
+    case When::VersionBelow3Not2: return context.version < 3 && context.version != 2;
+    case When::VersionBelow3: return context.version < 3;
+    case When::Version3Up: return context.version >= 3;
     }
     return false;
 }
@@ -288,6 +516,7 @@ MfxDirectoryEntry mfxDirectoryEntry(qint64 block, qint64 code, const MfxDirector
         entry.effect = row.effect;
         entry.property = row.property;
         entry.codeProperty = row.codeProperty;
+        entry.element = row.element;
         entry.calls = row.calls;
         break;
     }
@@ -321,6 +550,14 @@ qint64 applyMfxDirectoryEntry(MfxConfigModel &model, qint64 code, const MfxDirec
         }
         return -1;
     }
+    case Effect::SetServoToCv:
+        if (entry.element >= 0 && entry.element < qint64(model.pSemaphoreServoServoCV.size()))
+            model.pSemaphoreServoServoCV[size_t(entry.element)] = cv;
+        return -1;
+    case Effect::SetSusiSlaveToCv:
+        if (entry.element >= 0 && entry.element < qint64(model.pSusiSlaveCV.size()))
+            model.pSusiSlaveCV[size_t(entry.element)] = cv;
+        return -1;
     case Effect::ClearSensorAtCounter: {
         const qint64 n = model.pOffsetSensorCVCounter;
         if (n >= 0 && n < qint64(model.pOffsetSensorCV.size()))

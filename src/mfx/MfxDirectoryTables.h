@@ -2,10 +2,6 @@
 // type, read by the directory scan to name a CV's row, record the group's CV in
 // the configuration model and pick the page controls the group enables.
 // Widget-free: the window turns each enabling call into its member call.
-//
-// The tables of the motor, legacy, misc, sound, function-mapping, function-set
-// and mapping-inputs blocks are here; the later blocks have none yet, so every
-// code of theirs reads as unknown.
 #pragma once
 
 #include "mfx/MfxConfigModel.h"
@@ -22,14 +18,21 @@
 struct MfxEnableCall
 {
     enum class Member {
-        Motor,        // EnableGroupBoxMotor(cv, a0 first, a1 last, a2 index, a3 count, on)
-        Legacy,       // EnableGroupBoxLegacy(group, cv, a0 first, a1 last, a2 count, a3 type, on)
-        Misc,         // EnableGroupBoxMisc(a0 box, cv, a1 index, a2 count, on)
-        Sound,        // EnableGroupBoxSound(a0 box, cv, a1 index, on)
-        Timer,        // EnableGroupBoxTimer(cv, a0 first, a1 last, on)
-        Random,       // EnableGroupBoxRandom(cv, a0 first, a1 last, on)
-        CmdAnalog,    // EnableGroupBoxCmdAnalog(cv, a0 index, a1 count, on)
-        SoundCaption, // caption of sound group box a0 = caption()
+        Motor,           // EnableGroupBoxMotor(cv, a0 first, a1 last, a2 index, a3 count, on)
+        Legacy,          // EnableGroupBoxLegacy(group, cv, a0 first, a1 last, a2 count, a3 type, on)
+        Misc,            // EnableGroupBoxMisc(a0 box, cv, a1 index, a2 count, on)
+        Sound,           // EnableGroupBoxSound(a0 box, cv, a1 index, on)
+        Timer,           // EnableGroupBoxTimer(cv, a0 first, a1 last, on)
+        Random,          // EnableGroupBoxRandom(cv, a0 first, a1 last, on)
+        CmdAnalog,       // EnableGroupBoxCmdAnalog(cv, a0 index, a1 count, on)
+        SoundCaption,    // caption of sound group box a0 = caption()
+        Outputs,         // EnableOutputs(cv, cv - start of block 7, a0 kind, a1 count)
+        SpieleweltSim,   // EnableGroupBoxSpieleweltSim(a0 box, cv, a1 size, on)
+        SemaphoreKonfig, // EnableGroupBoxSemaphoreKonfig(cv, a0 first, a1 last, a2 index, a3 count, on)
+        SemaphoreServo,  // EnableGroupBoxSemaphoreServo(cv, a0 first, a1 last, a2 count, on)
+        Telemetry,       // EnableGroupBoxTelemetry(a0 box, cv, a1 count, on)
+        Energy,          // EnableGroupBoxEnergy(a0 group, cv, a1 count, on)
+        SUSI,            // EnableGroupBoxSUSI(a0 group, cv, a1 count, on)
     };
     Member member;
     std::array<qint64, 4> args{};
@@ -48,6 +51,8 @@ enum class MfxGroupEffect {
     LastLegacyGroup,       // the group belongs to the legacy group opened last
     RecordSensor,          // the next sensor entry = cv, while one is free
     ClearSensorAtCounter,  // the sensor entry at the counter = -1
+    SetServoToCv,          // pSemaphoreServoServoCV(element) = cv
+    SetSusiSlaveToCv,      // pSusiSlaveCV(element) = cv
 };
 
 // The facts the choice of a row depends on besides the code.
@@ -70,6 +75,8 @@ struct MfxDirectoryEntry
     qint64 MfxConfigModel::*property = nullptr;
     // A second property that keeps the code itself (the sound mode).
     qint64 MfxConfigModel::*codeProperty = nullptr;
+    // The array element of SetServoToCv and SetSusiSlaveToCv.
+    qint64 element = 0;
     // In the order the window makes them, after the model has its CVs.
     std::vector<MfxEnableCall> calls;
 };
@@ -77,7 +84,7 @@ struct MfxDirectoryEntry
 // The entry of one code in the directory of block type k (0..13); any block
 // type without a table, and any code its table lacks, gives the unknown entry.
 // Names are the system's fixed texts, but for the sound volume, which is asked
-// in the current language.
+// in the current language, and the names with an umlaut, joined when asked.
 MfxDirectoryEntry mfxDirectoryEntry(qint64 block, qint64 code, const MfxDirectoryContext &context);
 
 // Puts the entry's group into the model for the CV: its properties, a legacy

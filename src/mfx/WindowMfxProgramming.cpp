@@ -238,6 +238,8 @@ WindowMfxProgramming::WindowMfxProgramming()
     connect(PagePanelCV, &QStackedWidget::currentChanged, this, [this] { PagePanelCV_Change(); });
     ConnectRequestControls();
     ConnectScanControls();
+    ConnectListWriteControls();
+    ConnectOutputsAndReadSequenceControls();
 
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -494,21 +496,9 @@ void WindowMfxProgramming::menuAction(const QString &name)
 // Stand-in until the sidings list is built.
 void WindowMfxProgramming::InitListBoxSemaphoreKonfigSidings() {}
 
-// Stand-ins until the clearing of the pages is built.
-void WindowMfxProgramming::ClearAllVersionStringCVs() {}
-void WindowMfxProgramming::ClearAllNameAndUserCVInputFields() {}
-void WindowMfxProgramming::ClearAllTargetCVInputFields() {}
-void WindowMfxProgramming::ClearAllMotorCVInputFields() {}
-void WindowMfxProgramming::ClearAllTimerCVInputFields() {}
+// Stand-ins until the clearings of the random group, the energy page and the
+// SUSI page are built.
 void WindowMfxProgramming::ClearAllRandomCVInputFields() {}
-void WindowMfxProgramming::ClearAllLegacyCVInputFields() {}
-void WindowMfxProgramming::ClearAllMiscCVInputFields() {}
-void WindowMfxProgramming::ClearAllSpieleweltSimCVInputFields() {}
-void WindowMfxProgramming::ClearAllSoundCVInputFields() {}
-void WindowMfxProgramming::ClearAllOutputsCVs() {}
-void WindowMfxProgramming::ClearAllSemaphoreAndServoCVInputFields() {}
-void WindowMfxProgramming::ClearAllAnalogCmdInfoCVs() {}
-void WindowMfxProgramming::ClearAllTelemetryCVInputFields() {}
 void WindowMfxProgramming::ClearAllEnergyCVInputFields() {}
 void WindowMfxProgramming::ClearAllSusiCVInputFields() {}
 

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -163,20 +164,7 @@ public:
     // Stand-ins until the sidings list, the page clearings, the text size and
     // the layout pass are built (WindowMfxProgramming.cpp).
     void InitListBoxSemaphoreKonfigSidings();
-    void ClearAllVersionStringCVs();
-    void ClearAllNameAndUserCVInputFields();
-    void ClearAllTargetCVInputFields();
-    void ClearAllMotorCVInputFields();
-    void ClearAllTimerCVInputFields();
     void ClearAllRandomCVInputFields();
-    void ClearAllLegacyCVInputFields();
-    void ClearAllMiscCVInputFields();
-    void ClearAllSpieleweltSimCVInputFields();
-    void ClearAllSoundCVInputFields();
-    void ClearAllOutputsCVs();
-    void ClearAllSemaphoreAndServoCVInputFields();
-    void ClearAllAnalogCmdInfoCVs();
-    void ClearAllTelemetryCVInputFields();
     void ClearAllEnergyCVInputFields();
     void ClearAllSusiCVInputFields();
     // The window's text size; the page list holds the current one.
@@ -443,14 +431,6 @@ public:
     // its controls; while a scan runs, asks for the next CV, starts the next
     // chosen block or ends the scan.
     void SetMFXZeroIndex(qint64 cv, qint64 value);
-    // Stand-in until the read sequences are built: only signals that the
-    // basic values would be read now.
-    void ReadBasicM4LocoValues();
-
-Q_SIGNALS:
-    // The basic-value read at a scan's end begins; lets the end of a scan be
-    // followed before the read sequences exist.
-    void basicValueReadStarted();
 
 private:
     void setMFXBlockGroupTypeCode(qint64 block, qint64 cv, qint64 code);
@@ -546,4 +526,176 @@ private:
     // Read and write mapping wait for a decoder type; the icons can always be
     // read once a function is known.
     void enableMappingButtons();
+
+public:
+
+    // ------------------------------------------------ directories 7-13
+    // (WindowMfxProgrammingDirectory.cpp, MfxDirectoryTables.cpp)
+
+    // Energy groups 0 to 4: the box on or off and its pairs bound one byte
+    // each from index 1 (group 0 also its 32 bit boxes); count is not used.
+    // Any other group: nothing.
+    void EnableGroupBoxEnergy(qint64 group, qint64 cv, qint64 count, bool enabled);
+    // SUSI groups 0 to 5: the box on or off and its pair bound to count bytes
+    // from index 1; groups 3 to 5 also switch their value list. Any other
+    // group: nothing.
+    void EnableGroupBoxSUSI(qint64 group, qint64 cv, qint64 count, bool enabled);
+
+public:
+
+    // ------------------------------------------------ converters and clearings
+    // (WindowMfxProgrammingConverters.cpp, MfxValueConverters.cpp,
+    // WindowMfxProgrammingClearing.cpp)
+
+    // An MM2 address 0..255 and the legacy byte that stores it, both ways;
+    // -1 for a number outside 0..255.
+    static qint64 AdresseMM2ToCVmfx(qint64 address);
+    static qint64 CVmfxToAdresseMM2(qint64 byte);
+    // One byte of a size-byte number (position 1 the most significant) into
+    // the field that shows the whole number in decimal; its other bytes keep
+    // what the field held. Nothing for no field or a position outside 1..size.
+    void FillEditFieldWithNumericalBigEndian(QLineEdit *field, qint64 size, qint64 position, qint64 value);
+    // The gear field from the two gear-ratio bytes, in the byte order the
+    // little-endian check box chooses.
+    void AdjustMotorGearByteToLittleEndian();
+    // Shows the first template the speed table equals as active, or, when it
+    // equals none, the one shown so far as inactive again.
+    void CheckListBoxCVSpeedForTemplate();
+    // The address in decimal into the address field; flag is not used.
+    void ChangeLokAdresse(qint64 address, bool flag);
+    // Nothing to ask yet: 0.
+    qint64 AskForAddressViaPopupMenuWithIcons();
+
+    // The page clearings: each empties one page's (or part's) values and
+    // switches its group boxes off, unbinding their read/write pairs. Lists
+    // keep their rows and the cells that name them; nothing of the model or
+    // the window's state changes.
+    void ClearAllAnalogCmdInfoCVs();
+    // Edit fields 0 to 63: the wider groups of a later decoder use 32 to 63.
+    void ClearAllLegacyCVInputFields();
+    void ClearAllMiscCVInputFields();
+    // Sliders 18 to 24 and 29 are not plain values and keep their places.
+    void ClearAllMotorCVInputFields();
+    void ClearAllNameAndUserCVInputFields();
+    void ClearAllOutputsCVs();
+    void ClearAllSemaphoreAndServoCVInputFields();
+    void ClearAllSoundCVInputFields();
+    void ClearAllSpieleweltSimCVInputFields();
+    void ClearAllTargetCVInputFields();
+    void ClearAllTelemetryCVInputFields();
+    void ClearAllTimerCVInputFields();
+    void ClearAllVersionStringCVs();
+    // The multi-station announcement byte: low nibble the station count, bits
+    // 4 to 6 the three station boxes, the byte itself in its field.
+    // Stand-in until the sound page's value decoders are built.
+    void SetEditFieldSoundCVMultibahnhofAnsage(qint64 value);
+
+public:
+
+    // ------------------------------------------- outputs and read sequences
+    // (WindowMfxProgrammingOutputs.cpp, MfxOutputKinds.cpp,
+    // WindowMfxProgrammingReadSequences.cpp)
+
+    // The row of the output at cv in ListboxOutputs, appended when there is
+    // none yet: "#NN" from number (its place in the outputs block), kind text
+    // and name, byte count, and the value columns the kind has no use for
+    // made plain. A name's running number is the row's place among the rows
+    // of its kind; a kind outside 16..26 writes column 0 only.
+    void EnableOutputs(qint64 cv, qint64 number, qint64 kind, qint64 count);
+    // The user may not edit a plain cell, whatever its column allows.
+    static bool IsOutputsCellPlain(const ListBoxExt *list, qint64 row, qint64 column);
+
+    // Name, target, analog-command information (when the decoder has it) and
+    // function icons, one step after the other; each step waits on the tick
+    // clock until its replies turned the busy indicator off, a step still busy
+    // after App.gDelayTicksBetweenMfxCVRead is reported as a read time-out of
+    // its CV and index. A Cancel during the name step ends the sequence.
+    void ReadBasicM4LocoValues();
+    // One request per output row (its CV and byte count from the row's tags),
+    // App.gDelayTicksBetweenMfxCVRead apart; the replies are not awaited. A
+    // Cancel during a pause ends it.
+    void ReadAllOutputsGroupEntries();
+    // The blocks a scan reads: 0 those of a locomotive decoder, 1 those of an
+    // accessory decoder, anything else none of them.
+    void SetAreasToReadToDecoderType(qint64 kind);
+    // Clear on a new search, function mapping and basic values only.
+    void PrepareWindowForM4LocoDataRetrieve();
+
+    // The read actions the basic-value sequence pushes. Root information 0
+    // name, 1 user, 2 target: its fields emptied, then its bytes asked for;
+    // a group the decoder lacks only beeps.
+    void PushButtonRootInfoReadCV_Action(qint64 index);
+    void PushButtonM4CmdAnalogInfoScan_Action();
+    void PushButtonMappingReadIconCVs_Action();
+    // Read all outputs: the old values go first.
+    void PushButtonOutputsReadAllCVs_Action();
+    void RadioButtonM4RootReadLocoOrSignal_Action(qint64 index);
+    // Connects Read all outputs and the decoder-kind radio buttons; the
+    // constructor calls it once.
+    void ConnectOutputsAndReadSequenceControls();
+
+Q_SIGNALS:
+    // The basic-value read of a scan's end begins.
+    void basicValueReadStarted();
+
+public:
+
+    // ---------------------------------------------------------- list writes
+    // (WindowMfxProgrammingListWrites.cpp, MfxListWrites.cpp)
+    //
+    // The write buttons of the mapping, outputs, servo and speed-table pages:
+    // the rows to write, byte by byte, each a confirmed write of one write
+    // operation. A row loses its changed mark only when every byte it holds
+    // went out and the decoder confirmed each; otherwise it keeps the mark and
+    // the status line names it at the end. While a list write runs, any other
+    // transfer of the window is refused with a beep.
+
+    // The mapping page's write button: selects exactly the changed rows of the
+    // icon list and of the mapping list of the block's version, then writes.
+    void SendAllChangedMappingMFXValues();
+    // The selected 16-function rows, bytes by the decoder type chosen in
+    // PopupMenuM4FuncMapping, then the selected icon pairs.
+    void SendAllSelectedMapping16MFXValues();
+    // The selected 64-function rows (three bytes from the row's first index),
+    // then the selected icon pairs.
+    void SendAllSelectedMapping64MFXValues();
+    // The outputs page's write button: the changed rows become the selection.
+    void SendAllChangedOutputsMFXValues();
+    void SendAllSelectedOutputsMFXValues();
+    // The selected rows of servo list servo (0 or 1), row r to index r + 1.
+    void SendAllServoListMFXValues(qint64 servo);
+    // The selected speed steps 2 to 27, row r to index r + 2; steps 1 and 28
+    // alone are refused.
+    void SendAllSpeedTableMFXValues();
+
+    // Byte k of an outputs row, from the cell its kind keeps it in (an empty
+    // cell reads 0); -1 for a byte the row keeps no value for and a row
+    // outside the list: such a byte is never written.
+    qint64 ListBoxOutputsGetM4Value(qint64 row, qint64 k) const;
+    // An outputs row's changed flag (tag of column 10); false outside the list.
+    bool ListBoxOutputsIsChanged(qint64 row) const;
+    void ListboxOutputsMarkAsChanged(qint64 row, bool changed);
+
+    bool listWriteRunning() const { return m_listWriteRunning; }
+    // True, with a beep, while a list write runs: the caller starts nothing.
+    bool refuseDuringListWrite();
+    // Connects the four pages' write buttons; the constructor calls it once.
+    void ConnectListWriteControls();
+
+private:
+    struct ListWritePass;
+    struct ListWriteReport;
+    // A list write the user starts: refused while any write runs; else the
+    // cancel flag of an earlier Cancel is cleared.
+    bool beginListWrite();
+    // The steps before the first byte: target, address, selection, link.
+    // The operation when rows are to be written; nullptr when a guard ended
+    // the write (busy indicator off).
+    std::unique_ptr<WriteOperation> openListWrite(bool targetFound, const std::function<bool()> &anySelected,
+                                                  const std::function<bool()> &selectionAccepted = {});
+    void runListWritePass(WriteOperation &operation, const ListWritePass &pass, ListWriteReport &report);
+    void writeListRow(WriteOperation &operation, const ListWritePass &pass, qint64 row, ListWriteReport &report);
+    void showListWriteReport(const ListWriteReport &report);
+
+    bool m_listWriteRunning = false;
 };

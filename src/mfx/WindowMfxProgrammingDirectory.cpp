@@ -4,9 +4,13 @@
 #include "mfx/WindowMfxProgramming.h"
 
 #include "core/ListBoxExt.h"
+#include "decoder/CVReadWritePushButton.h"
+#include "decoder/SUSIListBox.h"
 #include "mfx/MfxDirectoryTables.h"
+#include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageSound.h"
+#include "mfx/MfxPageSusi.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -93,6 +97,61 @@ void WindowMfxProgramming::makeDirectoryEnableCall(const MfxEnableCall &call, qi
         if (QGroupBox *box = pageSound ? pageSound->GroupBoxSound(a[0]) : nullptr)
             box->setTitle(call.caption ? call.caption() : QString());
         return;
+    case Member::Outputs: EnableOutputs(cv, cv - GetBlockStartCV(7), a[0], a[1]); return;
+    case Member::SpieleweltSim: EnableGroupBoxSpieleweltSim(a[0], cv, a[1], true); return;
+    case Member::SemaphoreKonfig: EnableGroupBoxSemaphoreKonfig(cv, a[0], a[1], a[2], a[3], true); return;
+    case Member::SemaphoreServo: EnableGroupBoxSemaphoreServo(cv, a[0], a[1], a[2], true); return;
+    case Member::Telemetry: EnableGroupBoxTelemetry(a[0], cv, a[1], true); return;
+    case Member::Energy: EnableGroupBoxEnergy(a[0], cv, a[1], true); return;
+    case Member::SUSI: EnableGroupBoxSUSI(a[0], cv, a[1], true); return;
+    }
+}
+
+namespace {
+
+void bindEnergyPair(MfxPageEnergy *page, qint64 pair, qint64 cv, qint64 index, bool enabled)
+{
+    if (CVReadWritePushButton *read = page->PushButtonEnergyReadCV(pair))
+        read->SetToM4CV(cv, index, 1, enabled);
+    if (CVReadWritePushButton *write = page->PushButtonEnergyWriteCV(pair))
+        write->SetToM4CV(cv, index, 1, enabled);
+}
+
+} // namespace
+
+void WindowMfxProgramming::EnableGroupBoxEnergy(qint64 group, qint64 cv, qint64 count, bool enabled)
+{
+    Q_UNUSED(count) // every pair stands for one byte
+    // The first pair of each group, and how many follow it.
+    static constexpr qint64 firstPair[] = {0, 4, 7, 10, 11};
+    static constexpr qint64 pairCount[] = {4, 3, 3, 1, 2};
+    if (!pageEnergy || group < 0 || group > 4)
+        return;
+    if (QGroupBox *box = pageEnergy->GroupBoxEnergy(group))
+        box->setEnabled(enabled);
+    for (qint64 k = 0; k < pairCount[group]; ++k)
+        bindEnergyPair(pageEnergy, firstPair[group] + k, cv, 1 + k, enabled);
+    if (group == 0) {
+        for (QCheckBox *bit : pageEnergy->CheckBoxBufferEnergyCV) {
+            if (bit)
+                bit->setEnabled(enabled);
+        }
+    }
+}
+
+void WindowMfxProgramming::EnableGroupBoxSUSI(qint64 group, qint64 cv, qint64 count, bool enabled)
+{
+    if (!pageSusi || group < 0 || group > 5)
+        return;
+    if (QGroupBox *box = pageSusi->GroupBoxSUSI(group))
+        box->setEnabled(enabled);
+    if (CVReadWritePushButton *read = pageSusi->PushButtonSusiReadCV(group))
+        read->SetToM4CV(cv, 1, count, enabled);
+    if (CVReadWritePushButton *write = pageSusi->PushButtonSusiWriteCV(group))
+        write->SetToM4CV(cv, 1, count, enabled);
+    if (group >= 3) {
+        if (SUSIListBox *list = pageSusi->ListboxSusiCV(group))
+            list->setEnabled(enabled);
     }
 }
 
@@ -147,11 +206,4 @@ void WindowMfxProgramming::continueDirectoryScan(qint64 block, qint64 cv)
             return;
     }
     thisReadingIsPending = false;
-}
-
-void WindowMfxProgramming::ReadBasicM4LocoValues()
-{
-    // Stand-in until the read sequences are built: it only tells that the
-    // sequence would start now.
-    Q_EMIT basicValueReadStarted();
 }

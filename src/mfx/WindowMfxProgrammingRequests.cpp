@@ -150,6 +150,9 @@ void WindowMfxProgramming::InitPrivateLastGetCV()
 
 void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint64 index, qint64 count)
 {
+    // A read inside a list write's wait would share its busy indicator.
+    if (refuseDuringListWrite())
+        return;
     pLastGetCVCalltype = callType;
     pLastGetCVVehicleID = uid;
     pLastGetCVnumber = cv;
@@ -207,6 +210,8 @@ void WindowMfxProgramming::BeginUserRead()
 
 void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool addToDirectory)
 {
+    if (refuseDuringListWrite())
+        return;
     HinweisTextSchreibErfolg->clear();
     if (thisUsercancelOccured)
         return;
@@ -229,6 +234,8 @@ void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool 
 
 void WindowMfxProgramming::MakeMultipleCVMfxRequest(qint64 cv, qint64 index, qint64 count)
 {
+    if (refuseDuringListWrite())
+        return;
     HinweisTextSchreibErfolg->clear();
     if (thisUsercancelOccured)
         return;
@@ -237,6 +244,8 @@ void WindowMfxProgramming::MakeMultipleCVMfxRequest(qint64 cv, qint64 index, qin
 
 void WindowMfxProgramming::MakeBlockbeschreibungMfxRequest(qint64 cv)
 {
+    if (refuseDuringListWrite())
+        return;
     if (cv == 0) {
         InitPrivateM4CVProperties();
         ReInitListBoxM4RootBlockbeschreibung();
@@ -270,6 +279,8 @@ void WindowMfxProgramming::MakeBlockbeschreibungMfxRequest(qint64 cv)
 
 void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
 {
+    if (refuseDuringListWrite())
+        return;
     if (pActiveSpeedTableTemplate >= 0)
         SetSpeedTableTemplateCanvasActive(pActiveSpeedTableTemplate, false, false);
     ReInitListBoxSpeed(true);
@@ -292,6 +303,8 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
 
 void WindowMfxProgramming::MakeAllServoListMFXRequest(qint64 servo)
 {
+    if (refuseDuringListWrite())
+        return;
     ReInitListBoxServo(servo, true);
     HinweisTextSchreibErfolg->clear();
     if (servo < 0 || servo >= qint64(pSemaphoreServoServoCV.size()))
@@ -303,6 +316,8 @@ void WindowMfxProgramming::MakeAllServoListMFXRequest(qint64 servo)
 
 void WindowMfxProgramming::MakeEnableSemaphoreMFXRequest()
 {
+    if (refuseDuringListWrite())
+        return;
     const MfxLink link = MfxLink::choose(thisDeviceConnected);
     if (!link.deviceSupported()) {
         ShowErrorDeviceNotSupported();
@@ -316,6 +331,8 @@ void WindowMfxProgramming::MakeEnableSemaphoreMFXRequest()
 
 void WindowMfxProgramming::MakeCVZeroMfxRequest(qint64 first, qint64 count)
 {
+    if (refuseDuringListWrite())
+        return;
     HinweisTextSchreibErfolg->clear();
     if (PushButtonM4Cancel)
         PushButtonM4Cancel->setEnabled(true);

@@ -49,6 +49,12 @@ WindowMfxProgramming::WriteOperation::WriteOperation(WindowMfxProgramming &windo
     : m_window(&window)
 {
     window.m_writeOperations.append(this);
+    // A byte sent inside a list write's wait would end the wait of the list
+    // write's byte: the operation is refused and writes nothing.
+    if (window.refuseDuringListWrite()) {
+        m_stopped = true;
+        return;
+    }
     window.HinweisTextSchreibErfolg->clear();
     const qint64 uid = window.GetLocalID();
     m_timeoutTicks =
@@ -174,6 +180,8 @@ void WindowMfxProgramming::SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 
 
 void WindowMfxProgramming::SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count, const QString &hexText)
 {
+    if (refuseDuringListWrite())
+        return;
     if (cv < 0 || index < 0 || count < 1) {
         HinweisTextSchreibErfolg->clear();
         DisableChasingArrowAndCancelButton();

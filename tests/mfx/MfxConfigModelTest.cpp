@@ -25,9 +25,30 @@ TEST(MfxConfigModel, AccessorsOutsideTheBlockTypesGiveNeutralValuesAndStoreNothi
         EXPECT_FALSE(m.IsInBlockRange(k, 41));
         EXPECT_FALSE(m.IsBeyondBlockRange(k, 1023));
     }
-    // The spare entries behind the block types are not written by any setter.
-    EXPECT_EQ(m.pM4BlockStartCV[14], -1);
-    EXPECT_EQ(m.pM4BlockStartCV[15], -1);
+    // The spare entries behind the block types keep the 0 they start with.
+    for (size_t spare : {size_t(14), size_t(15)}) {
+        EXPECT_EQ(m.pM4BlockStartCV[spare], 0);
+        EXPECT_EQ(m.pM4BlockCount[spare], 0);
+        EXPECT_EQ(m.pM4BlockGroupSize[spare], 0);
+        EXPECT_EQ(m.pM4BlockVersionType[spare], 0);
+    }
+}
+
+TEST(MfxConfigModel, AFreshModelKnowsNoBlockAndTreatsEachAsFinished)
+{
+    const MfxConfigModel m;
+    for (qint64 k = 0; k < 14; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.GetBlockStartCV(k), -1);
+        EXPECT_EQ(m.GetBlockCount(k), 0);
+        EXPECT_EQ(m.GetBlockGroupSize(k), 0);
+        EXPECT_EQ(m.GetBlockVersion(k), 1);
+        EXPECT_FALSE(m.IsInBlockRange(k, 5));
+        EXPECT_TRUE(m.IsBeyondBlockRange(k, 5));
+        EXPECT_TRUE(m.IsBeyondBlockRange(k, -1));
+        EXPECT_FALSE(m.IsBeyondBlockRange(k, -2));
+    }
+    EXPECT_EQ(m.pLegacyGroupStartCV, (std::array<qint64, 8>{-1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST(MfxConfigModel, SettersReachOnlyTheirEntry)

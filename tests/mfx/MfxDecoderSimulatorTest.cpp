@@ -14,7 +14,9 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -508,6 +510,170 @@ TEST(MfxReadyDecoders, StructureIsReadableLikeAScanReadsIt)
             sim.answer(CANMaster13().GetCVmfxBlockbeschreibung(kUid, mapping.start));
         ASSERT_EQ(replies.size(), 6) << d.name;
         EXPECT_EQ(CanFrame::decode(replies.at(1)).data[6], MfxCodes::FunctionMappingBlock) << d.name;
+    }
+}
+
+// The identify string of a block description: bytes 0 and 1 and the high
+// digit of byte 2 as upper-case hexadecimal.
+QString identifyString(const MfxDecoderTable &t, int start)
+{
+    QString text;
+    for (int i = 0; i < 3; ++i)
+        text += QString::number(t.value({start, i}), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    return text.left(5);
+}
+
+// The value bytes a group holds: indexes 1..n present, n + 1 absent.
+int valueBytesOf(const MfxDecoderTable &t, int cv)
+{
+    int n = 0;
+    while (t.contains({cv, n + 1}))
+        ++n;
+    return n;
+}
+
+// The byte count each directory names for a group type code.
+using ByteCounts = QMap<int, int>;
+const ByteCounts kGameWorldBytes{{16, 3}, {17, 6}, {18, 3}, {19, 3}, {20, 2}, {21, 4},
+                                 {22, 4}, {23, 2}, {24, 2}, {25, 2}, {26, 1}, {27, 2}};
+const ByteCounts kAccessoryBytes{{16, 1}, {17, 2}, {18, 1}, {19, 4}, {20, 1}, {21, 1}, {22, 1}, {23, 2},
+                                 {24, 2}, {25, 2}, {32, 8}, {33, 2}, {34, 1}, {35, 30}, {36, 2}};
+const ByteCounts kServoBytes{{16, 1}, {17, 32}, {18, 32}};
+const ByteCounts kTelemetryBytes{{16, 4}, {17, 4}, {18, 4}, {19, 2}};
+const ByteCounts kEnergyBytes{{16, 4}, {17, 3}, {18, 3}, {19, 1}, {20, 2}};
+const ByteCounts kSusiBytes{{16, 1}, {17, 40}, {18, 40}, {19, 40}, {20, 1}, {21, 1}};
+
+ByteCounts outputBytes(int version)
+{
+    ByteCounts counts{{19, 2}, {20, 2}, {21, 1}, {22, 2}, {23, 2}, {24, 2}, {25, 4}, {26, 2}};
+    counts.insert(16, version >= 3 ? 6 : version == 2 ? 4 : 3);
+    counts.insert(17, version >= 3 ? 3 : 2);
+    counts.insert(18, version >= 3 ? 3 : 2);
+    return counts;
+}
+
+// Every code of a directory's table, each group with its byte count.
+void expectEveryCode(const MfxDecoderTable &t, const FoundBlock &b, const ByteCounts &counts,
+                         const std::string &name)
+{
+    QList<int> seen;
+    for (int cv = b.start + 1; cv <= b.start + b.count; ++cv) {
+        const int code = t.value({cv, 0});
+        ASSERT_TRUE(counts.contains(code)) << name << " CV " << cv << " code " << code;
+        EXPECT_EQ(valueBytesOf(t, cv), counts.value(code)) << name << " CV " << cv << " code " << code;
+        seen.append(code);
+    }
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    EXPECT_EQ(seen, counts.keys()) << name;
+}
+
+TEST(MfxReadyDecoders, AccessoryAndPlayWorldDecodersHoldEveryGroupOfTheirBlocks)
+{
+    struct Block
+    {
+        const char *identify;
+        int start;
+        int count;
+        const ByteCounts *bytes;
+    };
+    const ByteCounts outputsV2 = outputBytes(2);
+    ByteCounts outputsWithUnknown = outputsV2;
+    outputsWithUnknown.insert(27, 0);
+    const struct
+    {
+        const char *name;
+        MfxDecoderTable table;
+        QList<Block> blocks; // in CV order
+    } decoders[] = {
+        {"accessory",
+         MfxDecoders::accessory(),
+         {{"010C0", MfxDecoders::kAccessoryServoStartCv, 3, &kServoBytes},
+          {"010B0", MfxDecoders::kAccessoryConfigStartCv, 15, &kAccessoryBytes}}},
+        {"play world",
+         MfxDecoders::playWorldLoco(),
+         {{"01050", MfxDecoders::kPlayWorldMotorStartCv, 8, nullptr},
+          {"01060", MfxDecoders::kPlayWorldOutputsStartCv, 15, &outputsWithUnknown},
+          {"010D0", MfxDecoders::kPlayWorldTelemetryStartCv, 4, &kTelemetryBytes},
+          {"010F0", MfxDecoders::kPlayWorldSusiStartCv, 6, &kSusiBytes},
+          {"010A0", MfxDecoders::kPlayWorldGameWorldStartCv, 12, &kGameWorldBytes},
+          {"010E0", MfxDecoders::kPlayWorldEnergyStartCv, 5, &kEnergyBytes}}},
+    };
+    for (const auto &d : decoders) {
+        const QList<FoundBlock> found = walk(d.table, d.name);
+        ASSERT_EQ(found.size(), d.blocks.size()) << d.name;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const Block &expected = d.blocks.at(i);
+            const std::string name = std::string(d.name) + " " + expected.identify;
+            EXPECT_EQ(found.at(i).start, expected.start) << name;
+            EXPECT_EQ(found.at(i).count, expected.count) << name;
+            EXPECT_EQ(identifyString(d.table, expected.start), QLatin1String(expected.identify)) << name;
+            if (expected.bytes)
+                expectEveryCode(d.table, found.at(i), *expected.bytes, name);
+        }
+    }
+    // Its outputs block is one of version 2.
+    EXPECT_EQ(MfxDecoders::playWorldLoco().value({MfxDecoders::kPlayWorldOutputsStartCv, 2}), 2);
+    // The codes the tests anchor on stand where the header says.
+    const MfxDecoderTable accessory = MfxDecoders::accessory();
+    for (qsizetype i = 0; i < std::size(MfxDecoders::kAccessoryConfigCodes); ++i)
+        EXPECT_EQ(accessory.value({MfxDecoders::kAccessoryConfigStartCv + 1 + int(i), 0}),
+                  MfxDecoders::kAccessoryConfigCodes[i]) << i;
+    const MfxDecoderTable playWorld = MfxDecoders::playWorldLoco();
+    for (qsizetype i = 0; i < std::size(MfxDecoders::kPlayWorldSusiCodes); ++i)
+        EXPECT_EQ(playWorld.value({MfxDecoders::kPlayWorldSusiStartCv + 1 + int(i), 0}),
+                  MfxDecoders::kPlayWorldSusiCodes[i]) << i;
+}
+
+// One outputs block per version in the 16-function decoder: every output kind,
+// an unknown code, and nothing else of the decoder changed.
+TEST(MfxReadyDecoders, OutputsBlocksCarryTheBytesOfTheirVersion)
+{
+    const MfxDecoderTable plain = MfxDecoders::loco16Functions();
+    const QList<int> kinds{16, 16, 16, 17, 18, 18, 21, 27, 19, 20, 22, 23, 24, 25, 26};
+    for (int version = 1; version <= 3; ++version) {
+        SCOPED_TRACE(version);
+        const MfxDecoderTable t = MfxDecoders::locoWithOutputs(version);
+        const QList<FoundBlock> blocks = walk(t, "outputs");
+        const auto outputs = std::find_if(blocks.cbegin(), blocks.cend(),
+                                          [](const FoundBlock &b) { return b.kind == MfxCodes::OutputsBlock; });
+        ASSERT_NE(outputs, blocks.cend());
+        EXPECT_EQ(outputs->start, 124);
+        EXPECT_EQ(outputs->version, version);
+        EXPECT_EQ(identifyString(t, 124), QStringLiteral("01060"));
+        ASSERT_EQ(outputs->count, MfxDecoders::kOutputsGroupCount);
+        const ByteCounts counts = outputBytes(version);
+        for (int n = 1; n <= outputs->count; ++n) {
+            const int cv = 124 + n;
+            const int kind = kinds.at(n - 1);
+            EXPECT_EQ(t.value({cv, 0}), kind) << "output " << n;
+            EXPECT_EQ(valueBytesOf(t, cv), counts.value(kind, 0)) << "output " << n;
+            EXPECT_EQ(MfxDecoders::outputByteCount(quint8(kind), version), counts.value(kind, -1)) << "output " << n;
+        }
+        // Output 4 (logical) reads its own bytes after its mode byte.
+        EXPECT_EQ(t.value({128, 2}), 42);
+
+        for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
+            if (it.key().first < 124 || it.key().first > 139)
+                EXPECT_EQ(t.value(it.key(), 0), it.value()) << it.key().first << "/" << it.key().second;
+        }
+        EXPECT_EQ(t.value({4, 7}), 124 / 4); // the Blocks element's outputs offset
+    }
+}
+
+// A 40-byte SUSI slave group answers as 40 bytes in index order.
+TEST(MfxReadyDecoders, SusiSlaveGroupReadsAsFortyBytes)
+{
+    MfxDecoderSimulator sim;
+    sim.addDecoder(kUid, MfxDecoders::playWorldLoco());
+    const int slave1 = MfxDecoders::kPlayWorldSusiStartCv + 4; // fourth group: code 17
+    ASSERT_EQ(sim.byte(kUid, slave1, 0), 17);
+    const QList<QByteArray> replies = sim.answer(CANMaster13().GetCVmfxCVandIndex(kUid, slave1, 1, 40));
+    ASSERT_EQ(replies.size(), 40);
+    for (int i = 0; i < 40; ++i) {
+        const CanFrame::Fields f = CanFrame::decode(replies.at(i));
+        EXPECT_EQ((f.data[4] >> 2), i + 1);
+        EXPECT_EQ(f.data[6], 4 * 10 + i + 1) << i;
     }
 }
 

@@ -32,6 +32,15 @@ QString describe(const std::vector<MfxEnableCall> &calls)
         case M::Random: parts << QStringLiteral("Random(%1,%2)").arg(a[0]).arg(a[1]); break;
         case M::CmdAnalog: parts << QStringLiteral("CmdAnalog(%1,%2)").arg(a[0]).arg(a[1]); break;
         case M::SoundCaption: parts << QStringLiteral("Caption(%1,%2)").arg(a[0]).arg(c.caption()); break;
+        case M::Outputs: parts << QStringLiteral("Outputs(%1,%2)").arg(a[0]).arg(a[1]); break;
+        case M::SpieleweltSim: parts << QStringLiteral("Sim(%1,%2)").arg(a[0]).arg(a[1]); break;
+        case M::SemaphoreKonfig:
+            parts << QStringLiteral("Konfig(%1,%2,%3,%4)").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]);
+            break;
+        case M::SemaphoreServo: parts << QStringLiteral("Servo(%1,%2,%3)").arg(a[0]).arg(a[1]).arg(a[2]); break;
+        case M::Telemetry: parts << QStringLiteral("Telemetry(%1,%2)").arg(a[0]).arg(a[1]); break;
+        case M::Energy: parts << QStringLiteral("Energy(%1,%2)").arg(a[0]).arg(a[1]); break;
+        case M::SUSI: parts << QStringLiteral("SUSI(%1,%2)").arg(a[0]).arg(a[1]); break;
         }
     }
     return parts.join(QLatin1Char(' '));
@@ -131,8 +140,85 @@ TEST_F(MfxDirectoryTables, EachBlocksCodesNameTheirGroupAndItsControls)
         {"inputs random", 6, 29, 2, 0, 0, "Random v4", "4 Bytes", 4, ""},
         {"inputs always", 6, 28, 2, 0, 0, "Always v4", "1 Byte", 1, ""},
         {"inputs alt motor sound", 6, 33, 2, 0, 0, "AltMotorSound v4", "1 Byte", 1, ""},
-        // the later blocks have no table yet
-        {"outputs unknown", 7, 16, 1, 0, 0, "unknown", "", -1, ""},
+        // outputs: the physical, logical and sound sizes follow the version
+        {"physical v0", 7, 16, 0, 0, 0, "Physical", "3 Bytes", 3, "Outputs(16,3)"},
+        {"physical v1", 7, 16, 1, 0, 0, "Physical", "3 Bytes", 3, "Outputs(16,3)"},
+        {"physical v2", 7, 16, 2, 0, 0, "Physical", "4 Bytes", 4, "Outputs(16,4)"},
+        {"physical v3", 7, 16, 3, 0, 0, "Physical v4", "6 Bytes", 6, "Outputs(16,6)"},
+        {"logical v2", 7, 17, 2, 0, 0, "Logical", "2 Bytes", 2, "Outputs(17,2)"},
+        {"logical v3", 7, 17, 3, 0, 0, "Logical v4", "3 Bytes", 3, "Outputs(17,3)"},
+        {"sound v2", 7, 18, 2, 0, 0, "Sound", "2 Bytes", 2, "Outputs(18,2)"},
+        {"sound v5", 7, 18, 5, 0, 0, "Sound v4", "3 Bytes", 3, "Outputs(18,3)"},
+        {"servo output in v1", 7, 19, 1, 0, 0, "Servo v4", "2 Bytes", 2, "Outputs(19,2)"},
+        {"timer output", 7, 20, 2, 0, 0, "Timer v4", "2 Bytes", 2, "Outputs(20,2)"},
+        {"light hobby", 7, 21, 1, 0, 0, "Light Hobby", "1 Byte", 1, "Outputs(21,1)"},
+        {"and output", 7, 22, 1, 0, 0, "'AND' Output v4", "2 Bytes", 2, "Outputs(22,2)"},
+        {"or output", 7, 23, 1, 0, 0, "'OR' Output v4", "2 Bytes", 2, "Outputs(23,2)"},
+        {"xor output", 7, 24, 3, 0, 0, "'XOR' Output v4", "2 Bytes", 2, "Outputs(24,2)"},
+        {"flip-flop output", 7, 25, 1, 0, 0, "'Flip-Flop' Output v4", "4 Bytes", 4, "Outputs(25,4)"},
+        {"bus function", 7, 26, 1, 0, 0, "Bus-Function v4", "2 Bytes", 2, "Outputs(26,2)"},
+        {"output 27 unknown", 7, 27, 3, 0, 0, "unknown", "", -1, ""},
+        {"output 0 unknown", 7, 0, 1, 0, 0, "unknown", "", -1, ""},
+        // game-world simulation: the boxes do not follow the codes
+        {"fuel actual", 8, 16, 1, 0, 0, "Fuel actual", "3 Bytes", 3, "Sim(1,3)"},
+        {"fuel capacity", 8, 17, 1, 0, 0, "Fuel capacity", "6 Bytes", 6, "Sim(2,6)"},
+        {"consumption", 8, 18, 1, 0, 0, "Consump. rate", "3 Bytes", 3, "Sim(3,3)"},
+        {"fuel reserve", 8, 19, 1, 0, 0, "Fuel reserve", "3 Bytes", 3, "Sim(5,3)"},
+        {"speed empty", 8, 20, 1, 0, 0, "Speed empty", "2 Bytes", 2, "Sim(6,2)"},
+        {"seconds", 8, 21, 1, 0, 0, "Seconds", "4 Bytes", 4, "Sim(7,4)"},
+        {"distance", 8, 22, 1, 0, 0, "Distance", "4 Bytes", 4, "Sim(8,4)"},
+        {"load", 8, 23, 1, 0, 0, "Last", "2 Bytes", 2, "Sim(9,2)"},
+        {"gear", 8, 24, 1, 0, 0, "Gear", "2 Bytes", 2, "Sim(10,2)"},
+        {"fuel interval", 8, 25, 1, 0, 0, "Fuel intervall", "2 Bytes", 2, "Sim(4,2)"},
+        {"plus mode", 8, 26, 1, 0, 0, "Plus-Mode", "1 Byte", 1, "Sim(0,1)"},
+        {"desk type", 8, 27, 1, 0, 0, "Fahrpulttyp", "2 Bytes", 2, "Sim(11,2)"},
+        {"game-world 15 unknown", 8, 15, 1, 0, 0, "unknown", "", -1, ""},
+        {"game-world 28 unknown", 8, 28, 1, 0, 0, "unknown", "", -1, ""},
+        // accessory configuration
+        {"flags", 9, 16, 1, 0, 0, "Flags", "1 Byte", 1, "Konfig(3,3,1,1)"},
+        {"address", 9, 17, 1, 0, 0, "Address", "2 Bytes", 2, "Konfig(0,0,1,2)"},
+        {"sub-addresses", 9, 18, 1, 0, 0, "Count subaddr.", "1 Byte", 1, "Konfig(2,2,1,1)"},
+        {"automatons", 9, 19, 1, 0, 0, "Automaten", "4 Bytes", 4, ""},
+        {"automaton type", 9, 20, 1, 0, 0, "Automat-Typ", "1 Byte", 1, ""},
+        {"movement", 9, 21, 1, 0, 0, "Bewegungsmuster", "1 Byte", 1, "Konfig(15,15,1,1)"},
+        {"LED PWM", 9, 22, 1, 0, 0, "LED-PWM", "1 Byte", 1, "Konfig(4,4,1,1)"},
+        {"wing offset", 9, 23, 1, 0, 0, "Fl\u00fcgel-Offset", "2 Bytes", 2, "Konfig(16,17,1,1)"},
+        {"wing calibration", 9, 24, 1, 0, 0, "Fl\u00fcgel-Kalibrierung", "2 Bytes", 2, "Konfig(18,19,1,1)"},
+        {"signal type", 9, 25, 1, 0, 0, "Signaltyp", "2 Bytes", 2, "Konfig(5,6,1,1)"},
+        {"accessory 26 unknown", 9, 26, 1, 0, 0, "unknown", "", -1, ""},
+        {"accessory 31 unknown", 9, 31, 1, 0, 0, "unknown", "", -1, ""},
+        {"configuration", 9, 32, 1, 0, 0, "Konfiguration", "8 Bytes", 8, "Konfig(7,14,1,1)"},
+        {"distant signal address", 9, 33, 1, 0, 0, "Vorsignal-Addr.", "2 Bytes", 2, "Konfig(1,1,1,2)"},
+        {"M83 preset", 9, 34, 1, 0, 0, "Modus Preset M83", "1 Byte", 1, "Konfig(20,20,1,1)"},
+        {"turntable sidings", 9, 35, 1, 0, 0, "Turnt. sidings", "30 Bytes", 30, "Konfig(22,22,1,30)"},
+        {"turntable position", 9, 36, 1, 0, 0, "Turnt. position", "2 Bytes", 2, "Konfig(21,21,1,2)"},
+        {"accessory 37 unknown", 9, 37, 1, 0, 0, "unknown", "", -1, ""},
+        // servo
+        {"support points", 10, 16, 1, 0, 0, "St\u00fctz. pro Int.", "1 Byte", 1, "Servo(0,0,1)"},
+        {"servo left", 10, 17, 1, 0, 0, "Servo left", "32 Bytes", 32, "Servo(1,1,32)"},
+        {"servo right", 10, 18, 1, 0, 0, "Servo right", "32 Bytes", 32, "Servo(2,2,32)"},
+        {"servo 19 unknown", 10, 19, 1, 0, 0, "unknown", "", -1, ""},
+        // telemetry
+        {"operating time", 11, 16, 1, 0, 0, "Betriebsdauer", "4 Bytes", 4, "Telemetry(0,4)"},
+        {"driving time", 11, 17, 1, 0, 0, "Fahrdauer", "4 Bytes", 4, "Telemetry(1,4)"},
+        {"distance travelled", 11, 18, 1, 0, 0, "Wegstrecke", "4 Bytes", 4, "Telemetry(2,4)"},
+        {"reception errors", 11, 19, 1, 0, 0, "Empfangsfehler", "2 Bytes", 2, "Telemetry(3,2)"},
+        {"telemetry 20 unknown", 11, 20, 1, 0, 0, "unknown", "", -1, ""},
+        // energy buffer
+        {"energy flags", 12, 16, 1, 0, 0, "Energy Flags", "4 Bytes", 4, "Energy(0,4)"},
+        {"energy ways", 12, 17, 1, 0, 0, "Energy Wege", "3 Bytes", 3, "Energy(1,3)"},
+        {"energy times", 12, 18, 1, 0, 0, "Energy Zeiten", "3 Bytes", 3, "Energy(2,3)"},
+        {"energy level", 12, 19, 1, 0, 0, "Energy Pegel", "1 Byte", 1, "Energy(3,1)"},
+        {"energy wait", 12, 20, 1, 0, 0, "Energy WaitBuffer", "2 Bytes", 2, "Energy(4,2)"},
+        {"energy 21 unknown", 12, 21, 1, 0, 0, "unknown", "", -1, ""},
+        // SUSI: the slaves take groups 3 to 5
+        {"participant", 13, 16, 1, 0, 0, "Susi Teilnehmer", "1 Byte", 1, "SUSI(0,1)"},
+        {"slave 1", 13, 17, 1, 0, 0, "Susi Slave #1", "40 Bytes", 40, "SUSI(3,40)"},
+        {"slave 2", 13, 18, 1, 0, 0, "Susi Slave #2", "40 Bytes", 40, "SUSI(4,40)"},
+        {"slave 3", 13, 19, 1, 0, 0, "Susi Slave #3", "40 Bytes", 40, "SUSI(5,40)"},
+        {"CV 1020", 13, 20, 1, 0, 0, "Susi CV 1020", "1 Byte", 1, "SUSI(1,1)"},
+        {"CV 1021", 13, 21, 1, 0, 0, "Susi CV 1021", "1 Byte", 1, "SUSI(2,1)"},
+        {"SUSI 22 unknown", 13, 22, 1, 0, 0, "unknown", "", -1, ""},
         {"no block", 14, 16, 1, 0, 0, "unknown", "", -1, ""},
     };
     for (const Case &c : cases) {
@@ -249,6 +335,48 @@ TEST_F(MfxDirectoryTables, GroupPropertiesHoldTheLaterCvAndUnknownCodesChangeNot
     EXPECT_EQ(model.pMiscPersistenceCV, -1);
     EXPECT_EQ(model.pSoundModeCV, before.pSoundModeCV);
     EXPECT_EQ(model.pOffsetFuncSetCV, -1);
+}
+
+TEST_F(MfxDirectoryTables, LaterBlocksRecordTheirGroupsAndArrayElements)
+{
+    MfxConfigModel model;
+    applyReply(model, {10, 520, 17});
+    applyReply(model, {10, 521, 17});
+    applyReply(model, {10, 530, 16});
+    EXPECT_EQ(model.pSemaphoreServoServoCV, (std::array<qint64, 2>{521, -1}));
+    EXPECT_EQ(model.pSemaphoreServoStuetzProIntCV, 530);
+    applyReply(model, {10, 522, 18});
+    EXPECT_EQ(model.pSemaphoreServoServoCV, (std::array<qint64, 2>{521, 522}));
+
+    for (qint64 code : {17, 18, 19})
+        applyReply(model, {13, 600 + code, code});
+    applyReply(model, {13, 640, 16});
+    // Element 0 is no slave's.
+    EXPECT_EQ(model.pSusiSlaveCV, (std::array<qint64, 4>{-1, 617, 618, 619}));
+    EXPECT_EQ(model.pSusiTeilnehmerNrCV, 640);
+
+    applyReply(model, {12, 700, 19});
+    EXPECT_EQ(model.pEnergyFaktorCV, 700);
+    applyReply(model, {9, 410, 32});
+    applyReply(model, {9, 411, 19}); // named only
+    EXPECT_EQ(model.pSemaphoreKonfigKonfigurationCV, 410);
+    applyReply(model, {8, 305, 21});
+    EXPECT_EQ(model.pSpieleweltSimFahrdauerCV, 305);
+    applyReply(model, {11, 800, 17});
+    EXPECT_EQ(model.pTelemetryFahrdauerCV, 800);
+
+    // Outputs and unknown codes keep nothing in the model.
+    const MfxConfigModel before = model;
+    for (const Reply &r : {Reply{7, 900, 16, 3}, Reply{8, 901, 28}, Reply{9, 902, 26}, Reply{10, 903, 19},
+                           Reply{11, 904, 20}, Reply{12, 905, 21}, Reply{13, 906, 22}})
+        EXPECT_EQ(applyReply(model, r), -1);
+    EXPECT_EQ(model.pSemaphoreServoServoCV, before.pSemaphoreServoServoCV);
+    EXPECT_EQ(model.pSusiSlaveCV, before.pSusiSlaveCV);
+    EXPECT_EQ(model.pEnergyConfigFlagsCV, -1);
+    EXPECT_EQ(model.pEnergyWaitCV, -1);
+    EXPECT_EQ(model.pTelemetryEmpfangsfehlerCV, -1);
+    EXPECT_EQ(model.pSpieleweltSimPlusModeCV, -1);
+    EXPECT_EQ(model.pSemaphoreKonfigFlagsCV, -1);
 }
 
 TEST(MfxDirectoryRowSearch, FindsTheFirstRowWithTheTagAndReadsMissingTagsAs0)

@@ -299,7 +299,7 @@ TEST_F(WindowMfxDirectory, EdgeCodesOfEachBlockFillTheirRowAndEnableTheirControl
              EXPECT_EQ(w.pOffsetSensorCV[0], -1);
              EXPECT_EQ(w.pOffsetSensorCVCounter, 0);
          }},
-        {"outputs until their table exists", 7, 1, 16, {"16 (10h)", "unknown", "", "16", "-1"},
+        {"outputs physical v1", 7, 1, 16, {"16 (10h)", "Physical", "3 Bytes", "16", "3"},
          [](WindowMfxProgramming &, qint64) {}},
     };
     for (const Case &c : cases) {

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+
 namespace {
 
 constexpr int kMaxCv = 1023;
@@ -182,9 +184,42 @@ QList<Group> soundGroups()
     return {{16, bytes({200})}, {18, bytes({3, 1})}, {19, bytes({10, 20})}, {21, bytes({64})}, {25, bytes({0})}};
 }
 
-} // namespace
+// Value bytes per group type code, for the blocks whose groups have a fixed
+// size.
+int tableByteCount(std::initializer_list<std::pair<int, int>> table, quint8 code)
+{
+    for (const auto &[c, count] : table) {
+        if (c == code)
+            return count;
+    }
+    return -1;
+}
 
-MfxDecoderTable loco16Functions(const QByteArray &name)
+// Bytes 1..count of one group: n * 10 + i, or first for byte 1 when given.
+QByteArray valueBytes(int n, int count, int first = -1)
+{
+    QByteArray values;
+    for (int i = 1; i <= count; ++i)
+        values += char(i == 1 && first >= 0 ? first : n * 10 + i);
+    return values;
+}
+
+QList<Group> groupsOf(const quint8 *codes, qsizetype size, std::initializer_list<std::pair<int, int>> byteCounts)
+{
+    QList<Group> groups;
+    for (qsizetype i = 0; i < size; ++i)
+        groups.append({codes[i], valueBytes(int(i) + 1, tableByteCount(byteCounts, codes[i]))});
+    return groups;
+}
+
+template <std::size_t N>
+QList<Group> groupsOf(const quint8 (&codes)[N], std::initializer_list<std::pair<int, int>> byteCounts)
+{
+    return groupsOf(codes, qsizetype(N), byteCounts);
+}
+
+// The 16-function locomotive decoder with the outputs block given.
+MfxDecoderTable loco16(const QByteArray &name, int outputsVersion, const QList<Group> &outputGroups)
 {
     QList<Group> mapping;
     for (int f = 0; f < 16; ++f) {
@@ -208,10 +243,17 @@ MfxDecoderTable loco16Functions(const QByteArray &name)
         .block(MfxCodes::MotorBlock, 1, motorGroups(), 1, 76)
         .block(MfxCodes::LegacyBlock, 1, legacyGroups(), 4, 88)
         .block(MfxCodes::MiscBlock, 1, miscGroups(), 1, 116)
-        .block(MfxCodes::OutputsBlock, 1, outputs(4, 3), 1, 124)
+        .block(MfxCodes::OutputsBlock, quint8(outputsVersion), outputGroups, 1, 124)
         .block(MfxCodes::TelemetryBlock, 1, telemetryGroups(), 1, 140)
         .block(MfxCodes::GameWorldBlock, 1, gameWorldGroups(), 1, 144)
         .build();
+}
+
+} // namespace
+
+MfxDecoderTable loco16Functions(const QByteArray &name)
+{
+    return loco16(name, 1, outputs(4, 3));
 }
 
 MfxDecoderTable loco64Functions(const QByteArray &name)
@@ -245,6 +287,95 @@ MfxDecoderTable loco64Functions(const QByteArray &name)
         .block(MfxCodes::TelemetryBlock, 1, telemetryGroups(), 1, 140)
         .block(MfxCodes::GameWorldBlock, 1, gameWorldGroups(), 1, 144)
         .block(MfxCodes::SoundBlock, 1, soundGroups())
+        .build();
+}
+
+int outputByteCount(quint8 kind, int version)
+{
+    switch (kind) {
+    case 16: return version >= 3 ? 6 : version == 2 ? 4 : 3;
+    case 17:
+    case 18: return version >= 3 ? 3 : 2;
+    case 21: return 1;
+    case 25: return 4;
+    case 19:
+    case 20:
+    case 22:
+    case 23:
+    case 24:
+    case 26: return 2;
+    default: return -1;
+    }
+}
+
+QList<Group> outputsGroups(int version)
+{
+    constexpr quint8 kinds[kOutputsGroupCount] = {16, 16, 16, 17, 18, 18, 21, 27, 19, 20, 22, 23, 24, 25, 26};
+    // Mode bytes: physical outputs switch, dim and blink; logical outputs
+    // follow function 1; sound slots play type 2.
+    constexpr int firstBytes[kOutputsGroupCount] = {1, 1, 2, 1, 2, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QList<Group> groups;
+    for (int i = 0; i < kOutputsGroupCount; ++i) {
+        const int n = i + 1;
+        groups.append({kinds[i], valueBytes(n, qMax(0, outputByteCount(kinds[i], version)), firstBytes[i])});
+    }
+    return groups;
+}
+
+MfxDecoderTable locoWithOutputs(int version, const QByteArray &name)
+{
+    return loco16(name, version, outputsGroups(version));
+}
+
+MfxDecoderTable accessory(const QByteArray &name)
+{
+    QList<Group> config = groupsOf(kAccessoryConfigCodes, {{16, 1}, {17, 2}, {18, 1}, {19, 4}, {20, 1}, {21, 1},
+                                                           {22, 1}, {23, 2}, {24, 2}, {25, 2}, {32, 8}, {33, 2},
+                                                           {34, 1}, {35, 30}, {36, 2}});
+    // A curve rises from 0 to 248 over its 32 support points.
+    QByteArray left;
+    QByteArray right;
+    for (int p = 0; p < 32; ++p) {
+        left += char(p * 8);
+        right += char(248 - p * 8);
+    }
+    const QList<Group> servo{{16, bytes({4})}, {17, left}, {18, right}};
+
+    return MfxDecoderLayout()
+        .rootElement(MfxCodes::Product, bytes({0x00, 0x00, 0x9A, 0xBC, 0x01, 0x02, 0x00, 0x05}))
+        .rootElement(MfxCodes::Production, bytes({0x20, 0x21, 0x03, 0x10}))
+        .rootElement(MfxCodes::Protocol, bytes({0x07, 0x00}))
+        .rootElement(MfxCodes::Blocks)
+        .rootElement(MfxCodes::Name, nameBytes(name))
+        .rootElement(MfxCodes::User, QByteArray(kNameBytes, '\0'))
+        .block(MfxCodes::ServoBlock, 1, servo, 1, kAccessoryServoStartCv)
+        .block(MfxCodes::AccessoryBlock, 1, config, 1, kAccessoryConfigStartCv)
+        .build();
+}
+
+MfxDecoderTable playWorldLoco(const QByteArray &name)
+{
+    const QList<Group> telemetry = groupsOf(kPlayWorldTelemetryCodes, {{16, 4}, {17, 4}, {18, 4}, {19, 2}});
+    const QList<Group> susi = groupsOf(kPlayWorldSusiCodes, {{16, 1}, {17, 40}, {18, 40}, {19, 40}, {20, 1}, {21, 1}});
+    const QList<Group> gameWorld =
+        groupsOf(kPlayWorldGameWorldCodes, {{16, 3}, {17, 6}, {18, 3}, {19, 3}, {20, 2}, {21, 4}, {22, 4}, {23, 2},
+                                            {24, 2}, {25, 2}, {26, 1}, {27, 2}});
+    const QList<Group> energy = groupsOf(kPlayWorldEnergyCodes, {{16, 4}, {17, 3}, {18, 3}, {19, 1}, {20, 2}});
+
+    return MfxDecoderLayout()
+        .rootElement(MfxCodes::Product, bytes({0x00, 0x00, 0x34, 0x56, 0x03, 0x00, 0x00, 0x2A}))
+        .rootElement(MfxCodes::Production, bytes({0x20, 0x22, 0x09, 0x30}))
+        .rootElement(MfxCodes::Protocol, bytes({0x07, 0x00}))
+        .rootElement(MfxCodes::Target, bytes({0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02}))
+        .rootElement(MfxCodes::Blocks)
+        .rootElement(MfxCodes::Name, nameBytes(name))
+        .rootElement(MfxCodes::User, QByteArray(kNameBytes, '\0'))
+        .block(MfxCodes::MotorBlock, 1, motorGroups(), 1, kPlayWorldMotorStartCv)
+        .block(MfxCodes::OutputsBlock, 2, outputsGroups(2), 1, kPlayWorldOutputsStartCv)
+        .block(MfxCodes::TelemetryBlock, 1, telemetry, 1, kPlayWorldTelemetryStartCv)
+        .block(MfxCodes::SusiBlock, 1, susi, 1, kPlayWorldSusiStartCv)
+        .block(MfxCodes::GameWorldBlock, 1, gameWorld, 1, kPlayWorldGameWorldStartCv)
+        .block(MfxCodes::EnergyBlock, 1, energy, 1, kPlayWorldEnergyStartCv)
         .build();
 }
 

@@ -91,7 +91,7 @@ private:
 
 namespace MfxDecoders {
 
-// Both ready decoders keep their first nine blocks where locomotive decoders
+// The 16- and 64-function decoders keep their first nine blocks where locomotive decoders
 // have them (the start CVs the window's short ways assume): function set at
 // CV 12, mapping inputs 16, function mapping 20, motor 76, legacy 88, misc
 // 116, outputs 124, telemetry 140 and game-world simulation 144 (fuel level
@@ -104,5 +104,54 @@ MfxDecoderTable loco16Functions(const QByteArray &name = QByteArrayLiteral("BR 2
 // version 2, 32 functions and 8 mapping groups) and a sound block after the
 // nine.
 MfxDecoderTable loco64Functions(const QByteArray &name = QByteArrayLiteral("ICE 3"));
+
+// The groups of an outputs block of this version, one output per CV, each
+// with the value bytes its kind has in that version (physical 3, 4 or 6 from
+// version 1, 2, 3 on; logical and sound 2, then 3 from version 3; the other
+// kinds the same in every version). Value byte i of output n (its CV counted
+// from the block's start) is n * 10 + i, but for a first byte that names a
+// mode, which is small. In CV order:
+//   1-3 physical (light front, light back, AUX1), 4 logical, 5-6 sound,
+//   7 light hobby, 8 an unknown code (27, no value bytes), 9 servo, 10 timer,
+//   11 AND, 12 OR, 13 XOR, 14 flip-flop, 15 bus function.
+constexpr int kOutputsGroupCount = 15;
+QList<MfxDecoderLayout::Group> outputsGroups(int version);
+// The value bytes an output of this kind (group type code) has in a block
+// of this version; -1 for a code that is no output kind.
+int outputByteCount(quint8 kind, int version);
+// The 16-function locomotive decoder with the outputs block above in place of
+// its own, at CV 124 (outputs at CVs 125-139), every other block unchanged.
+MfxDecoderTable locoWithOutputs(int version, const QByteArray &name = QByteArrayLiteral("BR 218"));
+
+// An accessory decoder: a servo block (support points, left and right servo
+// curves) at CV kAccessoryServoStartCv and, after it, the accessory
+// configuration block at kAccessoryConfigStartCv with one group of every
+// configuration code, signal and turntable alike, in the order below. Root
+// elements: product, production, protocol, Blocks (CV 4), name, user; no
+// target. In both decoders below, value byte i of the group at the n-th CV of
+// its block is n * 10 + i; the servo block instead holds 4 support points per
+// interval and curves that rise (left) and fall (right) by 8 per point.
+constexpr int kAccessoryServoStartCv = 8;   // CVs 9-11: codes 16, 17, 18
+constexpr int kAccessoryConfigStartCv = 12; // CVs 13-27:
+constexpr quint8 kAccessoryConfigCodes[] = {17, 18, 16, 22, 25, 32, 33, 21, 23, 24, 34, 19, 20, 35, 36};
+MfxDecoderTable accessory(const QByteArray &name = QByteArrayLiteral("Signal 12"));
+
+// A locomotive decoder with the play-world blocks: a motor block, the outputs
+// block of version 2, telemetry, SUSI, game-world simulation and energy
+// buffer, placed in this CV order (not the order of their types) at these
+// start CVs; every code of the game-world, telemetry, energy and SUSI tables
+// once, in the orders below. Root elements: product, production, protocol,
+// target (CV 4), Blocks (CV 5), name (CV 6), user.
+constexpr int kPlayWorldMotorStartCv = 8;      // CVs 9-16
+constexpr int kPlayWorldOutputsStartCv = 20;   // CVs 21-35
+constexpr int kPlayWorldTelemetryStartCv = 36; // CVs 37-40
+constexpr int kPlayWorldSusiStartCv = 44;      // CVs 45-50
+constexpr int kPlayWorldGameWorldStartCv = 52; // CVs 53-64
+constexpr int kPlayWorldEnergyStartCv = 68;    // CVs 69-73
+constexpr quint8 kPlayWorldTelemetryCodes[] = {16, 17, 18, 19};
+constexpr quint8 kPlayWorldSusiCodes[] = {16, 20, 21, 17, 18, 19};
+constexpr quint8 kPlayWorldGameWorldCodes[] = {26, 16, 17, 18, 25, 19, 20, 21, 22, 23, 24, 27};
+constexpr quint8 kPlayWorldEnergyCodes[] = {16, 17, 18, 19, 20};
+MfxDecoderTable playWorldLoco(const QByteArray &name = QByteArrayLiteral("V 200"));
 
 } // namespace MfxDecoders
