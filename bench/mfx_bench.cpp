@@ -397,3 +397,211 @@ void BM_MfxScanStartClearing64Outputs(benchmark::State &state)
 BENCHMARK(BM_MfxScanStartClearing64Outputs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ================================================================ end of the page clearing at a scan start
+
+// ================================================================ copy special of a full configuration
+
+// Copy special over a decoder that has every group of the value pages: the
+// page values of pages 2, 5 and 9-16, the 28 speed steps as a CV list and
+// both servo curves as value sequences, each put on the clipboard. Filling
+// the pages is not timed. Target: under 50 ms.
+
+#include "mfx/MfxPageServo.h"
+#include "mfx/MfxPageSignal.h"
+#include "mfx/MfxPageSpeedTable.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace {
+
+constexpr quint32 kCopyUid = 0x5C00;
+
+void fillForCopy(WindowMfxProgramming *w)
+{
+    for (int page : {2, 5, 9, 10, 11, 12, 13, 14, 15, 16}) {
+        QWidget *panel = w->PagePanelCV->widget(page);
+        for (QGroupBox *box : panel->findChildren<QGroupBox *>())
+            box->setEnabled(true);
+        int n = 0;
+        for (QLineEdit *field : panel->findChildren<QLineEdit *>())
+            field->setText(QString::number(n++ % 256));
+        for (QRadioButton *button : panel->findChildren<QRadioButton *>())
+            button->setChecked(true);
+    }
+    if (ListBoxExt *sidings = w->pageSignal->ListBoxSemaphoreKonfigSidings) {
+        sidings->DeleteAllRows();
+        for (int row = 0; row < 8; ++row)
+            sidings->AddRow(QStringList{QStringLiteral("Siding %1").arg(row + 1), QString(), QString(),
+                                        QString::number(row * 3)});
+    }
+    ListBoxExt *speed = w->pageSpeedTable->ListboxCVSpeed;
+    for (qint64 row = 1; row + 1 < speed->ListCount(); ++row)
+        speed->SetCell(row, 1, QString::number(row * 9));
+    for (qint64 row = 0; row < speed->ListCount(); ++row)
+        speed->SetSelected(row, true);
+    for (qint64 servo = 0; servo < 2; ++servo)
+        if (ListBoxExt *list = w->pageServo->ListboxCVServo(servo))
+            for (qint64 row = 0; row < list->ListCount(); ++row)
+                list->SetCell(row, 1, QString::number(row * 16));
+    w->pMotorSpeedTableCV = 1204;
+}
+
+void BM_MfxCopySpecialFullConfiguration(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    w->SetLocalID(kCopyUid);
+    w->show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    fillForCopy(w);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    qint64 characters = 0;
+    for (auto _ : state) {
+        characters = 0;
+        for (int page : {2, 5, 9, 10, 11, 12, 13, 14, 15, 16}) {
+            w->EditCopySpecialActionPanelM4values(page);
+            characters += clipboard->text().size();
+        }
+        w->EditCopySpecialActionCVlist(w->pageSpeedTable->ListboxCVSpeed, 79, 1);
+        characters += clipboard->text().size();
+        for (qint64 servo = 0; servo < 2; ++servo) {
+            w->EditCopySpecialActionCValueSequence(w->pageServo->ListboxCVServo(servo), 1);
+            characters += clipboard->text().size();
+        }
+    }
+    if (!clipboard->text().startsWith(QLatin1Char('(')))
+        state.SkipWithError("the servo curve was not copied");
+    state.counters["characters"] = double(characters);
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxCopySpecialFullConfiguration)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ================================================================ end of copy special of a full configuration
+
+// ================================================================ layout to the window size
+
+// One resize step of a shown window at the motor page: the layout pass with
+// the repaint that follows, over steps of 10 pixels from 868 x 530 to
+// 1600 x 1200 and back (target: under 16 ms a step); the rules alone as pure
+// geometry (target: under 1 ms).
+
+#include "mfx/MfxControls.h"
+#include "mfx/MfxLayout.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+std::vector<QSize> resizeSteps()
+{
+    std::vector<QSize> steps;
+    QSize size(868, 530);
+    const QSize largest(1600, 1200);
+    while (size != largest) {
+        size = QSize(std::min(size.width() + 10, largest.width()), std::min(size.height() + 10, largest.height()));
+        steps.push_back(size);
+    }
+    const std::vector<QSize> up = steps;
+    for (auto it = up.rbegin() + 1; it != up.rend(); ++it)
+        steps.push_back(*it);
+    steps.push_back(QSize(868, 530));
+    return steps;
+}
+
+void BM_MfxLayoutResizeStep(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    w->show();
+    w->PagePanelCV->setCurrentIndex(2);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    const int menuHeight = w->centralWidget()->y();
+    const std::vector<QSize> steps = resizeSteps();
+    size_t next = 0;
+    // The resize (with the pass) and the repaint apart, to see which one a
+    // slow step spends its time in.
+    qint64 resizeNs = 0;
+    qint64 paintNs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        const QSize size = steps[next];
+        next = (next + 1) % steps.size();
+        timer.start();
+        w->resize(size.width(), size.height() + menuHeight);
+        resizeNs += timer.nsecsElapsed();
+        timer.start();
+        w->repaint();
+        paintNs += timer.nsecsElapsed();
+    }
+    if (state.iterations() > 0) {
+        state.counters["resize_ms"] = double(resizeNs) / 1e6 / double(state.iterations());
+        state.counters["repaint_ms"] = double(paintNs) / 1e6 / double(state.iterations());
+    }
+    if (w->PagePanelCV->width() < 688)
+        state.SkipWithError("the page panel did not follow the window");
+    delete w;
+}
+
+void BM_MfxLayoutRulesAlone(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    const QWidget *content = w->centralWidget();
+    MfxDesignGeometry design;
+    for (const QWidget *widget : content->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !design.contains(name))
+            design.insert(name, QRect(windowOrigin(widget, content), widget->size()));
+    }
+    size_t places = 0;
+    int width = 868;
+    for (auto _ : state) {
+        width = width >= 1600 ? 868 : width + 10;
+        places = mfxLayoutPass(QSize(width, 530), 224, design).size();
+        benchmark::DoNotOptimize(places);
+    }
+    state.counters["places"] = double(places);
+    delete w;
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxLayoutResizeStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MfxLayoutRulesAlone)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ================================================================ end of layout to the window size
+
+// ------------------------------------------------------------------ zoom
+// One zoom step over every control of every page, with the speed curve's
+// points (target: under 100 ms).
+
+namespace {
+
+void BM_MfxZoomStep(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = env.windows[0];
+    qint64 size = 12;
+    qint64 step = 1;
+    for (auto _ : state) {
+        // Up and down between 8 and 20, so every step changes every size.
+        if (size >= 20 || size <= 8)
+            step = -step;
+        size += step;
+        w->SetToFontSize(size);
+    }
+    if (w->currentTextSize() != size)
+        state.SkipWithError("the page list did not take the size");
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();

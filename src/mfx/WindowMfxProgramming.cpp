@@ -61,12 +61,6 @@ constexpr qint64 kDeviceSerial = 9;
 constexpr qint64 kFrench = 1;
 constexpr qint64 kJapanese = 11;
 
-QString menuCaption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
-}
-
 QToolButton *boldButton(QToolButton *button, const QString &caption)
 {
     QFont font = button->font();
@@ -240,6 +234,7 @@ WindowMfxProgramming::WindowMfxProgramming()
     ConnectScanControls();
     ConnectListWriteControls();
     ConnectOutputsAndReadSequenceControls();
+    ConnectFocusTracking();
 
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -456,41 +451,6 @@ void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
     WeAreAdjustingToLanguage = false;
 }
 
-// ------------------------------------------------------------- commands
-
-bool WindowMfxProgramming::UnifiedCMMAction(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    // The current size is the page list's; sizes are whole points.
-    const qint64 size = qint64(ListBoxMainLeft->font().pointSizeF());
-    if (text == menuCaption("ViewZoomIn")) {
-        SetToFontSize(size + 1);
-        return true;
-    }
-    if (text == menuCaption("ViewZoomOut")) {
-        SetToFontSize(size - 1);
-        return true;
-    }
-    if (text == menuCaption("ViewZoomDefault")) {
-        SetToFontSize(kDefaultTextSize);
-        return true;
-    }
-    // The edit, copy and export commands join here once they are built.
-    return false;
-}
-
-bool WindowMfxProgramming::handlesMenuItem(const QString &name) const
-{
-    Q_UNUSED(name);
-    return false;
-}
-
-void WindowMfxProgramming::menuAction(const QString &name)
-{
-    Q_UNUSED(name);
-}
-
 // ------------------------------------------------------------ stand-ins
 
 // Stand-in until the sidings list is built.
@@ -502,15 +462,3 @@ void WindowMfxProgramming::ClearAllRandomCVInputFields() {}
 void WindowMfxProgramming::ClearAllEnergyCVInputFields() {}
 void WindowMfxProgramming::ClearAllSusiCVInputFields() {}
 
-// Stand-in until the text size of every control is built: only the page list
-// takes the size, which makes it the window's current size.
-void WindowMfxProgramming::SetToFontSize(qint64 size)
-{
-    QFont font = ListBoxMainLeft->font();
-    if (size > 0)
-        font.setPointSize(int(size));
-    ListBoxMainLeft->setFont(font);
-}
-
-// Stand-in until the layout to the window size is built.
-void WindowMfxProgramming::AdjustControlsToWindowSize() {}

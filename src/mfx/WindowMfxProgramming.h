@@ -137,10 +137,6 @@ public:
     void AdjustToLanguage(qint64 deviceConnected);
     void AdjustToLanguage() override { AdjustToLanguage(thisDeviceConnected); }
 
-    // MenuClient
-    bool handlesMenuItem(const QString &name) const override;
-    void menuAction(const QString &name) override;
-
     // Open, activation and resizing. Opening brings the window into its fresh
     // state once; every activation takes the App's device code again and
     // re-captions the window; every resize lays the controls out again.
@@ -151,10 +147,6 @@ public:
     // window; the App's settings are shown, never changed.
     void InitWindow();
     void EnableExpertMode(bool enabled);
-
-    // Carries out the command whose current menu caption is text, on the
-    // focused list or the shown page; true when it was one of the window's.
-    bool UnifiedCMMAction(const QString &text);
 
     // The page names: the rows of the page list. A page outside the list
     // reads "" and is not written.
@@ -167,9 +159,6 @@ public:
     void ClearAllRandomCVInputFields();
     void ClearAllEnergyCVInputFields();
     void ClearAllSusiCVInputFields();
-    // The window's text size; the page list holds the current one.
-    void SetToFontSize(qint64 size);
-    void AdjustControlsToWindowSize();
 
 protected:
     bool event(QEvent *event) override;
@@ -698,4 +687,99 @@ private:
     void showListWriteReport(const ListWriteReport &report);
 
     bool m_listWriteRunning = false;
+
+public:
+
+    // ---------------------------------------------------- zoom and menus
+    // (WindowMfxProgrammingZoom.cpp, WindowMfxProgrammingMenus.cpp)
+
+    // The window's text size s on every control of every page: lists s (the
+    // mapping lists s - 1, the root lists and block directories s - 2), group
+    // boxes, labels and check boxes s - 1, other controls as they are; the
+    // speed curve's points s - 6 (6 for 0 or less). The labels of the
+    // what-to-read box and the servo curves keep theirs. A text size below 1
+    // is shown at 1. Nothing is laid out again.
+    void SetToFontSize(qint64 size);
+    // The size the page list carries: the window's current one.
+    qint64 currentTextSize() const;
+
+    // MenuClient: File > Close, the Edit commands and the three zoom items.
+    bool handlesMenuItem(const QString &name) const override;
+    void menuAction(const QString &name) override;
+    void enableMenuItems(MenuBar1 &menus) override;
+
+    // Carries out the command whose current menu caption (or contextual-menu
+    // text) is text, on the focused list or the shown page's list; true when
+    // it named one of the window's commands and its conditions held.
+    bool UnifiedCMMAction(const QString &text);
+
+    // The menu handlers: each passes its item's current caption on.
+    bool _EditCut_Action();
+    bool _EditCopy_Action();
+    bool _EditCopySpecial_Action();
+    bool _EditClear_Action();
+    bool _EditSelectAll_Action();
+    bool _EditDeselectAll_Action();
+    bool _ViewZoomIn_Action();
+    bool _ViewZoomOut_Action();
+    bool _ViewZoomDefault_Action();
+    // Closes the window without asking; false.
+    bool _AblageSchliesseFenster_Action();
+
+    // The list an Edit command without a focused list works on: the speed
+    // table on its page, the version list on the information page, the
+    // mapping list shown on the mapping page; else none.
+    ListBoxExt *pageEditList() const;
+    // The mapping list shown beside the function list.
+    ListBoxExt *visibleMappingList() const;
+
+    // Empty the value cells of the selected rows (all false) or of every row.
+    void ReInitListBoxVersionStrings(bool all);
+    void ReInitListBoxSemaphoreKonfigSidings(bool all);
+    void ClearSusiListValues(ListBoxExt *list, bool all);
+
+    // Makes a list's focus set thisFocussedListBox; the constructor calls it
+    // once.
+    void ConnectFocusTracking();
+
+private:
+    // The list the clear rule empties for the shown page and focus; nullptr
+    // when it empties none. Sets acts to whether the rule found an action.
+    ListBoxExt *clearRuleList(bool &acts) const;
+    // Clear, or Cut (cut): the rows it empties are copied first.
+    bool runClearRule(bool cut);
+    void runSelectRule(ListBoxExt *list, bool select);
+    bool copyGraphic();
+
+public:
+
+    // ---------------------------------------------------- clipboard exports
+    // (WindowMfxProgrammingClipboard.cpp, texts in MfxClipboardTexts)
+
+    // The selected rows of list (or the row at its selection index) as
+    // "CV c, Idx i =" lines with the row's cells. Each row names the CV and
+    // index it is written to: the speed table the decoder's speed-table CV and
+    // index row + 2, servo list i its servo CV and index row + 1; any other
+    // list cv and the number in the row's first cell plus indexOffset. Nothing
+    // to copy leaves the clipboard as it was.
+    void EditCopySpecialActionCVlist(ListBoxExt *list, qint64 cv, qint64 indexOffset);
+    // "(a,b,...)" of one column of all rows of list.
+    void EditCopySpecialActionCValueSequence(ListBoxExt *list, qint64 column);
+    // The values page shows, one "label = value" line each, for its enabled
+    // groups; an empty text for a page with none.
+    void EditCopySpecialActionPanelM4values(qint64 page);
+
+    // ------------------------------------------------------------ layout
+    // (WindowMfxProgrammingLayout.cpp, rules in MfxLayout.h)
+public:
+    // Fits every page to the content area's size; the design places are taken
+    // once, on the first call, so a pass never builds on an earlier one.
+    void AdjustControlsToWindowSize();
+    // True when control lies vertically within the band canvas covers (window
+    // coordinates); changes nothing.
+    bool AdjustControlToBackgroundCanvas(const QWidget *control, const QWidget *canvas) const;
+
+private:
+    struct LayoutCache;
+    std::shared_ptr<LayoutCache> m_layoutCache;
 };

@@ -616,11 +616,11 @@ TEST(MfxReadyDecoders, AccessoryAndPlayWorldDecodersHoldEveryGroupOfTheirBlocks)
     EXPECT_EQ(MfxDecoders::playWorldLoco().value({MfxDecoders::kPlayWorldOutputsStartCv, 2}), 2);
     // The codes the tests anchor on stand where the header says.
     const MfxDecoderTable accessory = MfxDecoders::accessory();
-    for (qsizetype i = 0; i < std::size(MfxDecoders::kAccessoryConfigCodes); ++i)
+    for (size_t i = 0; i < std::size(MfxDecoders::kAccessoryConfigCodes); ++i)
         EXPECT_EQ(accessory.value({MfxDecoders::kAccessoryConfigStartCv + 1 + int(i), 0}),
                   MfxDecoders::kAccessoryConfigCodes[i]) << i;
     const MfxDecoderTable playWorld = MfxDecoders::playWorldLoco();
-    for (qsizetype i = 0; i < std::size(MfxDecoders::kPlayWorldSusiCodes); ++i)
+    for (size_t i = 0; i < std::size(MfxDecoders::kPlayWorldSusiCodes); ++i)
         EXPECT_EQ(playWorld.value({MfxDecoders::kPlayWorldSusiStartCv + 1 + int(i), 0}),
                   MfxDecoders::kPlayWorldSusiCodes[i]) << i;
 }
@@ -654,8 +654,9 @@ TEST(MfxReadyDecoders, OutputsBlocksCarryTheBytesOfTheirVersion)
         EXPECT_EQ(t.value({128, 2}), 42);
 
         for (auto it = plain.cbegin(); it != plain.cend(); ++it) {
-            if (it.key().first < 124 || it.key().first > 139)
+            if (it.key().first < 124 || it.key().first > 139) {
                 EXPECT_EQ(t.value(it.key(), 0), it.value()) << it.key().first << "/" << it.key().second;
+            }
         }
         EXPECT_EQ(t.value({4, 7}), 124 / 4); // the Blocks element's outputs offset
     }

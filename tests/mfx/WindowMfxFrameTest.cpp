@@ -108,7 +108,7 @@ TEST_F(WindowMfxFrameTest, FreshWindowOnACentralUnitShowsItsDelaysIdleOnTheFirst
     EXPECT_EQ(window->thisDeviceConnected, 13);
     EXPECT_FALSE(window->WeAreReInitializingListBox);
     EXPECT_TRUE(window->thisFocussedListBox.isNull());
-    EXPECT_EQ(window->ListBoxMainLeft->font().pointSize(), 12);
+    EXPECT_EQ(window->currentTextSize(), 12);
     EXPECT_EQ(window->ListBottomCharSizeDec->helpTagKind(), 4);
     EXPECT_EQ(window->ListBottomCharSizeInc->helpTagKind(), 3);
     EXPECT_EQ(window->ListBottomShowTaskmenu->helpTagKind(), 5);
@@ -123,7 +123,9 @@ TEST_F(WindowMfxFrameTest, FreshWindowOnACentralUnitShowsItsDelaysIdleOnTheFirst
     EXPECT_NE(window->menuBar(), nullptr);
 }
 
-TEST_F(WindowMfxFrameTest, FrameControlsStandAtTheirDesignPlaces)
+// The opened window has laid itself out for 868 x 530: the page list, the bar
+// under it and the page panel follow the height; the rest keeps its place.
+TEST_F(WindowMfxFrameTest, FrameControlsStandAtTheirPlacesInTheOpenedWindow)
 {
     WindowMfxProgramming *window = openWindow();
     const struct
@@ -140,12 +142,12 @@ TEST_F(WindowMfxFrameTest, FrameControlsStandAtTheirDesignPlaces)
         {"PushButtonM4Cancel", {10, 85, 100, 20}, "Cancel"},
         {"BevelButtonRepeatGetCV", {119, 85, 20, 20}, "R"},
         {"BevelButtonHelp_0", {145, 85, 20, 20}, "?"},
-        {"ListBoxMainLeft", {0, 120, 180, 540}, nullptr},
-        {"ListBottomBack", {0, 660, 180, 25}, nullptr},
-        {"ListBottomCharSizeDec", {0, 660, 31, 25}, nullptr},
-        {"ListBottomCharSizeInc", {31, 660, 31, 25}, nullptr},
-        {"ListBottomShowTaskmenu", {62, 660, 31, 25}, nullptr},
-        {"PagePanelCV", {180, 0, 688, 2200}, nullptr},
+        {"ListBoxMainLeft", {0, 120, 180, 385}, nullptr},
+        {"ListBottomBack", {0, 506, 180, 25}, nullptr},
+        {"ListBottomCharSizeDec", {0, 506, 31, 25}, nullptr},
+        {"ListBottomCharSizeInc", {31, 506, 31, 25}, nullptr},
+        {"ListBottomShowTaskmenu", {62, 506, 31, 25}, nullptr},
+        {"PagePanelCV", {180, 0, 688, 530}, nullptr},
     };
     const QWidget *content = window->centralWidget();
     for (const auto &c : controls) {
@@ -198,8 +200,9 @@ TEST_F(WindowMfxFrameTest, SignalChoiceOnlyOverTheNetworkOrWhenDebugging)
         QRadioButton *signal = window->pageIdentify->RadioButtonM4RootReadLocoOrSignal(1);
         EXPECT_EQ(!signal->isHidden(), c.signalOffered);
         EXPECT_EQ(signal->isEnabled(), c.signalOffered);
-        if (c.device == 9)
+        if (c.device == 9) {
             EXPECT_TRUE(loco->isChecked());
+        }
         window->close();
         deleteClosedWindows();
     }
@@ -408,7 +411,7 @@ TEST_F(WindowMfxFrameTest, WheelScrollsOnlyTheListByRows)
 TEST_F(WindowMfxFrameTest, SizeButtonsAndTaskMenuZoomThroughTheMenuCaptions)
 {
     WindowMfxProgramming *window = openWindow();
-    auto size = [&] { return window->ListBoxMainLeft->font().pointSize(); };
+    auto size = [&] { return window->currentTextSize(); };
 
     QTest::mousePress(window->ListBottomCharSizeInc, Qt::LeftButton);
     QTest::mousePress(window->ListBottomCharSizeInc, Qt::LeftButton);
