@@ -378,14 +378,9 @@ protected:
     {
         UdpLinkedFixture::SetUp();
         clock->waitMsPerPump = 2;
-        BroadcastCU *in = m_app->gBroadcastInDevice;
-        in->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-        in->pAddress = QStringLiteral("127.0.0.1");
-        const qint64 inPort = fake.udpPort() == 65535 ? 65534 : fake.udpPort() + 1;
-        in->SetPort(inPort);
-        in->DoConnection();
-        ASSERT_TRUE(in->CheckPort());
-        fake.setUdpReplyTarget(QHostAddress(QStringLiteral("127.0.0.2")), quint16(inPort));
+        bindIncomingLink();
+        if (HasFatalFailure())
+            return;
         m_app->gDelayTicksBetweenMfxCVRead = 8;
         m_app->gDelayTicksTimeoutMfxCVWrite = 20;
         sim.addDecoder(kUid, MfxDecoderLayout().build());

@@ -64,16 +64,9 @@ protected:
         // Each pump gives the loopback answers time to come in, so an answer
         // due at a tick arrives within a tick or two on every run.
         clock->waitMsPerPump = 2;
-        // The unit's answers come in through the incoming link, bound beside
-        // the outgoing one.
-        BroadcastCU *in = m_app->gBroadcastInDevice;
-        in->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-        in->pAddress = QStringLiteral("127.0.0.1");
-        const qint64 inPort = fake.udpPort() == 65535 ? 65534 : fake.udpPort() + 1;
-        in->SetPort(inPort);
-        in->DoConnection();
-        ASSERT_TRUE(in->CheckPort());
-        fake.setUdpReplyTarget(QHostAddress(QStringLiteral("127.0.0.2")), quint16(inPort));
+        bindIncomingLink();
+        if (HasFatalFailure())
+            return;
         sim.addDecoder(kUid, MfxDecoderLayout().byte(kCV, 1, 0x11).byte(kCV, 2, 0x22).byte(kCV, 3, 0x33).build());
         sim.setTickClock(&m_app->tickClock());
         fake.setMfxDecoders(&sim);

@@ -39,6 +39,21 @@ protected:
         m_app->gEthernetProtocol = 1;
     }
 
+    // Binds the incoming link beside the outgoing one (127.0.0.2, the fake's
+    // port + 1) and has the fake answer there, so replies come back through
+    // the App's reply dispatch as they do from a real central unit.
+    void bindIncomingLink()
+    {
+        BroadcastCU *in = m_app->gBroadcastInDevice;
+        in->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
+        in->pAddress = QStringLiteral("127.0.0.1");
+        const qint64 inPort = fake.udpPort() == 65535 ? 65534 : fake.udpPort() + 1;
+        in->SetPort(inPort);
+        in->DoConnection();
+        ASSERT_TRUE(in->CheckPort());
+        fake.setUdpReplyTarget(QHostAddress(QStringLiteral("127.0.0.2")), quint16(inPort));
+    }
+
     // The traffic-log rows since the start of the test, without time stamps.
     static std::vector<std::string> logTexts() { return trafficLogStdTexts(); }
 
