@@ -153,8 +153,8 @@ public:
     QString GetTabPanelCaption(qint64 page) const;
     void SetTabPanelCaption(qint64 page, const QString &text);
 
-    // Stand-ins until the sidings list, the page clearings, the text size and
-    // the layout pass are built (WindowMfxProgramming.cpp).
+    // Stand-ins until the sidings list and the clearings of the random group,
+    // the energy page and the SUSI page are built (WindowMfxProgramming.cpp).
     void InitListBoxSemaphoreKonfigSidings();
     void ClearAllRandomCVInputFields();
     void ClearAllEnergyCVInputFields();
@@ -316,8 +316,8 @@ public:
     // The open mfx windows, oldest first (deleted ones drop out).
     static QList<WindowMfxProgramming *> openWindows();
 
-    // The reply handlers. Stand-ins until the structure scan and the value
-    // decoders of the pages are built.
+    // The reply handlers of the pages. Stand-ins until the value decoders of
+    // the pages are built.
     void SetMFXCommandAnalogInfo(qint64 index, qint64 value);
     void SetMFXMotorValue(qint64 cv, qint64 index, qint64 value);
     void SetMFXSpeedtableValue(qint64 step, qint64 value);
