@@ -683,6 +683,9 @@ private:
     std::unique_ptr<WriteOperation> openListWrite(bool targetFound, const std::function<bool()> &anySelected,
                                                   const std::function<bool()> &selectionAccepted = {});
     void runListWritePass(WriteOperation &operation, const ListWritePass &pass, ListWriteReport &report);
+    // The icon pass after a mapping pass: the function entries of the first
+    // end rows of the icon list, two rows per function.
+    void runIconListWritePass(WriteOperation &operation, qint64 end, bool uploadArrow, ListWriteReport &report);
     void writeListRow(WriteOperation &operation, const ListWritePass &pass, qint64 row, ListWriteReport &report);
     void showListWriteReport(const ListWriteReport &report);
 

@@ -237,6 +237,25 @@ void WindowMfxProgramming::writeListRow(WriteOperation &operation, const ListWri
         report.notWritten.append(name);
 }
 
+void WindowMfxProgramming::runIconListWritePass(WriteOperation &operation, qint64 end, bool uploadArrow,
+                                                ListWriteReport &report)
+{
+    const QPointer<FuncMapIconBasic> basic = pageMapping->ListboxFuncBasic;
+    ListWritePass iconPass;
+    iconPass.list = basic.data();
+    iconPass.end = end;
+    iconPass.step = 2;
+    iconPass.uploadArrow = uploadArrow;
+    iconPass.takesRow = [&](qint64 row) { return basic->Selected(row) && tagNumber(basic, row, kIconCVColumn) > 0; };
+    iconPass.cvOf = [&](qint64 row) { return tagNumber(basic, row, kIconCVColumn); };
+    iconPass.byteCount = [](qint64) { return kIconBytes; };
+    iconPass.indexOf = [](qint64, qint64 k) { return k; };
+    iconPass.byteOf = [&](qint64 row, qint64 k) { return MfxListWrites::byteOfValue(basic->GetM4Value(row, k)); };
+    iconPass.markWritten = [&](qint64 row) { basic->MarkAsChanged(row, false); };
+    iconPass.nameOf = [&](qint64 row) { return rowName(basic, row, {1}); };
+    runListWritePass(operation, iconPass, report);
+}
+
 void WindowMfxProgramming::showListWriteReport(const ListWriteReport &report)
 {
     const qint64 language = app().gLanguage;
@@ -318,24 +337,9 @@ void WindowMfxProgramming::SendAllSelectedMapping16MFXValues()
     mappingPass.nameOf = [&](qint64 row) { return rowName(list16, row, {1}); };
     runListWritePass(*operation, mappingPass, report);
 
-    if (operation->canWrite()) {
-        ListWritePass iconPass;
-        iconPass.list = basic.data();
-        // The icon list has two rows per function, as many as the mapping list.
-        iconPass.end = rows;
-        iconPass.step = 2;
-        iconPass.uploadArrow = true;
-        iconPass.takesRow = [&](qint64 row) {
-            return basic->Selected(row) && tagNumber(basic, row, kIconCVColumn) > 0;
-        };
-        iconPass.cvOf = [&](qint64 row) { return tagNumber(basic, row, kIconCVColumn); };
-        iconPass.byteCount = [](qint64) { return kIconBytes; };
-        iconPass.indexOf = [](qint64, qint64 k) { return k; };
-        iconPass.byteOf = [&](qint64 row, qint64 k) { return MfxListWrites::byteOfValue(basic->GetM4Value(row, k)); };
-        iconPass.markWritten = [&](qint64 row) { basic->MarkAsChanged(row, false); };
-        iconPass.nameOf = [&](qint64 row) { return rowName(basic, row, {1}); };
-        runListWritePass(*operation, iconPass, report);
-    }
+    // The icon list has two rows per function, as many as the mapping list.
+    if (operation->canWrite())
+        runIconListWritePass(*operation, rows, true, report);
     showListWriteReport(report);
 }
 
@@ -380,22 +384,8 @@ void WindowMfxProgramming::SendAllSelectedMapping64MFXValues()
     mappingPass.nameOf = [&](qint64 row) { return rowName(list64, row, {}); };
     runListWritePass(*operation, mappingPass, report);
 
-    if (operation->canWrite() && basic) {
-        ListWritePass iconPass;
-        iconPass.list = basic.data();
-        iconPass.end = basic->ListCount();
-        iconPass.step = 2;
-        iconPass.takesRow = [&](qint64 row) {
-            return basic->Selected(row) && tagNumber(basic, row, kIconCVColumn) > 0;
-        };
-        iconPass.cvOf = [&](qint64 row) { return tagNumber(basic, row, kIconCVColumn); };
-        iconPass.byteCount = [](qint64) { return kIconBytes; };
-        iconPass.indexOf = [](qint64, qint64 k) { return k; };
-        iconPass.byteOf = [&](qint64 row, qint64 k) { return MfxListWrites::byteOfValue(basic->GetM4Value(row, k)); };
-        iconPass.markWritten = [&](qint64 row) { basic->MarkAsChanged(row, false); };
-        iconPass.nameOf = [&](qint64 row) { return rowName(basic, row, {1}); };
-        runListWritePass(*operation, iconPass, report);
-    }
+    if (operation->canWrite() && basic)
+        runIconListWritePass(*operation, basic->ListCount(), false, report);
     showListWriteReport(report);
 }
 

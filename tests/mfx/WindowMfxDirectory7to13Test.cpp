@@ -5,6 +5,7 @@
 #include "support/ConnectFixture.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
+#include "support/MfxWindowProbes.h"
 #include "support/WaitFor.h"
 
 #include "core/ListBoxExt.h"
@@ -31,48 +32,7 @@ namespace {
 
 constexpr qint64 kUid = 0x4B20;
 
-QString binding(const CVReadWritePushButton *b)
-{
-    return b ? QStringLiteral("%1:%2:%3").arg(b->CVnr).arg(b->CVStartIndex).arg(b->CVByteCount)
-             : QStringLiteral("missing");
-}
-
-// The bindings of buttons first .. last of a pair array, "cv:index:count" each.
-template <typename Array>
-QStringList bindings(const Array &buttons, qint64 first, qint64 last)
-{
-    QStringList out;
-    for (qint64 i = first; i <= last; ++i)
-        out << binding(buttons(i));
-    return out;
-}
-
-QStringList expectedBindings(qint64 cv, qint64 firstIndex, qint64 n, qint64 count = 1)
-{
-    QStringList out;
-    for (qint64 i = 0; i < n; ++i)
-        out << QStringLiteral("%1:%2:%3").arg(cv).arg(firstIndex + i).arg(count);
-    return out;
-}
-
-template <typename Array>
-QList<qint64> enabledBoxes(const Array &boxes)
-{
-    QList<qint64> on;
-    for (qint64 i = 0; i < Array::size(); ++i) {
-        if (boxes(i) && boxes(i)->isEnabled())
-            on << i;
-    }
-    return on;
-}
-
-QList<qint64> range(qint64 first, qint64 last)
-{
-    QList<qint64> out;
-    for (qint64 i = first; i <= last; ++i)
-        out << i;
-    return out;
-}
+using namespace MfxWindowProbes;
 
 // The mfx window on a decoder the simulator knows, reached over UDP; the
 // simulator stays silent, so only the requests are seen.
