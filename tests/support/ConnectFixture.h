@@ -86,12 +86,19 @@ protected:
     void connectUdp(FakeCentralUnit &unit)
     {
         ASSERT_TRUE(unit.startUdp(QHostAddress(kUnitAddress)));
-        const quint16 portIn = freeLinkPort();
-        ASSERT_NE(portIn, 0);
         app().gDevice = 13;
         app().gEthernetProtocol = 1;
-        fillFields(kUnitAddress, unit.udpPort(), portIn);
-        setup->PushButtonEthernetConnect_Action();
+        // The probed port is free only until the link binds it: a test program
+        // running alongside may take it in between, so a failed bind tries anew.
+        quint16 portIn = 0;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            portIn = freeLinkPort();
+            ASSERT_NE(portIn, 0);
+            fillFields(kUnitAddress, unit.udpPort(), portIn);
+            setup->PushButtonEthernetConnect_Action();
+            if (app().gBroadcastInDevice->CheckPort())
+                break;
+        }
         ASSERT_TRUE(app().gBroadcastOutDevice->CheckPort());
         ASSERT_TRUE(app().gBroadcastInDevice->CheckPort());
         unit.setUdpReplyTarget(QHostAddress(kLinkAddress), portIn);
