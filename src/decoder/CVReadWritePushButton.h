@@ -2,8 +2,6 @@
 // the configuration bytes it reads or writes: a CV, its first index and the
 // number of bytes, which its help tag shows; a button bound to CV -1 stands
 // for nothing.
-// Placeholder until the decoder programming controls are built: binding, help
-// tag and enabling only, without ordering.
 #pragma once
 
 #include <QPushButton>
@@ -17,20 +15,24 @@ public:
 
     // 0 for a read button, 1 for a write button.
     qint64 Rangfolge = 0;
-    qint64 CVnr = -1;
-    qint64 CVStartIndex = 0;
+    // The range stands for CV CVnr, indexes CVStartIndex .. CVStartIndex +
+    // CVByteCount - 1; all 0 until the window binds the button.
+    qint64 CVnr = 0;
     qint64 CVByteCount = 0;
+    qint64 CVStartIndex = 0;
 
     // Enabled: the button stands for count bytes from index of cv, and its help
-    // tag says so ("CV 40, Idx 1 - 4"; one byte: "CV 40, Idx 1"). Not enabled:
-    // it stands for nothing (CV -1) and has no help tag. Either way the
-    // button's own Enabled follows enabled.
+    // tag says so ("CV 78, Idx 3 - 6"; a count of 1 or less: "CV 78, Idx 3").
+    // Not enabled: it stands for nothing (CV -1) and has no help tag. Either
+    // way the button's own Enabled follows enabled. The numbers are taken as
+    // they come: the window's tables are their check.
     void SetToM4CV(qint64 cv, qint64 index, qint64 count, bool enabled)
     {
         if (enabled) {
             CVnr = cv;
             CVStartIndex = index;
             CVByteCount = count;
+            // The tag names bytes, so it reads the same in every language.
             QString tag = QStringLiteral("CV %1, Idx %2").arg(cv).arg(index);
             if (count > 1)
                 tag += QStringLiteral(" - %1").arg(index + count - 1);
