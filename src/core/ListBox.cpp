@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Item data role of a cell's own type; cells without one follow the column.
+constexpr int kCellTypeRole = Qt::UserRole + 64;
+
+} // namespace
+
 bool ListBoxRow::operator<(const QTreeWidgetItem &other) const
 {
     const QTreeWidget *tree = treeWidget();
@@ -275,13 +282,47 @@ void ListBox::SetColumnType(qint64 column, ColumnType type)
     if (column < 0 || column >= columnCount())
         return;
     m_columnTypes.insert(column, type);
-    bool anyEditable = false;
+    updateEditTriggers();
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        applyColumnTypes(topLevelItem(row));
+}
+
+void ListBox::updateEditTriggers()
+{
+    bool anyEditable = m_anyEditableCell;
     for (ColumnType t : std::as_const(m_columnTypes))
         anyEditable = anyEditable || t == ColumnType::Editable;
     if (anyEditable)
         setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        applyColumnTypes(topLevelItem(row));
+}
+
+void ListBox::SetCellType(qint64 row, qint64 column, ColumnType type)
+{
+    QTreeWidgetItem *item = rowItem(row);
+    if (!item || column < 0 || column >= columnCount())
+        return;
+    item->setData(int(column), kCellTypeRole, int(type));
+    if (type == ColumnType::CheckBox) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (!item->data(int(column), Qt::CheckStateRole).isValid())
+            item->setCheckState(int(column), Qt::Unchecked);
+    } else {
+        // Without a check state the cell shows no box and takes no tick.
+        item->setData(int(column), Qt::CheckStateRole, QVariant());
+    }
+    if (type == ColumnType::Editable) {
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        m_anyEditableCell = true;
+        updateEditTriggers();
+    }
+}
+
+ListBox::ColumnType ListBox::CellType(qint64 row, qint64 column) const
+{
+    const QTreeWidgetItem *item = rowItem(row);
+    const QVariant own = item && column >= 0 && column < columnCount() ? item->data(int(column), kCellTypeRole)
+                                                                         : QVariant();
+    return own.isValid() ? ColumnType(own.toInt()) : columnType(column);
 }
 
 ListBox::ColumnType ListBox::columnType(qint64 column) const
@@ -293,6 +334,8 @@ void ListBox::applyColumnTypes(QTreeWidgetItem *item) const
 {
     Qt::ItemFlags flags = item->flags();
     for (auto it = m_columnTypes.cbegin(); it != m_columnTypes.cend(); ++it) {
+        if (item->data(int(it.key()), kCellTypeRole).isValid())
+            continue;
         if (it.value() == ColumnType::CheckBox) {
             flags |= Qt::ItemIsUserCheckable;
             if (!item->data(int(it.key()), Qt::CheckStateRole).isValid())
@@ -326,7 +369,20 @@ bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     // through EditCell.
     const bool byUser = trigger == DoubleClicked || trigger == EditKeyPressed || trigger == AnyKeyPressed
         || trigger == SelectedClicked;
-    if (byUser && columnType(index.column()) != ColumnType::Editable)
+    if (byUser && CellType(index.row(), index.column()) != ColumnType::Editable) {
+        // The delegate still sees the event, so a check box ticks on any click
+        // and on the space key, the row selected or not.
+        if (!event || !index.isValid())
+            return false;
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        QAbstractItemDelegate *delegate = itemDelegateForIndex(index);
+        if (delegate && delegate->editorEvent(event, model(), option, index)) {
+            update(index);
+            return true;
+        }
         return false;
+    }
     return QTreeWidget::edit(index, trigger, event);
 }

@@ -77,6 +77,11 @@ public:
     enum class ColumnType { Default, CheckBox, Editable };
     void SetColumnType(qint64 column, ColumnType type);
     ColumnType columnType(qint64 column) const;
+    // A single cell's type, overriding its column's; changes of the column's
+    // type later leave the cell alone.
+    void SetCellType(qint64 row, qint64 column, ColumnType type);
+    // The cell's own type, else its column's.
+    ColumnType CellType(qint64 row, qint64 column) const;
     // The tick of a check-box cell.
     bool CellCheck(qint64 row, qint64 column) const;
     void SetCellCheck(qint64 row, qint64 column, bool checked);
@@ -103,6 +108,9 @@ protected:
 
 private:
     void applyColumnTypes(QTreeWidgetItem *item) const;
+    void updateEditTriggers();
+
+    bool m_anyEditableCell = false;
 
     qint64 m_lastIndex = -1;
     QHash<qint64, ColumnType> m_columnTypes;

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,6 +91,7 @@ ListBoxExt::ListBoxExt(QWidget *parent)
     // Cell editors are children of the viewport and take the focus from the
     // list, so the focus is followed application-wide.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, &ListBoxExt::noteCheckChange);
 }
 
 ListBoxExt::~ListBoxExt()
@@ -204,6 +206,23 @@ bool ListBoxExt::CellClick(qint64 row, qint64 column, int x, int y)
     return onCellClick && onCellClick(row, column, x, y);
 }
 
+void ListBoxExt::CellAction(qint64 row, qint64 column)
+{
+    if (onCellAction)
+        onCellAction(row, column);
+}
+
+void ListBoxExt::CellTextChange(qint64 row, qint64 column)
+{
+    if (onCellTextChange)
+        onCellTextChange(row, column);
+}
+
+bool ListBoxExt::CellTextPaint(QPainter &g, qint64 row, qint64 column, int x, int y)
+{
+    return onCellTextPaint && onCellTextPaint(g, row, column, x, y);
+}
+
 bool ListBoxExt::MouseDown(int x, int y)
 {
     return onMouseDown && onMouseDown(x, y);
@@ -296,9 +315,22 @@ bool ListBoxExt::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
     QWidget *editor = indexWidget(index);
     if (editor && !m_editors.contains(editor)) {
         m_editors.insert(editor, QPersistentModelIndex(index));
+        m_editStartText.insert(editor, Cell(index.row(), index.column()));
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            line = editor->findChild<QLineEdit *>();
+        if (line) {
+            // textEdited, not textChanged: the text the editor was filled with
+            // is no change of the user's.
+            connect(line, &QLineEdit::textEdited, this,
+                    [this, editor](const QString &text) { editorTextEdited(editor, text); });
+        }
         // Installed after the delegate's filter, so this one sees Tab first.
         editor->installEventFilter(this);
-        connect(editor, &QObject::destroyed, this, [this](QObject *gone) { m_editors.remove(gone); });
+        connect(editor, &QObject::destroyed, this, [this](QObject *gone) {
+            m_editors.remove(gone);
+            m_editStartText.remove(gone);
+        });
         // The editor took the focus before it was known as one.
         if (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget()))
             followFocus(QApplication::focusWidget());
@@ -372,6 +404,91 @@ void ListBoxExt::mousePressEvent(QMouseEvent *event)
     }
     event->accept();
     contextualClick(at.x(), at.y(), ColumnFromXY(at.x(), at.y()));
+}
+
+void ListBoxExt::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointer<ListBoxExt> self(this);
+    ++m_userInput;
+    ListBoxBasic::mouseReleaseEvent(event);
+    if (!self)
+        return;
+    --m_userInput;
+    raisePendingToggles();
+}
+
+void ListBoxExt::keyPressEvent(QKeyEvent *event)
+{
+    const QPointer<ListBoxExt> self(this);
+    ++m_userInput;
+    ListBoxBasic::keyPressEvent(event);
+    if (!self)
+        return;
+    --m_userInput;
+    raisePendingToggles();
+}
+
+void ListBoxExt::noteCheckChange(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    if (m_userInput > 0 && topLeft == bottomRight && (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+        m_pendingToggles.append(QPersistentModelIndex(topLeft));
+}
+
+void ListBoxExt::raisePendingToggles()
+{
+    // Raised once the view is done with the event, so a handler may change
+    // the list freely.
+    if (m_userInput > 0)
+        return;
+    const QList<QPersistentModelIndex> toggled = std::exchange(m_pendingToggles, {});
+    const QPointer<ListBoxExt> self(this);
+    for (const QPersistentModelIndex &cell : toggled) {
+        if (!self)
+            return;
+        if (cell.isValid())
+            CellAction(cell.row(), cell.column());
+    }
+}
+
+void ListBoxExt::editorTextEdited(QObject *editor, const QString &text)
+{
+    const QPersistentModelIndex cell = m_editors.value(editor);
+    QTreeWidgetItem *item = cell.isValid() ? rowItem(cell.row()) : nullptr;
+    if (!item)
+        return;
+    {
+        // A change signal would make the view refill the open editor and
+        // move its cursor; the editor covers the cell meanwhile anyway.
+        const QSignalBlocker quiet(model());
+        item->setText(cell.column(), text);
+    }
+    CellTextChange(cell.row(), cell.column());
+}
+
+void ListBoxExt::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const auto start = m_editStartText.constFind(editor);
+    if (start == m_editStartText.constEnd()) {
+        ListBoxBasic::closeEditor(editor, hint);
+        return;
+    }
+    const QString before = *start;
+    m_editStartText.erase(start);
+    const QPersistentModelIndex cell = m_editors.value(editor);
+    const QPointer<ListBoxExt> self(this);
+    ListBoxBasic::closeEditor(editor, hint);
+    if (!self || !cell.isValid())
+        return;
+    const qint64 row = cell.row();
+    const qint64 column = cell.column();
+    if (hint == QAbstractItemDelegate::RevertModelCache) {
+        SetCell(row, column, before);
+        return;
+    }
+    // The typed text went in quietly; now the view and listeners hear of it.
+    if (Cell(row, column) != before)
+        Q_EMIT model()->dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+    CellAction(row, column);
 }
 
 void ListBoxExt::contextMenuEvent(QContextMenuEvent *event)
@@ -465,12 +582,16 @@ void ListBoxExt::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
     // may change.
     auto *self = const_cast<ListBoxExt *>(this);
     const int viewportWidth = viewport()->width();
+    QRegion drawnByHandler;
     for (int column = 0; column < columnCount(); ++column) {
         if (isColumnHidden(column))
             continue;
         const QRect cell(columnViewportPosition(column), option.rect.y(), columnWidth(column), option.rect.height());
-        if (cell.right() >= 0 && cell.left() < viewportWidth)
+        if (cell.right() >= 0 && cell.left() < viewportWidth) {
             self->paintCell(*painter, index.row(), column, cell);
+            if (self->paintCellText(*painter, index.row(), column, cell))
+                drawnByHandler += cell;
+        }
     }
     // The background is done: Qt draws the cells' contents only.
     QStyleOptionViewItem content(option);
@@ -478,7 +599,27 @@ void ListBoxExt::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
     content.palette.setBrush(QPalette::AlternateBase, Qt::transparent);
     content.palette.setColor(QPalette::HighlightedText,
                              isFocused() ? QColor(Qt::white) : palette().color(QPalette::Text));
+    if (drawnByHandler.isEmpty()) {
+        ListBoxBasic::drawRow(painter, content, index);
+        return;
+    }
+    painter->save();
+    painter->setClipRegion(QRegion(viewport()->rect()).subtracted(drawnByHandler), Qt::IntersectClip);
     ListBoxBasic::drawRow(painter, content, index);
+    painter->restore();
+}
+
+bool ListBoxExt::paintCellText(QPainter &painter, qint64 row, qint64 column, const QRect &cell)
+{
+    painter.save();
+    painter.setClipRect(m_paintRect.isNull() ? cell : cell & m_paintRect, Qt::IntersectClip);
+    painter.translate(cell.topLeft());
+    const QFontMetrics metrics(font());
+    const int x = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int baseline = (cell.height() - metrics.height()) / 2 + metrics.ascent();
+    const bool handled = CellTextPaint(painter, row, column, x, baseline);
+    painter.restore();
+    return handled;
 }
 
 void ListBoxExt::paintEvent(QPaintEvent *event)

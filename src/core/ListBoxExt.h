@@ -70,6 +70,9 @@ public:
     std::function<void(qint64 row)> onRowAdded;
     std::function<bool(qint64 row, qint64 column, const QString &key)> onCellKeyDown;
     std::function<bool(qint64 row, qint64 column, int x, int y)> onCellClick;
+    std::function<void(qint64 row, qint64 column)> onCellAction;
+    std::function<void(qint64 row, qint64 column)> onCellTextChange;
+    std::function<bool(QPainter &g, qint64 row, qint64 column, int x, int y)> onCellTextPaint;
     std::function<bool(int x, int y)> onMouseDown;
     std::function<bool(QMenu &base, qint64 column)> onMouseDownContextualMenu;
     std::function<bool(qint64 row1, qint64 row2, qint64 column, qint64 &result)> onCompareRows;
@@ -99,6 +102,17 @@ protected:
     // tells), before MouseDown and the contextual menu; x and y are relative to
     // the cell. True ends the click there: no selection, no menu.
     virtual bool CellClick(qint64 row, qint64 column, int x, int y);
+    // The user ticked or unticked a check box, or ended an edit of a cell
+    // (Return, Tab, or the editor losing the focus; Escape gives none). Cells
+    // set by code never raise it.
+    virtual void CellAction(qint64 row, qint64 column);
+    // The user changed the text in a cell editor; the cell already holds it.
+    virtual void CellTextChange(qint64 row, qint64 column);
+    // Before the list draws a cell's contents, after its background: g as in
+    // CellBackgroundPaint, x and y where the text would start and its
+    // baseline. True means the handler drew the contents and the list draws
+    // none of them.
+    virtual bool CellTextPaint(QPainter &g, qint64 row, qint64 column, int x, int y);
     // A mouse-down that is not a contextual click (viewport coordinates). True
     // keeps Qt from selecting.
     virtual bool MouseDown(int x, int y);
@@ -118,6 +132,9 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void wheelEvent(QWheelEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -131,10 +148,21 @@ private:
     bool cellClickAt(QPoint at);
     int defaultRowHeight() const;
     void paintCell(QPainter &painter, qint64 row, qint64 column, const QRect &cell);
+    bool paintCellText(QPainter &painter, qint64 row, qint64 column, const QRect &cell);
+    void editorTextEdited(QObject *editor, const QString &text);
+    void noteCheckChange(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+    void raisePendingToggles();
 
     bool m_opened = false;
     QPoint m_wheelRest; // the part of a wheel turn too small to scroll yet
     QHash<QObject *, QPersistentModelIndex> m_editors;
+    // The text each open editor's cell had when it opened, to put back when
+    // the edit is given up.
+    QHash<QObject *, QString> m_editStartText;
+    // Mouse releases and key presses under way: only they toggle check boxes
+    // for the user.
+    int m_userInput = 0;
+    QList<QPersistentModelIndex> m_pendingToggles;
     qint64 m_focusedRow = -1;
     qint64 m_focusedColumn = -1;
     QRect m_paintRect; // the bounds of the paint under way, null between paints

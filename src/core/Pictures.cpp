@@ -6,6 +6,8 @@
 #include "core/DecoderPictures.h"
 #include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
+#include "decoder/ControlPictures.h"
+#include "decoder/MappingPictures.h"
 #include "help/HelpPictures.h"
 #include "mfx/MfxPictures.h"
 #include "monitor/MonitorPictures.h"
@@ -267,6 +269,8 @@ const Pictures::PainterTable &painters()
         byName.insert(HelpPictures::painters());
         byName.insert(ToolPictures::painters());
         byName.insert(MfxPictures::painters());
+        byName.insert(MappingPictures::painters());
+        byName.insert(ControlPictures::painters());
         Pictures::PainterTable byKey;
         for (auto painter = byName.cbegin(); painter != byName.cend(); ++painter)
             byKey.insert(pictureKey(painter.key()), painter.value());

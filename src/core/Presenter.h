@@ -7,7 +7,9 @@
 #include <QStringList>
 
 class QAction;
+class QCursor;
 class QDialog;
+class QImage;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -47,4 +49,19 @@ public:
     // is confirmed by the dialog itself.
     virtual QString chooseFileToSave(const QString &title, const QString &prompt,
                                      const QStringList &nameFilters, const QString &suggestedName) = 0;
+
+    // Drags a picture out of source, held at hotSpot (a point of the picture)
+    // under the cursor, and returns once it is dropped or given up: what the
+    // drop target did with it, IgnoreAction when nothing took it. Throws
+    // std::bad_alloc when there is no memory for the drag. A presenter that
+    // shows no drags takes none.
+    virtual Qt::DropAction dragPicture(QWidget *source, const QImage &picture, const QPoint &hotSpot,
+                                       const QCursor &cursor)
+    {
+        Q_UNUSED(source);
+        Q_UNUSED(picture);
+        Q_UNUSED(hotSpot);
+        Q_UNUSED(cursor);
+        return Qt::IgnoreAction;
+    }
 };

@@ -1,11 +1,18 @@
 #include "core/WidgetPresenter.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QDrag>
 #include <QFileDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPixmap>
+
+#include <new>
 
 void WidgetPresenter::beep()
 {
@@ -99,4 +106,26 @@ QString WidgetPresenter::chooseFileToSave(const QString &title, const QString &p
     dialog.setNameFilters(nameFilters);
     dialog.selectFile(suggestedName);
     return runFileDialog(dialog, title, prompt);
+}
+
+Qt::DropAction WidgetPresenter::dragPicture(QWidget *source, const QImage &picture, const QPoint &hotSpot,
+                                            const QCursor &cursor)
+{
+    // A pixmap that cannot be made from a real picture means the memory ran out.
+    const QPixmap shown = QPixmap::fromImage(picture);
+    if (shown.isNull() && !picture.isNull())
+        throw std::bad_alloc();
+    auto *data = new QMimeData;
+    data->setImageData(picture);
+    // Qt deletes the drag once it is over.
+    auto *drag = new QDrag(source);
+    drag->setMimeData(data);
+    drag->setPixmap(shown);
+    drag->setHotSpot(hotSpot);
+    const QPixmap pointer = cursor.pixmap();
+    if (!pointer.isNull()) {
+        drag->setDragCursor(pointer, Qt::CopyAction);
+        drag->setDragCursor(pointer, Qt::MoveAction);
+    }
+    return drag->exec(Qt::CopyAction);
 }

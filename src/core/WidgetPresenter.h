@@ -1,5 +1,5 @@
 // The presenter of the running program: real Qt message boxes, sheets and
-// pop-up menus, file dialogs, and the system beep.
+// pop-up menus, file dialogs, picture drags, and the system beep.
 #pragma once
 
 #include "core/Presenter.h"
@@ -16,4 +16,6 @@ public:
     QString chooseFolder(const QString &title, const QString &prompt) override;
     QString chooseFileToSave(const QString &title, const QString &prompt, const QStringList &nameFilters,
                              const QString &suggestedName) override;
+    Qt::DropAction dragPicture(QWidget *source, const QImage &picture, const QPoint &hotSpot,
+                               const QCursor &cursor) override;
 };

@@ -126,16 +126,23 @@ MfxPageSignal::MfxPageSignal(QStackedWidget *pagePanel, const QWidget *content)
             CheckBoxSemaphoreFlagsBit(1)->setText(QStringLiteral("Motorrichtung"));
             CheckBoxSemaphoreFlagsBit(2)->setText(QStringLiteral("Adressierung"));
             CheckBoxSemaphoreFlagsBit(7)->setText(QStringLiteral("Protokoll"));
+        } else if (k == 4) {
+            // The LED brightness has sixteen steps.
+            setUpSlider(place(SliderSemaphoreKonfigCV, 4, box, QStringLiteral("SliderSemaphoreKonfigCV"), SliderLeft,
+                              top, RowWidth, ControlHeight),
+                        15);
         } else if (k == 5) {
             leftPopup(PopupMenuSemaphoreMastTypMain, box, QStringLiteral("PopupMenuSemaphoreMastTypMain"), top);
             fillDesignRows(PopupMenuSemaphoreMastTypMain,
                            {QStringLiteral("-"), QStringLiteral("Gleissperrsignal"), QStringLiteral("Blocksignal"),
                             QStringLiteral("Einfahrsignal"), QStringLiteral("Ausfahrsignal")});
+            PopupMenuSemaphoreMastTypMain->SignalType = 0;
         } else if (k == 6) {
             leftPopup(PopupMenuSemaphoreMastTypVorsignal, box, QStringLiteral("PopupMenuSemaphoreMastTypVorsignal"), top);
             fillDesignRows(PopupMenuSemaphoreMastTypVorsignal,
                            {QStringLiteral("kein Signal"), QStringLiteral("-"), QStringLiteral("Blocksignal"),
                             QStringLiteral("Einfahrsignal"), QStringLiteral("Ausfahrsignal")});
+            PopupMenuSemaphoreMastTypVorsignal->SignalType = 1;
         } else if (k >= 7 && k <= 14) {
             QComboBox *popup = place(PopupMenuSemaphoreKonfigurationsListe, k - 7, box,
                                      QStringLiteral("PopupMenuSemaphoreKonfigurationsListe"),

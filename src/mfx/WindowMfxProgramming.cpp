@@ -447,6 +447,11 @@ void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
     SetTabPanelCaption(15, LanguageTextEnergy());
     SetTabPanelCaption(16, QStringLiteral("SUSI-CVs"));
     SetTabPanelCaption(17, App::LanguageStringPreferences(false));
+    if (pageMapping->ListboxFuncMapping16)
+        pageMapping->ListboxFuncMapping16->AdjustToLanguage();
+
+    pageSignal->PopupMenuSemaphoreMastTypMain->AdjustToLanguage();
+    pageSignal->PopupMenuSemaphoreMastTypVorsignal->AdjustToLanguage();
 
     WeAreAdjustingToLanguage = false;
 }

@@ -35,9 +35,8 @@ constexpr int kBarHeight = 25;
 BottomButton *bottomButton(QWidget *content, const QString &name, int left, const QString &picture)
 {
     auto *button = placeInWindow<BottomButton>(content, content, name, left, kBarTop, kButtonWidth, kBarHeight);
-    button->SetIcon(picture);
-    // Until the button draws its own states it shows its picture as it is.
     button->SetBackdrop(Pictures::named(picture));
+    button->Event_Open();
     button->raise();
     return button;
 }

@@ -462,3 +462,137 @@ TEST_F(ListBoxExtTest, WheelScrollsByRowsAndRowScrolledFollowsAtThePaint)
     list->viewport()->grab();
     EXPECT_EQ(scrolled, 1) << "no change, no event";
 }
+
+// Where the check box of a cell sits, as the list's delegate places it.
+static QPoint checkBoxCentre(ListBoxExt *list, qint64 row, qint64 column)
+{
+    const QModelIndex index = list->model()->index(int(row), int(column));
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
+
+TEST_F(ListBoxExtTest, CellActionAndTextChangeComeFromTheUserOnly)
+{
+    list->SetColumnCount(3);
+    list->AddRow(QStringList{"a", "", "one"});
+    list->AddRow(QStringList{"b", "", "two"});
+    list->SetColumnType(1, ListBox::ColumnType::CheckBox);
+    list->SetColumnType(2, ListBox::ColumnType::Editable);
+    QStringList events;
+    list->onCellAction = [&](qint64 row, qint64 column) { events << QStringLiteral("action %1,%2").arg(row).arg(column); };
+    list->onCellTextChange = [&](qint64 row, qint64 column) {
+        events << QStringLiteral("text %1,%2=%3").arg(row).arg(column).arg(list->Cell(row, column));
+    };
+    showActive();
+
+    // Code sets cells and ticks quietly.
+    list->SetCellCheck(0, 1, true);
+    list->SetCell(0, 2, QStringLiteral("set"));
+    EXPECT_TRUE(events.isEmpty());
+
+    // A click on the box ticks it, also on the row already selected.
+    const QPoint box = checkBoxCentre(list, 1, 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_TRUE(list->CellCheck(1, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_FALSE(list->CellCheck(1, 1));
+    EXPECT_EQ(events, (QStringList{"action 1,1", "action 1,1"}));
+
+    // Typing reaches the cell at once; Return ends the edit.
+    events.clear();
+    auto editor = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    list->EditCell(0, 2);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), QStringLiteral("xy"));
+    QTest::keyClick(editor(), Qt::Key_Return);
+    // Qt ends the edit after the key event.
+    EXPECT_TRUE(waitFor([&] { return events.size() == 3; }));
+    EXPECT_EQ(events, (QStringList{"text 0,2=x", "text 0,2=xy", "action 0,2"}));
+    EXPECT_EQ(list->Cell(0, 2), QStringLiteral("xy"));
+
+    // Escape gives the edit up: the old text is back and no action follows.
+    events.clear();
+    list->EditCell(1, 2);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), QStringLiteral("z"));
+    QTest::keyClick(editor(), Qt::Key_Escape);
+    EXPECT_EQ(events, (QStringList{"text 1,2=z"}));
+    EXPECT_EQ(list->Cell(1, 2), QStringLiteral("two"));
+
+    // The editor losing the focus ends the edit too.
+    events.clear();
+    list->EditCell(1, 2);
+    ASSERT_NE(editor(), nullptr);
+    other->setFocus();
+    EXPECT_EQ(events, (QStringList{"action 1,2"}));
+}
+
+TEST_F(ListBoxExtTest, CellTypeOverridesTheColumnType)
+{
+    list->SetColumnCount(3);
+    list->AddRow(QStringList{"a", "", "one"});
+    list->AddRow(QStringList{"b", "", "two"});
+    list->SetCellType(0, 1, ListBox::ColumnType::Default);
+    list->SetColumnType(1, ListBox::ColumnType::CheckBox);
+    list->SetCellType(1, 2, ListBox::ColumnType::Editable);
+    list->SetCellType(5, 2, ListBox::ColumnType::Editable); // outside: nothing
+
+    EXPECT_EQ(list->CellType(0, 1), ListBox::ColumnType::Default);
+    EXPECT_EQ(list->CellType(1, 1), ListBox::ColumnType::CheckBox);
+    EXPECT_EQ(list->CellType(0, 2), ListBox::ColumnType::Default);
+    EXPECT_EQ(list->CellType(1, 2), ListBox::ColumnType::Editable);
+    EXPECT_EQ(list->CellType(5, 2), ListBox::ColumnType::Default);
+    EXPECT_FALSE(list->model()->index(0, 1).data(Qt::CheckStateRole).isValid()) << "no box in the plain cell";
+    EXPECT_TRUE(list->model()->index(1, 1).data(Qt::CheckStateRole).isValid());
+
+    showActive();
+    auto editor = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    // The edit key stands for the user's edit gestures.
+    auto editKey = [&](qint64 row, qint64 column) {
+        list->setCurrentIndex(list->model()->index(int(row), int(column)));
+        QTest::keyClick(list, Qt::Key_F2);
+    };
+    editKey(0, 2);
+    EXPECT_EQ(editor(), nullptr) << "the plain cell of the row takes no edit";
+    editKey(1, 2);
+    EXPECT_NE(editor(), nullptr);
+}
+
+TEST_F(ListBoxExtTest, CellTextPaintDrawsBeforeTheTextAndMayReplaceIt)
+{
+    list->SetColumnCount(2);
+    list->setColumnWidth(0, 80);
+    list->AddRow(QStringList{"WWWWWW", "x"});
+    list->AddRow(QStringList{"WWWWWW", "x"});
+    QList<QPoint> places;
+    list->onCellTextPaint = [&](QPainter &g, qint64 row, qint64 column, int x, int y) {
+        if (column != 0)
+            return false;
+        places << QPoint(x, y);
+        g.fillRect(70, 2, 4, 4, Qt::red);
+        return row == 0;
+    };
+    showActive();
+    other->setFocus();
+
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->rowItem(0));
+    const int height = first.height();
+    auto darkPixels = [&](int row) {
+        int dark = 0;
+        for (int y = row * height; y < (row + 1) * height; ++y)
+            for (int x = 0; x < 60; ++x)
+                dark += qGray(shot.pixel(x, y)) < 80;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(0), 0) << "the handler took the text of row 0 over";
+    EXPECT_GT(darkPixels(1), 10) << "row 1 keeps its text";
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(colorName(shot.pixelColor(71, row * height + 3)), QStringLiteral("#FF0000"));
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_GT(places.first().y(), height / 2 - 2) << "y is the text's baseline";
+    EXPECT_LT(places.first().y(), height);
+}

@@ -109,9 +109,9 @@ TEST_F(WindowMfxFrameTest, FreshWindowOnACentralUnitShowsItsDelaysIdleOnTheFirst
     EXPECT_FALSE(window->WeAreReInitializingListBox);
     EXPECT_TRUE(window->thisFocussedListBox.isNull());
     EXPECT_EQ(window->currentTextSize(), 12);
-    EXPECT_EQ(window->ListBottomCharSizeDec->helpTagKind(), 4);
-    EXPECT_EQ(window->ListBottomCharSizeInc->helpTagKind(), 3);
-    EXPECT_EQ(window->ListBottomShowTaskmenu->helpTagKind(), 5);
+    EXPECT_EQ(window->ListBottomCharSizeDec->HelpTagType, 4);
+    EXPECT_EQ(window->ListBottomCharSizeInc->HelpTagType, 3);
+    EXPECT_EQ(window->ListBottomShowTaskmenu->HelpTagType, 5);
     EXPECT_TRUE(window->pageIdentify->GroupBoxM4RootExpertMode->isEnabled());
 
     // Opens 868 wide and 530 high under the menu bar, without a minimise button.

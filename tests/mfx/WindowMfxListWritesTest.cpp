@@ -68,12 +68,6 @@ private:
     std::function<void()> m_action;
 };
 
-// Any byte of a 16-function row, by row, index and kind: every byte differs.
-qint64 tableCodec(const FuncMapListBox &, qint64 row, qint64 index, qint64 kind)
-{
-    return (row * 40 + index * 7 + kind) & 0xFF;
-}
-
 // A window on decoder 0x4A1F behind the fake central unit over UDP loopback,
 // with short waits: a byte lasts at least 8 ticks, unanswered 20.
 class WindowMfxListWrites : public UdpLinkedFixture
@@ -167,7 +161,12 @@ protected:
         window->EnableFuncMapping(QStringLiteral("F1"), 3);
         window->AdjustSelectDecoderTypePopupToLanguage(window->pageMapping->PopupMenuM4FuncMapping);
         window->pageMapping->PopupMenuM4FuncMapping->setCurrentIndex(int(popupRow));
-        list16()->byteCodec = tableCodec;
+        // Every row ticks other outputs and lists two sound slots.
+        for (qint64 row = 0; row < list16()->ListCount(); ++row) {
+            for (qint64 j = 0; j < 5; ++j)
+                list16()->SetCellCheck(row, 2 + (row * 3 + j * 4) % 16, true);
+            list16()->SetCell(row, FuncMapListBox::SoundSlotColumn, QStringLiteral("%1, %2").arg(row + 2).arg(row + 9));
+        }
         // The second function's icon: group 5, momentary, icon code 0x1234.
         FuncMapIconBasic *icons = basic();
         icons->SetCellTag(3, 3, 5);
@@ -259,7 +258,7 @@ TEST_F(WindowMfxListWrites, Mapping16WritesTheChangedRowsInTheBytesOfTheChosenDe
         QList<Write> expected;
         for (const auto &[row, cv] : {std::pair{1, 22}, std::pair{2, 24}}) {
             for (int k = 1; k <= c.lastIndex; ++k)
-                expected.append({{cv, k}, int(tableCodec(*list16(), row, k, c.kind))});
+                expected.append({{cv, k}, int(list16()->GetValueM4(row, k, c.kind))});
         }
         expected += QList<Write>{{{23, 1}, 133}, {{23, 2}, 0x34}, {{23, 3}, 0x12}};
         EXPECT_EQ(writesReceived(), expected) << c.name;
@@ -443,7 +442,7 @@ TEST_F(WindowMfxListWrites, ACancelLeftFromEarlierDoesNotEndTheNextWrite)
     list16()->MarkAsChanged(3, true);
     window->thisUsercancelOccured = true;
     window->SendAllChangedMappingMFXValues();
-    EXPECT_EQ(writesReceived(), (QList<Write>{{{25, 1}, int(tableCodec(*list16(), 3, 1, 0))}}));
+    EXPECT_EQ(writesReceived(), (QList<Write>{{{25, 1}, int(list16()->GetValueM4(3, 1, 0))}}));
     EXPECT_FALSE(list16()->IsChanged(3));
 }
 

@@ -17,18 +17,24 @@
 // order; an empty text, or none left, cancels. dialogs: every file dialog
 // shown, with its kind ("open", "folder", "save"), title, prompt, filters and
 // suggested name; events get "dialog <kind>: <title>".
+// draggedPictures: every picture dragged, with its hot spot (draggedHotSpots);
+// events get "drag picture: <width>x<height>"; dragFailsForMemory makes each
+// drag throw std::bad_alloc before it starts; no drop target takes a drag.
 #pragma once
 
 #include "core/Presenter.h"
 
 #include <QAction>
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QMenu>
+#include <QPoint>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <new>
 
 class RecordingPresenter final : public Presenter
 {
@@ -148,6 +154,19 @@ public:
         return fileDialog({QStringLiteral("save"), title, prompt, nameFilters, suggestedName});
     }
 
+    Qt::DropAction dragPicture(QWidget *source, const QImage &picture, const QPoint &hotSpot,
+                               const QCursor &cursor) override
+    {
+        Q_UNUSED(source);
+        Q_UNUSED(cursor);
+        if (dragFailsForMemory)
+            throw std::bad_alloc();
+        draggedPictures << picture;
+        draggedHotSpots << hotSpot;
+        events << QStringLiteral("drag picture: %1x%2").arg(picture.width()).arg(picture.height());
+        return Qt::IgnoreAction;
+    }
+
     QList<SaveChoice> saveAnswers;
     QList<std::function<void(QDialog &)>> sheetAnswers;
     QList<MenuChoice> menuChoices;
@@ -158,6 +177,9 @@ public:
     QStringList events;
     QStringList fileAnswers;
     QList<FileDialog> dialogs;
+    bool dragFailsForMemory = false;
+    QList<QImage> draggedPictures;
+    QList<QPoint> draggedHotSpots;
 
 private:
     QString fileDialog(const FileDialog &shown)
