@@ -605,3 +605,214 @@ void BM_MfxZoomStep(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_MfxZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ------------------------------------------------------------ mapping read
+// The bytes of a 64-function mapping read fed to the routing as they arrive:
+// 36 function entries of 3 bytes and 32 mapping groups of 48 bytes (1,644
+// replies), then one pass of the event loop, in which the icon list, asked
+// for a repaint after every byte, paints once. Target: under 50 ms.
+
+#include "decoder/FuncMapIconBasic.h"
+#include "decoder/FuncMapMSD3ListBox.h"
+#include "mfx/MfxPageMapping.h"
+
+#include <QComboBox>
+#include <QEvent>
+
+namespace {
+
+constexpr qint64 kMapBlockStart = 20;
+constexpr qint64 kMapEntries = 36;
+constexpr qint64 kMapGroups = 32;
+constexpr qint64 kMapGroupBytes = 48;
+
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    qint64 paints = 0;
+};
+
+void BM_MfxMapping64Read(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    // The window sets its model up as it opens; the structure found comes
+    // after.
+    w->show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    w->SetBlockStartCV(4, kMapBlockStart);
+    w->SetBlockCount(4, kMapEntries + kMapGroups);
+    w->SetBlockVersion(4, 2);
+    w->AdjustSelectDecoderTypePopupToLanguage(w->pageMapping->PopupMenuM4FuncMapping);
+    w->pageMapping->PopupMenuM4FuncMapping->setCurrentIndex(2);
+    // Entry CVs 21..56, mapping groups at 57..88.
+    for (qint64 f = 0; f < kMapEntries; ++f)
+        w->EnableFuncMapping(QStringLiteral("F%1").arg(f), f + 1);
+    for (qint64 g = 0; g < kMapGroups; ++g)
+        w->EnableFuncMapLine64(kMapGroupBytes, kMapEntries + 1 + g);
+    w->AdjustFuncMappingListboxAccordingToDecoderType();
+    w->PagePanelCV->setCurrentWidget(w->pageMapping);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    FuncMapIconBasic *basic = w->pageMapping->ListboxFuncBasic;
+    PaintCounter counter;
+    basic->viewport()->installEventFilter(&counter);
+
+    qint64 reads = 0;
+    qint64 replies = 0;
+    for (auto _ : state) {
+        // Other bytes each time, so every cell really changes.
+        const qint64 shift = reads++;
+        for (qint64 f = 0; f < kMapEntries; ++f) {
+            for (qint64 index = 1; index <= 3; ++index, ++replies)
+                w->ResponseToCVDataAvailable(kMapBlockStart + 1 + f, index, (f + index + shift) & 0xFF);
+        }
+        for (qint64 g = 0; g < kMapGroups; ++g) {
+            const qint64 cv = kMapBlockStart + kMapEntries + 1 + g;
+            for (qint64 index = 1; index <= kMapGroupBytes; ++index, ++replies)
+                w->ResponseToCVDataAvailable(cv, index, (g * 7 + index + shift) & 0xFF);
+        }
+        QCoreApplication::processEvents();
+    }
+    const FuncMapMSD3ListBox *list64 = w->pageMapping->ListboxFuncMapping64;
+    const qint64 last = list64->ListCount() - 1;
+    const qint64 lastShift = reads - 1;
+    if (list64->ListCount() != kMapGroups * kMapGroupBytes / 3
+        || list64->Cell(last, 3) != QString::number(((kMapGroups - 1) * 7 + kMapGroupBytes + lastShift) & 0xFF)
+        || basic->GetM4Value(0, 1) != ((1 + lastShift) & 0xFF))
+        state.SkipWithError("the mapping read did not reach the lists");
+    state.counters["replies_per_read"] = double(replies) / double(std::max<qint64>(reads, 1));
+    state.counters["icon_paints_per_read"] = double(counter.paints) / double(std::max<qint64>(reads, 1));
+    delete w;
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxMapping64Read)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ------------------------------------------------------ mapping scroll
+// The icon list of 32 functions scrolled row by row, down and up again, with
+// the 16-function list following; each step repaints both lists. Target:
+// under 16 ms a step.
+
+#include "decoder/FuncMapListBox.h"
+
+namespace {
+
+void BM_MfxMappingScrollInStep(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = WindowMfxProgramming::create();
+    w->show();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    w->SetBlockStartCV(4, kMapBlockStart);
+    w->SetBlockCount(4, 3 * 32);
+    w->SetBlockVersion(4, 1);
+    w->AdjustSelectDecoderTypePopupToLanguage(w->pageMapping->PopupMenuM4FuncMapping);
+    for (qint64 f = 0; f < 32; ++f)
+        w->EnableFuncMapping(QStringLiteral("F%1").arg(f), 3 * f + 1);
+    w->pageMapping->PopupMenuM4FuncMapping->setCurrentIndex(10);
+    w->PagePanelCV->setCurrentWidget(w->pageMapping);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    FuncMapIconBasic *basic = w->pageMapping->ListboxFuncBasic;
+    FuncMapListBox *list16 = w->pageMapping->ListboxFuncMapping16;
+
+    qint64 row = 0;
+    qint64 step = 1;
+    bool inStep = true;
+    for (auto _ : state) {
+        if (row + step < 0 || row + step > 20)
+            step = -step;
+        row += step;
+        basic->SetScrollPosition(row);
+        basic->viewport()->repaint();
+        list16->viewport()->repaint();
+        inStep = inStep && list16->ScrollPosition() == basic->ScrollPosition();
+    }
+    if (!inStep || basic->ListCount() != 64)
+        state.SkipWithError("the 16-function list did not follow the icon list");
+    delete w;
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxMappingScrollInStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ------------------------------------------------------------ motor handlers
+// The motor page's 41 rows scrolled from 0 to 100 and back, one step a pass,
+// each followed by a repaint (target: under 16 ms a step); and one keystroke in
+// a motor row's field with its chain through slider, help tag and seconds
+// label (target: under 1 ms).
+
+#include "mfx/MfxPageMotor.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStackedWidget>
+
+namespace {
+
+void BM_MfxMotorPageScrollStep(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = env.windows[0];
+    MfxPageMotor *page = w->pageMotor;
+    w->PagePanelCV->setCurrentWidget(page);
+    QScrollBar *bar = page->ScrollBarMotors;
+    if (!bar) {
+        state.SkipWithError("the motor page has no scroll bar");
+        return;
+    }
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    int offset = 0;
+    int step = 1;
+    for (auto _ : state) {
+        if (offset >= 100 || (offset <= 0 && step < 0))
+            step = -step;
+        offset += step;
+        bar->setValue(offset);
+        w->repaint();
+    }
+    state.counters["offset"] = double(bar->value());
+}
+
+void BM_MfxMotorFieldKeystroke(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = env.windows[0];
+    MfxPageMotor *page = w->pageMotor;
+    QLineEdit *field = page->EditFieldMotorCV(2);
+    QSlider *slider = page->SliderMotorCV(2);
+    if (!field || !slider) {
+        state.SkipWithError("the motor page lacks row 2");
+        return;
+    }
+    field->setText(QStringLiteral("1"));
+    field->setCursorPosition(1);
+    bool typeDigit = true;
+    for (auto _ : state) {
+        // A digit, then Backspace: "1" -> "15" -> "1", each key chained.
+        QKeyEvent key(QEvent::KeyPress, typeDigit ? Qt::Key_5 : Qt::Key_Backspace, Qt::NoModifier,
+                      typeDigit ? QStringLiteral("5") : QString());
+        QCoreApplication::sendEvent(field, &key);
+        typeDigit = !typeDigit;
+    }
+    if (slider->value() != field->text().toInt() || w->WeAreFillingEditField)
+        state.SkipWithError("the field's chain did not run");
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxMotorPageScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MfxMotorFieldKeystroke)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -31,8 +31,25 @@ std::optional<qint64> leadingNumber(const QString &text)
     return -value;
 }
 
+bool isWholeNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype at = 0;
+    if (at < trimmed.size() && (trimmed.at(at) == QLatin1Char('+') || trimmed.at(at) == QLatin1Char('-')))
+        ++at;
+    if (at == trimmed.size())
+        return false;
+    for (; at < trimmed.size(); ++at) {
+        if (trimmed.at(at) < QLatin1Char('0') || trimmed.at(at) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 std::optional<qint64> checkedValue(const QString &text, qint64 minimum, qint64 maximum)
 {
+    if (!isWholeNumber(text))
+        return std::nullopt;
     const std::optional<qint64> value = leadingNumber(text);
     if (!value || *value < minimum || *value > maximum)
         return std::nullopt;

@@ -16,8 +16,14 @@ namespace ValueRange {
 // Empty when the digits run past what a 64-bit number holds.
 std::optional<qint64> leadingNumber(const QString &text);
 
-// The text's leading number when it lies within minimum..maximum; empty
-// otherwise.
+// True for a text that is a whole decimal number and nothing else: blanks
+// around it and a leading + or - are allowed, a point, letters or a blank text
+// are not.
+bool isWholeNumber(const QString &text);
+
+// The text's number when the text is a whole number within minimum..maximum;
+// empty otherwise, so "12.9", "abc" and an empty text are never taken as 12
+// or 0.
 std::optional<qint64> checkedValue(const QString &text, qint64 minimum, qint64 maximum);
 
 // What the user is told when a typed text is refused.

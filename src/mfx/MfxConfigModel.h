@@ -6,6 +6,7 @@
 // 0 or more, so -1 never matches a reply.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -66,8 +67,9 @@ struct MfxConfigModel
     qint64 pRootGPProductCV = -1;
     // The "Blocks" element, whose indexes 1..16 are the group offsets.
     qint64 pIdentifiedRootGroupOffsetCV = -1;
-    QString pRootIncomingStringName;
-    QString pRootIncomingStringUser;
+    // Name and user name as their bytes arrive, byte k at position k.
+    QByteArray pRootIncomingStringName;
+    QByteArray pRootIncomingStringUser;
     qint64 pActualDecoderManID = -1;
 
     // -------------------------------------------------------- scan state

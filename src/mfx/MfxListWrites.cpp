@@ -1,6 +1,8 @@
 #include "mfx/MfxListWrites.h"
 
 #include "core/Sonderzeichen.h"
+#include "decoder/ValueRange.h"
+#include "mfx/MfxValueCheck.h"
 
 #include <cmath>
 
@@ -68,15 +70,15 @@ Byte byteOfValue(qint64 value)
 Byte byteOfValueCell(const QString &text)
 {
     const CellNumber cell = readCell(text);
-    switch (cell.state) {
-    case CellNumber::State::Empty:
+    if (cell.state == CellNumber::State::Empty)
         return Byte::skip();
-    case CellNumber::State::NotANumber:
-        return Byte::invalid();
-    case CellNumber::State::Number:
-        break;
-    }
-    return byteOfValue(cell.value);
+    // A whole negative number keeps the byte as it is; every other value goes
+    // through the one check of typed values, so 12.9 is refused, not cut.
+    if (ValueRange::isWholeNumber(text) && cell.value < 0)
+        return Byte::skip();
+    if (const std::optional<qint64> value = MfxValueCheck::checkedValue(text, 1))
+        return Byte::send(*value);
+    return Byte::invalid();
 }
 
 MappingKind mappingKindOfPopupRow(qint64 row)
@@ -107,11 +109,10 @@ QString rowsNotWritten(qint64 language, const QStringList &rows)
     return QStringLiteral("Error: not written completely: ") + joined(rows);
 }
 
-QString rowsWithInvalidValues(qint64 language, const QStringList &rows)
+QString rowsWithInvalidValues(qint64, const QStringList &rows)
 {
-    if (language == kGerman)
-        return QStringLiteral("Fehler: Wert nicht 0..255, nicht geschrieben: ") + joined(rows);
-    return QStringLiteral("Error: value not 0..255, not written: ") + joined(rows);
+    // The refusal of the value check, in the language it is shown in.
+    return MfxValueCheck::refusal(1) + QStringLiteral(" (") + joined(rows) + QLatin1Char(')');
 }
 
 QString rowsWithoutFifthByte(qint64 language, const QStringList &rows)

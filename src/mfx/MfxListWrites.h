@@ -16,7 +16,7 @@ struct Byte
     enum class State {
         Send,    // value is the byte to write
         Skip,    // the row holds nothing for this byte: it is not sent
-        Invalid, // the cell holds no number or one above 255: the row is not sent
+        Invalid, // the cell holds no whole number 0..255: the row is not sent
     };
     State state = State::Skip;
     qint64 value = -1;
@@ -38,8 +38,8 @@ CellNumber readCell(const QString &text);
 // A value as a byte: 0..255 is sent, a negative one is left out (the user's
 // way to keep a byte as it is), anything above 255 makes the row invalid.
 Byte byteOfValue(qint64 value);
-// A servo or speed-table cell: empty or negative is left out, no number or
-// above 255 is invalid.
+// A servo or speed-table cell: empty or a whole negative number is left out;
+// anything else that is not a whole number 0..255 is invalid.
 Byte byteOfValueCell(const QString &text);
 
 // The decoder type chosen in the mapping page's pop-up (its row, -1 for none),

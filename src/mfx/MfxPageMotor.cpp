@@ -2,6 +2,8 @@
 
 #include "core/Canvas.h"
 
+#include <vector>
+
 using namespace MfxDesign;
 using namespace MfxDesign::EditRows;
 
@@ -70,6 +72,53 @@ const MotorRow motorRows[41] = {
     {"Regler D (ControlInfoMT)", RowKind::Slider},
 };
 
+// The pop-ups' rows in code order; "-" rows are separators that stand for no
+// code, so the row numbers stay those the decoder's codes map to.
+const std::vector<const char *> motorTypeRows = {
+    "mLD/mSD: AUX5+AUX6",
+    "mLD/mSD: Sinus",
+    "mLD/mSD: non regulated motor / LoPi3: motor",
+    "mLD/mSD: HLA C90",
+    "mLD/mSD: Glockenanker",
+    "mLD/mSD: DC soft",
+    "mLD/mSD: DC hard",
+    "mLD/mSD: DC gauge 1",
+    "mLD/mSD: small DC (e.g. Robel, FW 3.2.0.0 (2017))",
+    "-",
+    "mLD/mSD: HLA C90, dynamisch reduziert",
+    "mLD/mSD: Glockenanker, dynamisch reduziert",
+    "mLD/mSD: DC soft, dynamisch reduziert",
+    "mLD/mSD: DC hard, dynamisch reduziert",
+    "mLD/mSD: DC gauge 1, dynamisch reduziert",
+    "-",
+    "mLD/mSD: HLA C90, ohne Analogregelung",
+    "mLD/mSD: Glockenanker, ohne Analogreg.",
+    "mLD/mSD: DC soft, ohne Analogreg.",
+    "mLD/mSD: DC hard, ohne Analogreg.",
+    "mLD/mSD: DC gauge 1, ohne Analogregelung",
+    "-",
+    "mLD/mSD: HLA C90, dynamisch reduziert, ohne Analogreg.",
+    "mLD/mSD: Glockenanker, dynamisch reduziert, ohne Analogreg.",
+    "mLD/mSD: DC soft, dynamisch reduziert, ohne Analogreg.",
+    "mLD/mSD: DC hard, dynamisch reduziert, ohne Analogreg.",
+    "mLD/mSD: DC gauge 1, dynamisch reduziert, ohne Analogreg.",
+};
+const std::vector<const char *> reglerAnalogRows = {"analog ungeregelt", "analog geregelt", "reserved 1",
+                                                    "reserved 2"};
+const std::vector<const char *> reglerTypRows = {"2-Pkt", "Auto-PI", "PID", "Zustand", "reserved 1", "reserved 2"};
+
+// A fresh page has read nothing: no row is selected.
+void fillPopup(QComboBox *popup, const std::vector<const char *> &rows)
+{
+    for (const char *row : rows) {
+        if (qstrcmp(row, "-") == 0)
+            popup->insertSeparator(popup->count());
+        else
+            popup->addItem(QString::fromUtf8(row));
+    }
+    popup->setCurrentIndex(-1);
+}
+
 constexpr int CanvasHeight = 2186;
 constexpr int BoxHeight = 49; // a row of one line with a label under its slider
 constexpr int BoxGap = 2;
@@ -107,6 +156,7 @@ MfxPageMotor::MfxPageMotor(QStackedWidget *pagePanel, const QWidget *content)
             auto *popup = place<QComboBox>(box, name, SliderLeft, line, SliderWidth, ControlHeight);
             (i == 18 ? PopupMenuMotorCVReglerAnalog : i == 19 ? PopupMenuMotorCVReglerTyp : PopupMenuMotorCVType) =
                 popup;
+            fillPopup(popup, i == 18 ? reglerAnalogRows : i == 19 ? reglerTypRows : motorTypeRows);
             break;
         }
         case RowKind::Pwm: {

@@ -28,7 +28,7 @@ public:
     ControlArray<CVWritePushButton, 23> PushButtonSemaphoreKonfigWriteCV;
     // Indexed by bit number; bits 3 to 6 have no check box.
     ControlArray<QCheckBox, 8> CheckBoxSemaphoreFlagsBit;
-    // The layout has no LED brightness slider: member 4 is asked for and is null.
+    // Member 4 is the LED brightness (0 to 15); the others are asked for and are null.
     ControlArray<QSlider, 5> SliderSemaphoreKonfigCV;
     SignalmastPopup *PopupMenuSemaphoreMastTypMain = nullptr;
     SignalmastPopup *PopupMenuSemaphoreMastTypVorsignal = nullptr;

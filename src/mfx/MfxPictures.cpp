@@ -47,13 +47,55 @@ QImage cogMenuButton()
     return image;
 }
 
+// The two decoder kinds of the structure page, 20 pixels square: a steam
+// locomotive seen from the side, and a light signal beside a track.
+QImage kindLoco()
+{
+    QImage image = Pictures::transparentPicture(20, 20);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    painter.drawRect(QRectF(2, 8, 11, 6));     // boiler
+    painter.drawRect(QRectF(12, 4, 6, 10));    // cab
+    painter.drawRect(QRectF(4, 4, 2.5, 4));    // chimney
+    painter.drawRect(QRectF(11, 3, 8, 1.5));   // cab roof
+    painter.setBrush(QColor(0xF0, 0xF0, 0xF0));
+    painter.drawRect(QRectF(14, 6, 2.5, 3));   // cab window
+    painter.setBrush(kInk);
+    for (const double x : {5.0, 10.0, 15.0})
+        painter.drawEllipse(QPointF(x, 16), 2.2, 2.2);
+    return image;
+}
+
+QImage kindSignalTracks()
+{
+    QImage image = Pictures::transparentPicture(20, 20);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kInk, 1.5));
+    painter.drawLine(QPointF(1, 15.5), QPointF(19, 15.5)); // rail
+    painter.drawLine(QPointF(1, 18.5), QPointF(19, 18.5)); // rail
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    painter.drawRect(QRectF(6, 1, 6, 9));      // signal head
+    painter.drawRect(QRectF(8.25, 10, 1.5, 5)); // mast
+    painter.setBrush(QColor(0xD0, 0x20, 0x20));
+    painter.drawEllipse(QPointF(9, 3.5), 1.6, 1.6);
+    painter.setBrush(QColor(0x20, 0xB0, 0x40));
+    painter.drawEllipse(QPointF(9, 7.5), 1.6, 1.6);
+    return image;
+}
+
 } // namespace
 
 namespace MfxPictures {
 
 Pictures::PainterTable painters()
 {
-    return {{QStringLiteral("greybuttonzahnmenu.png"), cogMenuButton}};
+    return {{QStringLiteral("greybuttonzahnmenu.png"), cogMenuButton},
+            {QStringLiteral("menu20loco.png"), kindLoco},
+            {QStringLiteral("menu20signaltracks.png"), kindSignalTracks}};
 }
 
 } // namespace MfxPictures

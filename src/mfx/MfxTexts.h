@@ -60,7 +60,8 @@
     X(LanguageTextActivated) \
     X(LanguageTextLegacyAutomatischeFolgeAdressierungAus) \
     X(LanguageTextShortWay) \
-    X(LanguageTextCopyAsEnumeration)
+    X(LanguageTextCopyAsEnumeration) \
+    X(LanguageTextPwmNotChosen)
 
 // Sound, stored states, misc, timer and play world (MfxTextsSoundAndPlayWorld.cpp)
 #define ZELM_MFX_TEXTS_SOUND_AND_PLAY_WORLD(X) \
@@ -174,7 +175,8 @@
 // Text methods that place a String argument into the text.
 #define ZELM_MFX_TEXT_METHODS_WITH_TEXT(X) \
     X(LanguageTextLangsamParam) \
-    X(LanguageTextRegulationParam)
+    X(LanguageTextRegulationParam) \
+    X(LanguageTextValueRange)
 
 struct MfxTexts
 {

@@ -119,6 +119,11 @@ constexpr LanguageTexts ShortWay{u"Short manner", u"Raccourci", u"Kurzer Weg", u
 // must both take this text.
 constexpr LanguageTexts CopyAsEnumeration{u"Copy as a sequence of values", u"Copier comme suite de valeurs", u"Als Werteliste kopieren", u"Copia come sequenza di valori", u"Kopiëren als reeks waarden", u"Kopiera som värdesekvens", u"Copiar como secuencia de valores", u"Kopier som række af værdier", u"Copiar como sequência de valores", u"Kopier som rekke av verdier", u"値の列としてコピー"};
 // clang-format on
+
+// Refusals of a write. English only so far: the other languages show it until
+// their translations come. The argument is the largest value the row holds.
+constexpr LanguageTexts ValueRange{u"Not written: please enter a whole number from 0 to %1."};
+constexpr LanguageTexts PwmNotChosen{u"Not written: choose a PWM frequency first."};
 } // namespace mfxtexts
 
 ZELM_MFX_TEXT_LOOKUP(VMin)
@@ -166,12 +171,18 @@ ZELM_MFX_TEXT_LOOKUP(Activated)
 ZELM_MFX_TEXT_LOOKUP(LegacyAutomatischeFolgeAdressierungAus)
 ZELM_MFX_TEXT_LOOKUP(ShortWay)
 ZELM_MFX_TEXT_LOOKUP(CopyAsEnumeration)
+ZELM_MFX_TEXT_LOOKUP(PwmNotChosen)
 
 // The argument is taken as it comes: an empty one leaves the text ending in its
 // blank, or in Japanese in two apostrophes.
 QString MfxTexts::LanguageTextLangsamParam(const QString &s)
 {
     return pick(mfxtexts::LangsamParam) + s + pick(mfxtexts::ParamClosing);
+}
+
+QString MfxTexts::LanguageTextValueRange(const QString &s)
+{
+    return pick(mfxtexts::ValueRange).arg(s);
 }
 
 QString MfxTexts::LanguageTextRegulationParam(const QString &s)

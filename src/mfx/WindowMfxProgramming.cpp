@@ -235,6 +235,12 @@ WindowMfxProgramming::WindowMfxProgramming()
     ConnectListWriteControls();
     ConnectOutputsAndReadSequenceControls();
     ConnectFocusTracking();
+    ConnectMotorHandlers();
+    ConnectHeadAndStructureHandlers();
+    ConnectInfoHandlers();
+    ConnectSoundAndGameWorldHandlers();
+    ConnectMappingHandlers();
+    ConnectSpeedTableOutputsHandlers();
 
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -452,18 +458,7 @@ void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
 
     pageSignal->PopupMenuSemaphoreMastTypMain->AdjustToLanguage();
     pageSignal->PopupMenuSemaphoreMastTypVorsignal->AdjustToLanguage();
+    AdjustHelpButtonsToLanguage();
 
     WeAreAdjustingToLanguage = false;
 }
-
-// ------------------------------------------------------------ stand-ins
-
-// Stand-in until the sidings list is built.
-void WindowMfxProgramming::InitListBoxSemaphoreKonfigSidings() {}
-
-// Stand-ins until the clearings of the random group, the energy page and the
-// SUSI page are built.
-void WindowMfxProgramming::ClearAllRandomCVInputFields() {}
-void WindowMfxProgramming::ClearAllEnergyCVInputFields() {}
-void WindowMfxProgramming::ClearAllSusiCVInputFields() {}
-

@@ -13,16 +13,21 @@
 #include "i18n/LanguageClient.h"
 #include "mfx/MfxConfigModel.h"
 #include "mfx/MfxControls.h"
+#include "mfx/MfxPageRows.h"
 #include "mfx/MfxTexts.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
 class BottomButton;
+namespace MfxRootInfo {
+enum class VersionElement;
+}
 struct MfxEnableCall;
 class Canvas;
 class CVReadWritePushButton;
@@ -52,8 +57,13 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSlider;
 class QStackedWidget;
 class QToolButton;
+class QAction;
+class QMenu;
+class QScrollBar;
+class QPainter;
 
 class WindowMfxProgramming : public QMainWindow, public MenuClient, public LanguageClient, public MfxTexts,
                              public MfxConfigModel
@@ -153,13 +163,6 @@ public:
     QString GetTabPanelCaption(qint64 page) const;
     void SetTabPanelCaption(qint64 page, const QString &text);
 
-    // Stand-ins until the sidings list and the clearings of the random group,
-    // the energy page and the SUSI page are built (WindowMfxProgramming.cpp).
-    void InitListBoxSemaphoreKonfigSidings();
-    void ClearAllRandomCVInputFields();
-    void ClearAllEnergyCVInputFields();
-    void ClearAllSusiCVInputFields();
-
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -251,12 +254,6 @@ public:
     // App.gDelayTicksBetweenMfxCVRead ticks, until done or cancelled.
     void MakeCVZeroMfxRequest(qint64 first, qint64 count);
 
-    // Operations the requests clear lists and pictures through.
-    void ReInitListBoxSpeed(bool redraw);        // Stand-in until the value decoders are built.
-    void ReInitListBoxServo(qint64 servo, bool redraw); // Stand-in until the value decoders are built.
-    // Stand-in until the speed-table templates are built.
-    void SetSpeedTableTemplateCanvasActive(qint64 index, bool active, bool redraw);
-
 private:
     bool m_busy = false;
 
@@ -315,26 +312,6 @@ public:
     void ResponseToCVDataAvailable(qint64 cv, qint64 index, qint64 value);
     // The open mfx windows, oldest first (deleted ones drop out).
     static QList<WindowMfxProgramming *> openWindows();
-
-    // The reply handlers of the pages. Stand-ins until the value decoders of
-    // the pages are built.
-    void SetMFXCommandAnalogInfo(qint64 index, qint64 value);
-    void SetMFXMotorValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXSpeedtableValue(qint64 step, qint64 value);
-    void SetMFXLegacyValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXMiscValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXRandomValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXSoundValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXFirmwareValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXOutputsValue(qint64 cv, qint64 row, qint64 index, qint64 value);
-    void SetMFXSpieleweltSimValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXSemaphoreKonfigValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXSemaphoreServoValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXTelemetrieInfoValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXEnergyInfoValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXSusiInfoValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXFuncMapValue(qint64 cv, qint64 index, qint64 value);
-    void SetMFXTimerValue(qint64 cv, qint64 index, qint64 value);
 
 Q_SIGNALS:
     // Every byte ResponseToCVDataAvailable took, with the MfxReplyStep (as int)
@@ -450,8 +427,7 @@ public:
                                        bool enabled);
     // One byte per box, from index 1.
     void EnableGroupBoxTimer(qint64 cv, qint64 first, qint64 last, bool enabled);
-    // Stand-in until the random group's value decoders are built: one byte per
-    // box, from index 1.
+    // One byte per box, from index 1.
     void EnableGroupBoxRandom(qint64 cv, qint64 first, qint64 last, bool enabled);
     // Boxes 1 and 2 are the servos, whose list pairs read from index 1.
     void EnableGroupBoxSemaphoreServo(qint64 cv, qint64 first, qint64 last, qint64 count, bool enabled);
@@ -574,10 +550,6 @@ public:
     void ClearAllTelemetryCVInputFields();
     void ClearAllTimerCVInputFields();
     void ClearAllVersionStringCVs();
-    // The multi-station announcement byte: low nibble the station count, bits
-    // 4 to 6 the three station boxes, the byte itself in its field.
-    // Stand-in until the sound page's value decoders are built.
-    void SetEditFieldSoundCVMultibahnhofAnsage(qint64 value);
 
 public:
 
@@ -615,7 +587,6 @@ public:
     // a group the decoder lacks only beeps.
     void PushButtonRootInfoReadCV_Action(qint64 index);
     void PushButtonM4CmdAnalogInfoScan_Action();
-    void PushButtonMappingReadIconCVs_Action();
     // Read all outputs: the old values go first.
     void PushButtonOutputsReadAllCVs_Action();
     void RadioButtonM4RootReadLocoOrSignal_Action(qint64 index);
@@ -736,11 +707,6 @@ public:
     // The mapping list shown beside the function list.
     ListBoxExt *visibleMappingList() const;
 
-    // Empty the value cells of the selected rows (all false) or of every row.
-    void ReInitListBoxVersionStrings(bool all);
-    void ReInitListBoxSemaphoreKonfigSidings(bool all);
-    void ClearSusiListValues(ListBoxExt *list, bool all);
-
     // Makes a list's focus set thisFocussedListBox; the constructor calls it
     // once.
     void ConnectFocusTracking();
@@ -785,4 +751,435 @@ public:
 private:
     struct LayoutCache;
     std::shared_ptr<LayoutCache> m_layoutCache;
+
+public:
+
+    // --- motor values ---
+    // (WindowMfxProgrammingMotorValues.cpp, MfxMotorValues.cpp)
+
+    // One byte of a motor group into the control that shows it; a byte of
+    // another CV or an index the page shows nothing for changes nothing. The
+    // busy indicator goes off after every byte.
+    void SetMFXMotorValue(qint64 cv, qint64 index, qint64 value);
+    // The pop-up row of the number text begins with; empty text, text without
+    // a number and numbers without a row select none.
+    void SetMFXMotorTypePopupMenu(const QString &text);
+    void SetMFXMotorAnalogReglerPopupMenu(const QString &text);
+    void SetMFXMotorAnalogTypPopupMenu(const QString &text);
+    // The braking boxes from a flag byte, each box the bit it is numbered by.
+    void SetMFXMotorBremsstreckenValue(qint64 value);
+    void SetMFXMotorBremswegKonfigValue(qint64 value);
+
+private:
+    // --- root information values ---
+    // (WindowMfxProgrammingRootInfoValues.cpp, MfxRootInfoValues.cpp)
+    qint64 rootElementCV(MfxRootInfo::VersionElement element) const;
+    void setVersionByte(MfxRootInfo::VersionElement element, qint64 index, qint64 value);
+    // After an element's last byte: the next element's request, or the end of
+    // the read with the busy indicator off.
+    void continueVersionRead(MfxRootInfo::VersionElement element);
+    void setNameByte(bool user, qint64 index, qint64 value);
+    void setTargetByte(qint64 index, qint64 value);
+
+public:
+    // One byte of a root element into the information page: the version
+    // list keeps the bytes of its elements and shows their texts once an
+    // element's last byte is in, then asks for the next element; name, user
+    // name and target bytes go to their fields. A byte of no root element, or
+    // of an index or list row the page has no place for, changes nothing.
+    void SetMFXFirmwareValue(qint64 cv, qint64 index, qint64 value);
+    // Empties the value cells of the selected version rows (all false) or of
+    // every row.
+    void ReInitListBoxVersionStrings(bool all);
+    // The manufacturer of the decoder: an id from 1 is kept, a negative one
+    // forgets it, 0 changes nothing.
+    void SetActualDecoderManufacturer(qint64 id);
+    qint64 GetActualDecoderManufacturer() const;
+
+public:
+    // --- sound values ---
+    // (WindowMfxProgrammingSoundValues.cpp, MfxSoundValues.cpp)
+
+    // One byte of a sound group into its row's field, the multi-station byte
+    // through its own setter; a byte of another CV or an index no row shows
+    // changes nothing. The busy indicator goes off after every byte.
+    void SetMFXSoundValue(qint64 cv, qint64 index, qint64 value);
+    // The multi-station announcement byte: low nibble the station count, bits
+    // 4 to 6 the three station boxes, the byte itself in its field. The count
+    // and the boxes are set under WeAreReInitializingListBox, so their
+    // handlers leave the byte alone.
+    void SetEditFieldSoundCVMultibahnhofAnsage(qint64 value);
+    // The byte from the count and the boxes into the field; bit 7, which has
+    // no control, stays as the field showed it.
+    void RecalcSoundCVMultibahnhofAnsage();
+
+    // --- game-world values ---
+    // (WindowMfxProgrammingGameWorldValues.cpp, MfxGameWorldValues.cpp)
+
+    // One byte of a game-world group into its field, merged into the field's
+    // 16- or 32-bit number where the group holds one; a byte of another CV or
+    // an index beyond its group changes nothing. The busy indicator goes off
+    // after every byte.
+    void SetMFXSpieleweltSimValue(qint64 cv, qint64 index, qint64 value);
+    // The control-desk row of the type text begins with; empty text and types
+    // without a row select none.
+    void SetMFXSpieleweltFahrpultTypePopupMenu(const QString &text);
+
+public:
+    // --- legacy values ---
+    // (WindowMfxProgrammingLegacyValues.cpp, MfxLegacyValues.cpp)
+
+    // One byte of a legacy protocol group into the edit field of its row: the
+    // group from the groups' first CVs, the part from the read button bound
+    // to cv. A protocol byte also captions its group box and shows the MM or
+    // DCC controls; the address bytes of the third group (#3) show as MM2
+    // addresses while the App's setting asks for it. A byte of no group, of no bound part or
+    // beyond its part's bytes changes nothing. The busy indicator goes off
+    // after every byte.
+    void SetMFXLegacyValue(qint64 cv, qint64 index, qint64 value);
+    // Function boxes firstBox .. firstBox + 7 from bits 0 to 7 of value;
+    // nothing for a first box outside the 272, no box past them.
+    void SetLegacyFuncCheckboxesToValue(qint64 firstBox, qint64 value);
+
+    // --- misc values ---
+    // (WindowMfxProgrammingMiscValues.cpp)
+
+    // The analog-command counts, the misc groups, the telemetry counters
+    // (big-endian, merged byte by byte into the number shown) and the timer
+    // and random lines (their sliders). A byte of another CV, or of an index
+    // without a control, changes nothing; the busy indicator goes off after
+    // every byte.
+    void SetMFXCommandAnalogInfo(qint64 index, qint64 value);
+    void SetMFXMiscValue(qint64 cv, qint64 index, qint64 value);
+    void SetMFXTelemetrieInfoValue(qint64 cv, qint64 index, qint64 value);
+    void SetMFXTimerValue(qint64 cv, qint64 index, qint64 value);
+    void SetMFXRandomValue(qint64 cv, qint64 index, qint64 value);
+    // The random sliders to 0, their fields emptied, the rows disabled and
+    // unbound.
+    void ClearAllRandomCVInputFields();
+
+public:
+    // --- speed table and outputs values ---
+    // (WindowMfxProgrammingSpeedTableValues.cpp,
+    // WindowMfxProgrammingOutputsValues.cpp, MfxOutputValues.cpp)
+
+    // A read speed value into row `row` (speed step row + 1) of the speed
+    // list; the fixed first and last steps and rows outside the list take
+    // none. The last stored step (row 26) compares the list with the
+    // templates and switches the busy indicator off.
+    void SetMFXSpeedtableValue(qint64 row, qint64 value);
+    // Empties the value cells of steps 2 to 27, all or the selected ones, and
+    // restores the fixed 1 and 255; the template mark stays.
+    void ReInitListBoxSpeed(bool all);
+    // Marks template t's button (pressed: its pressed picture), the template
+    // marked before returning to plain; active false removes the mark. A
+    // press on the marked template keeps its marked picture.
+    void SetSpeedTableTemplateCanvasActive(qint64 t, bool active, bool pressed);
+    // One read byte into the row of the output at cv, in the cell its kind
+    // keeps byte `index` in; a logical output's function byte also names the
+    // row. A byte without a row or a cell changes nothing.
+    void SetMFXOutputsValue(qint64 cv, qint64 number, qint64 index, qint64 value);
+    // An edited value cell: its number reduced to a byte with the sign kept
+    // (an empty cell stays empty), and the row marked changed.
+    void ListBoxOutputsCellActions(qint64 row, qint64 column);
+
+private:
+    void redrawSpeedCurve();
+
+public:
+    // --- SUSI and energy-buffer values ---
+    // (WindowMfxProgrammingSusiValues.cpp, WindowMfxProgrammingEnergyValues.cpp)
+
+    // One byte of a SUSI group: the participant number and CVs 1020 and 1021
+    // into their fields whatever the index, a slave byte into row index - 1
+    // of the slave's list. A byte of another CV or past the list's rows
+    // changes nothing; the busy indicator goes off after every byte.
+    void SetMFXSusiInfoValue(qint64 cv, qint64 index, qint64 value);
+    // Every SUSI group disabled and unbound, the fields and the lists' values
+    // emptied.
+    void ClearAllSusiCVInputFields();
+    // One byte of an energy-buffer group into the field of its index; a byte
+    // of another CV or beyond its group's bytes changes nothing. The busy
+    // indicator goes off after every byte.
+    void SetMFXEnergyInfoValue(qint64 cv, qint64 index, qint64 value);
+    // Every energy group disabled and unbound, the thirteen fields emptied.
+    void ClearAllEnergyCVInputFields();
+
+public:
+    // --- mapping values ---
+    // (WindowMfxProgrammingMappingValues.cpp, MfxMappingValues.cpp)
+
+    // One byte of the function-mapping block: a mapping group's byte into its
+    // 16- or 64-function row, decoded as the chosen decoder type says (none
+    // chosen: the byte is dropped); otherwise a function entry's byte into its
+    // icon rows. A CV no list carries changes nothing. The busy indicator is
+    // left to the read that asked for the bytes.
+    void SetMFXFuncMapValue(qint64 cv, qint64 index, qint64 value);
+    // The byte into the cell of the first 64-function row of group cv whose
+    // three bytes include index; no such row, no change.
+    void ListBoxFuncMapping64SetValueM4(qint64 cv, qint64 index, qint64 value);
+
+private:
+    // The first 64-function row of group cv at or after row from; -1 for none.
+    qint64 firstMapping64Row(qint64 cv, qint64 from) const;
+    void setMapping64Value(qint64 from, qint64 cv, qint64 index, qint64 value);
+
+public:
+    // --- servo and signal values ---
+    // (WindowMfxProgrammingServoValues.cpp, WindowMfxProgrammingSignalValues.cpp)
+
+    // One byte of the servo block: the support points into their field (any
+    // byte of that group ends the busy state), a servo's points 1 to 16 into
+    // its list with the curve redrawn, the busy state ending with point 16. A
+    // byte of another CV or of an index the page has no place for changes
+    // nothing.
+    void SetMFXSemaphoreServoValue(qint64 cv, qint64 index, qint64 value);
+    // Empties the value cells of a servo list, all rows or the selected ones,
+    // under WeAreReInitializingListBox, and redraws its curve.
+    void ReInitListBoxServo(qint64 servo, bool all);
+    // One byte of the accessory configuration block into the field of its
+    // group (addresses merged into their 16-bit number, high byte first) or
+    // the sidings list; every byte ends the busy state, shown or not.
+    void SetMFXSemaphoreKonfigValue(qint64 cv, qint64 index, qint64 value);
+    // The turntable's 30 sidings "#1".."#30": track and polarity boxes (bits
+    // 0 and 1) and the byte as editable text.
+    void InitListBoxSemaphoreKonfigSidings();
+    // Empties the sidings of the selected rows (all false) or of every row,
+    // under WeAreReInitializingListBox.
+    void ReInitListBoxSemaphoreKonfigSidings(bool all);
+    // One siding's byte into its row; a row outside the list changes nothing.
+    void SetListBoxSemaphoreKonfigSidingsValue(qint64 row, qint64 value);
+
+private:
+    // The servo whose list group cv is; -1 for none.
+    qint64 servoOfCV(qint64 cv) const;
+    void redrawServoCurve(qint64 servo);
+
+public:
+    // --- head and structure page handlers ---
+    // (WindowMfxProgrammingHeadStructureHandlers.cpp)
+
+    // Connects the head's canvas, the structure lists and labels, the
+    // analog-command Read, the legacy calculator and the page scroll bars; the
+    // constructor calls it once. Return in the address field and Cancel are
+    // the request controls' (ConnectRequestControls).
+    void ConnectHeadAndStructureHandlers();
+    // The "?" buttons show their help only as a help tag, "Help" in the
+    // current language; pressing one does nothing.
+    void AdjustHelpButtonsToLanguage();
+    // The canvas beside the address field takes the press, and nothing
+    // happens: true.
+    bool CanvasPopAdr_MouseDown(int x, int y);
+
+    // The structure lists (root description, root elements, group offsets
+    // and the fourteen directories) share one family of handlers. The menu
+    // carries the list's edit items; a chosen item makes the list the focused
+    // one and goes to UnifiedCMMAction, whose answer it returns; none chosen
+    // (nullptr) changes nothing and answers false.
+    bool StructureList_ConstructContextualMenu(ListBoxExt *list, QMenu &base);
+    bool StructureList_ContextualMenuAction(ListBoxExt *list, const QAction *chosen);
+    void StructureList_GotFocus(ListBoxExt *list);
+    // A mouse-down on one of the eleven what-to-read labels flips its check
+    // box: true. Any other control: false.
+    bool CheckBoxLabelRead_MouseDown(const QWidget *label);
+    // The analog-command group's Read button, as the user presses it.
+    void PushButtonM4CmdAnalogInfoScan_Clicked();
+
+    // The hidden legacy calculator (shown only while debugging): a real MM2
+    // address to the byte a decoder stores for it, and back.
+    void PushButtonHiddenLegacyCalcMM2_Action();
+    void PushButtonHiddenLegacyCalcBinary_Action();
+    // A calculator field's number: hexadecimal with a 0x, h or HEX marker,
+    // else the decimal number the text begins with, cut toward zero (0 for
+    // none).
+    static qint64 HiddenLegacyCalcNumber(const QString &text);
+
+    // The page scroll bars of the structure, information, motor, sound and
+    // game-world pages: the bar's value places the page's content.
+    void ScrollBarIdentifyRoots_ValueChanged();
+    void ScrollBarRootInfo_ValueChanged();
+    void ScrollBarMotors_ValueChanged();
+    void ScrollBarSounds_ValueChanged();
+    void ScrollBarSpieleweltSim_ValueChanged();
+
+private:
+    // Moves canvas's content to the offset bar asks for and keeps it in
+    // lastScrollTop; a page no taller than its view stays at its top.
+    static void scrollPageCanvas(Canvas *canvas, QScrollBar *bar, qint64 contentHeight, qint64 &lastScrollTop);
+public:
+    // --- page rows (handler core) ---
+    // (WindowMfxProgrammingPageRows.cpp, MfxPageRows.h, MfxValueCheck.h)
+    // The one read and write path of the pages' rows; MfxPageRows.h tells how
+    // a page builds its handlers on them.
+
+    // Beeps and answers false when the row's group is absent; else runs clear
+    // and requests the row's bytes.
+    bool ReadPageRow(const MfxPageRows::Row &row, const std::function<void()> &clear);
+    // Beeps when the group is absent; refuses text the value check does not
+    // take for the row's byte count; else writes it, one byte or the row's
+    // bytes high byte first. True once the write went out.
+    bool WritePageRow(const MfxPageRows::Row &row, const QString &text);
+    // A row kept in one field per byte, each checked as one byte, sent in the
+    // order given.
+    bool WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts);
+    // A row whose bytes are held as hex text already (two digits per byte).
+    bool WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText);
+    // The refusal of a typed value: the status line names the range in red,
+    // with a beep.
+    void RefuseValue(qint64 byteCount);
+    // Wires one page row's read and write buttons, edit field and slider (any
+    // of them may be missing) to the page's handlers, each called with the
+    // row.
+    using RowHandler = void (WindowMfxProgramming::*)(qint64);
+    void ConnectPageRow(qint64 row, QPushButton *read, QPushButton *write, QLineEdit *field, QSlider *slider,
+                        RowHandler onRead, RowHandler onWrite, RowHandler onTextChange, RowHandler onSliderChange);
+
+    // WeAreFillingEditField for the run of an edit field's change handler; it
+    // is false afterwards, also when it was set before.
+    class FillingEditField
+    {
+    public:
+        explicit FillingEditField(WindowMfxProgramming &window) : m_window(window)
+        {
+            m_window.WeAreFillingEditField = true;
+        }
+        ~FillingEditField() { m_window.WeAreFillingEditField = false; }
+        FillingEditField(const FillingEditField &) = delete;
+        FillingEditField &operator=(const FillingEditField &) = delete;
+
+    private:
+        WindowMfxProgramming &m_window;
+    };
+
+    // --- motor handlers ---
+    // (WindowMfxProgrammingMotorHandlers.cpp, MfxMotorHandlers.cpp)
+    // Wired once by the constructor. Each takes the element number of its
+    // control: the row, the radio button, or the bit a braking box shows.
+    void ConnectMotorHandlers();
+    void PushButtonMotorReadCV_Action(qint64 row);
+    void PushButtonMotorWriteCV_Action(qint64 row);
+    void EditFieldMotorCV_TextChange(qint64 row);
+    void SliderMotorCV_ValueChanged(qint64 row);
+    void PopupMenuMotorCVType_Change();
+    void PopupMenuMotorCVReglerAnalog_Change();
+    void PopupMenuMotorCVReglerTyp_Change();
+    void RadioButtonMotorCVPWM_Action(qint64 button);
+    void CheckBoxMotorCVDirection_Action();
+    void CheckBoxMotorCVMBremsstrecke_Action(qint64 bit);
+    void CheckBoxMotorCVBremswegKonfig_Action(qint64 bit);
+    void EditFieldMotorGearByte_TextChange(qint64 field);
+    void CheckBoxMotorGearByteLittleEndian_Action();
+
+    // --- mapping handlers ---
+    // (WindowMfxProgrammingMappingHandlers.cpp)
+    // Wired once by the constructor. The icon list and the 16-function list
+    // beside it show the same functions row for row, so they scroll together
+    // and keep one row height.
+    void ConnectMappingHandlers();
+    // The reads run in the handler, pausing between requests; a press of
+    // either while one of them runs is ignored, as it would send every
+    // request twice. The end-of-scan sequence starts the icon read too.
+    void PushButtonMappingReadIconCVs_Action();
+    void PushButtonMappingReadAllCVs_Action();
+    // The lists fitted to the decoder type; the read and write buttons are
+    // enabled only while a pop-up row names a decoder type.
+    void PopupMenuM4FuncMapping_Change();
+    void ListboxFuncBasic_RowScrolled();
+    void ListboxFuncMapping16_RowScrolled();
+    void ListboxFuncMapping16_RowAdded(qint64 row);
+    // Copy, clear, cut and select items when the list has rows, then the
+    // view items.
+    bool ListboxFuncMapping16_ConstructContextualMenu(QMenu &base);
+    bool ListboxFuncMapping16_ContextualMenuAction(const QAction *item);
+    bool ListboxFuncMapping16_CellClick();
+    // A ticked box or an edited cell marks its row for Write mapping.
+    void ListboxFuncMapping16_CellEdited(qint64 row);
+
+private:
+    bool m_mappingReadRunning = false;
+
+public:
+    // --- information page handlers ---
+    // (WindowMfxProgrammingInfoHandlers.cpp, MfxInfoHandlers.cpp)
+    // Wired once by the constructor. Buttons 0 name, 1 user, 2 target.
+    void ConnectInfoHandlers();
+    // The user's read of an element: beeps when the decoder lacks it, else
+    // empties what shows it and asks for its bytes.
+    void PushButtonRootInfoReadCV_Clicked(qint64 button);
+    // Name and user as 16 UTF-8 bytes, the target as its eight bytes (an
+    // empty field counts as 0; anything but a byte is refused).
+    void PushButtonRootInfoWriteCV_Action(qint64 button);
+    void EditFieldRootTargetMS1_TextChange();
+    void PopupMenuTargetMS1Type_Change();
+    // Opens the symbol menu instead of the pop-up's own rows: always true.
+    bool PopupMenuTargetMS1Type_MouseDown(int x, int y);
+    void EditFieldRootTargetCS2_TextChange(qint64 field);
+    void PopupMenuTargetManufacturer_Change();
+    void PushButtonM4ScanVersion_Action();
+
+public:
+    // --- sound and game-world handlers ---
+    // (WindowMfxProgrammingSoundGameWorldHandlers.cpp, MfxSoundGameWorldHandlers.cpp)
+    // Wired once by the constructor. Each takes the element number of its
+    // control: the row, the field or the multi-station box.
+    void ConnectSoundAndGameWorldHandlers();
+    void PushButtonSoundReadCV_Action(qint64 row);
+    void PushButtonSoundWriteCV_Action(qint64 row);
+    void EditFieldSoundCV_TextChange(qint64 row);
+    void SliderSoundCV_ValueChanged(qint64 row);
+    void PopupMenuSoundCVMultiAnzahl_Change();
+    void CheckBoxSoundCVMultiBahnhof_Action(qint64 box);
+    void PushButtonSpieleweltSimReadCV_Action(qint64 field);
+    void PushButtonSpieleweltSimWriteCV_Action(qint64 field);
+    void EditFieldSpieleweltSimCV_TextChange(qint64 field);
+    void SliderSpieleweltSimCV_ValueChanged(qint64 field);
+    // The user's click on the mode box; a box set by code writes nothing.
+    void CheckBoxSpieleweltSimMode_Action();
+    void PopupMenuSpieleweltFahrpulttyp_Change();
+public:
+    // --- speed table and outputs handlers ---
+    // (WindowMfxProgrammingSpeedTableOutputsHandlers.cpp)
+    // Wired once by the constructor.
+    void ConnectSpeedTableOutputsHandlers();
+
+    // The speed table's buttons: a whole-table read, the selected rows written.
+    void PushButtonSpeedReadAllSpeedCVs_Action();
+    void PushButtonSpeedWriteSelectedSpeedCVs_Action();
+    // A template fills the list (nothing is sent) and shows its pressed
+    // picture; false when there is no list. The release marks it.
+    bool CanvasSpeedTableTemplate_MouseDown(qint64 t);
+    void CanvasSpeedTableTemplate_MouseUp(qint64 t);
+    // A typed value cell: the curve follows and the templates are compared.
+    void ListboxCVSpeed_CellTextChange(qint64 row, qint64 column);
+    bool ListboxCVSpeed_ConstructContextualMenu(QMenu &base);
+    bool ListboxCVSpeed_ContextualMenuAction(const QAction *chosen);
+    bool CanvasCVSpeed_ConstructContextualMenu(QMenu &base);
+    bool CanvasCVSpeed_ContextualMenuAction(const QAction *chosen);
+    // The border between curve and list moves by x; neither side gets
+    // narrower than 81 pixels.
+    void CanvasHorizontalSliderCVSpeed_MouseDrag(int x);
+
+    // The mode cell of a physical output and the sound-type cell of a sound
+    // output pop up their choice over the marker at the cell's right edge and
+    // edit inline elsewhere; other cells are the list's (false).
+    bool ListboxOutputs_CellClick(qint64 row, qint64 column, int x);
+    void ListboxOutputs_CellBackgroundPaint(QPainter &g, qint64 row, qint64 column, QSize cell);
+    // A cell's text is kept when it takes the focus, before an edit; an
+    // edited value the check refuses (not a whole number in 0..255) is
+    // reported and the cell gets the kept text back.
+    void ListboxOutputs_CellGotFocus(qint64 row, qint64 column);
+    void ListboxOutputs_CellAction(qint64 row, qint64 column);
+    bool ListboxOutputs_ConstructContextualMenu(QMenu &base);
+    bool ListboxOutputs_ContextualMenuAction(const QAction *chosen);
+    // Read outputs as the user presses it: a press while its own read runs
+    // is ignored.
+    void PushButtonOutputsReadAllCVs_Clicked();
+    // True when the cell is the pop-up cell of its row's kind.
+    bool IsOutputsPopupCell(qint64 row, qint64 column) const;
+
+private:
+    // The text each outputs cell had when it took the focus, by row and
+    // column; Tab may move the editor on before the last cell is checked.
+    std::map<std::pair<qint64, qint64>, QString> m_outputsEditStart;
+    bool m_outputsReadRunning = false;
 };

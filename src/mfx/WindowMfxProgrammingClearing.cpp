@@ -232,21 +232,3 @@ void WindowMfxProgramming::ClearAllVersionStringCVs()
     // Column 0 names the rows and the tags hold what the scan found.
     clearColumns(pageInfo->ListboxM4VersionStrings, 1, 10, false);
 }
-
-// Stand-in until the sound page's value decoders are built.
-void WindowMfxProgramming::SetEditFieldSoundCVMultibahnhofAnsage(qint64 value)
-{
-    const bool wasReInitializing = WeAreReInitializingListBox;
-    WeAreReInitializingListBox = true;
-    if (QComboBox *count = pageSound->PopupMenuSoundCVMultiAnzahl) {
-        const int index = int(value & 0x0F);
-        count->setCurrentIndex(index < count->count() ? index : -1);
-    }
-    for (qint64 bit = 0; bit <= 2; ++bit) {
-        if (QCheckBox *station = pageSound->CheckBoxSoundCVMultiBahnhof(bit))
-            station->setChecked((value >> (4 + bit)) & 1);
-    }
-    if (QLineEdit *field = pageSound->EditFieldSoundCV(9))
-        field->setText(QString::number(value));
-    WeAreReInitializingListBox = wasReInitializing;
-}

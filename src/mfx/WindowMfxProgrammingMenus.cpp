@@ -48,6 +48,16 @@ QString caption(const char *item)
     return action ? action->text() : QString();
 }
 
+// The page's slave list that list is, or nullptr.
+SUSIListBox *susiSlaveList(const MfxPageSusi &page, const ListBoxExt *list)
+{
+    for (qint64 k = 3; k <= 5; ++k) {
+        if (list && list == page.ListboxSusiCV(k))
+            return page.ListboxSusiCV(k);
+    }
+    return nullptr;
+}
+
 qint64 rowCount(const ListBoxExt *list)
 {
     return list ? list->ListCount() : 0;
@@ -309,10 +319,8 @@ bool WindowMfxProgramming::runClearRule(bool cut)
         ReInitListBoxServo(1, false);
     } else if (page == kPageSignal && list == pageSignal->ListBoxSemaphoreKonfigSidings) {
         ReInitListBoxSemaphoreKonfigSidings(false);
-    } else if (page == kPageSusi
-               && (list == pageSusi->ListboxSusiCV(3) || list == pageSusi->ListboxSusiCV(4)
-                   || list == pageSusi->ListboxSusiCV(5))) {
-        ClearSusiListValues(list, false);
+    } else if (SUSIListBox *slave = page == kPageSusi ? susiSlaveList(*pageSusi, list) : nullptr) {
+        slave->ClearSUSICVvalues(false);
     } else {
         ListEditActions::gmEditCutCopyClearAction(list, false, true);
     }
@@ -359,50 +367,6 @@ bool WindowMfxProgramming::copyGraphic()
     if (canvas && !canvas->Backdrop().isNull())
         QGuiApplication::clipboard()->setImage(canvas->Backdrop());
     return true;
-}
-
-// ------------------------------------------------------- list clearings
-
-void WindowMfxProgramming::ReInitListBoxVersionStrings(bool all)
-{
-    ListBoxExt *list = pageInfo->ListboxM4VersionStrings;
-    if (!list)
-        return;
-    for (qint64 row = 0; row < list->ListCount(); ++row) {
-        if (!all && !list->Selected(row))
-            continue;
-        for (qint64 column = 1; column < list->ColumnCount(); ++column) {
-            list->SetCell(row, column, QString());
-            list->SetCellTag(row, column, QVariant());
-        }
-    }
-}
-
-void WindowMfxProgramming::ReInitListBoxSemaphoreKonfigSidings(bool all)
-{
-    ListBoxExt *list = pageSignal->ListBoxSemaphoreKonfigSidings;
-    if (!list)
-        return;
-    const bool wasReInitializing = WeAreReInitializingListBox;
-    WeAreReInitializingListBox = true;
-    for (qint64 row = 0; row < std::min<qint64>(30, list->ListCount()); ++row) {
-        if (!all && !list->Selected(row))
-            continue;
-        list->SetCellCheck(row, 1, false);
-        list->SetCellCheck(row, 2, false);
-        list->SetCell(row, 3, QString());
-    }
-    WeAreReInitializingListBox = wasReInitializing;
-}
-
-void WindowMfxProgramming::ClearSusiListValues(ListBoxExt *list, bool all)
-{
-    if (!list)
-        return;
-    for (qint64 row = 0; row < list->ListCount(); ++row) {
-        if (all || list->Selected(row))
-            list->SetCell(row, 1, QString());
-    }
 }
 
 // ------------------------------------------------------ focus tracking

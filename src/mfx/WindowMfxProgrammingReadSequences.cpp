@@ -123,11 +123,6 @@ void WindowMfxProgramming::PushButtonM4CmdAnalogInfoScan_Action()
     CheckM4ValidCmdAnalogInfoGroupEntries();
 }
 
-void WindowMfxProgramming::PushButtonMappingReadIconCVs_Action()
-{
-    CheckM4ValidFuncStructure(3);
-}
-
 // ------------------------------------------------------------ all outputs
 
 void WindowMfxProgramming::ReadAllOutputsGroupEntries()

@@ -367,26 +367,3 @@ void WindowMfxProgramming::MakeCVZeroMfxRequest(qint64 first, qint64 count)
         return;
     DisableChasingArrowAndCancelButton();
 }
-
-// ---------------------------------------------------------- stand-ins
-
-void WindowMfxProgramming::ReInitListBoxSpeed(bool redraw)
-{
-    // Stand-in until the value decoders are built.
-    Q_UNUSED(redraw);
-}
-
-void WindowMfxProgramming::ReInitListBoxServo(qint64 servo, bool redraw)
-{
-    // Stand-in until the value decoders are built.
-    Q_UNUSED(servo);
-    Q_UNUSED(redraw);
-}
-
-void WindowMfxProgramming::SetSpeedTableTemplateCanvasActive(qint64 index, bool active, bool redraw)
-{
-    // Stand-in until the speed-table templates are built.
-    Q_UNUSED(index);
-    Q_UNUSED(active);
-    Q_UNUSED(redraw);
-}

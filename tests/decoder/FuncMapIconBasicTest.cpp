@@ -120,7 +120,8 @@ TEST_F(FuncMapIconBasicTest, ValuesTheEntryCannotHoldAreRefusedAndTheCellRestore
         const char *shownAgain;
     } cases[] = {
         {2, "70000", "300"}, {2, "-1", "300"}, {2, "99999999999999999999999", "300"},
-        {3, "19", "12"},     {3, "16", "12"},  {3, "-3", "12"},
+        {2, "12.9", "300"},  {2, "abc", "300"}, {2, "", "300"},
+        {3, "19", "12"},     {3, "16", "12"},  {3, "-3", "12"}, {3, "2.5", "12"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

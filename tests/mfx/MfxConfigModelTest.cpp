@@ -140,7 +140,7 @@ MfxConfigModel scannedModel()
     m.pIdentifiedRootGroupOffsetCV = 5;
     m.pWaitingForThisCVBlockDescription = 76;
     m.pActualDecoderManID = 131;
-    m.pRootIncomingStringName = QStringLiteral("BR 218");
+    m.pRootIncomingStringName = QByteArrayLiteral("BR 218");
     m.pMotorSpeedTableCV = 80;
     m.pMotorDistanceCV = 81;
     m.pLegacyGroupStartCV.fill(90);
@@ -196,7 +196,7 @@ TEST(MfxConfigModel, ResetForgetsTheDecoderButKeepsTheScanBookkeeping)
     EXPECT_EQ(m.pIdentifiedRootGroupOffsetCV, 5);
     EXPECT_EQ(m.pWaitingForThisCVBlockDescription, 76);
     EXPECT_EQ(m.pActualDecoderManID, 131);
-    EXPECT_EQ(m.pRootIncomingStringName, QStringLiteral("BR 218"));
+    EXPECT_EQ(m.pRootIncomingStringName, QByteArrayLiteral("BR 218"));
 }
 
 } // namespace

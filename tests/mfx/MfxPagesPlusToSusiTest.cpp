@@ -285,7 +285,7 @@ TEST_F(MfxPagesPlusToSusiTest, SignalPageHasItsRowsPopUpsAndSidingsList)
                        });
 
     EXPECT_EQ(presentMembers(signal->CheckBoxSemaphoreFlagsBit), (std::set<int>{0, 1, 2, 7}));
-    EXPECT_EQ(signal->SliderSemaphoreKonfigCV(4), nullptr);
+    EXPECT_NE(signal->SliderSemaphoreKonfigCV(4), nullptr);
     EXPECT_EQ(presentMembers(signal->PushButtonSemaphoreKonfigWriteCV), range(0, 22));
     EXPECT_GT(windowRect(signal->EditFieldSemaphoreKonfigCV(22)).top(),
               windowRect(signal->EditFieldSemaphoreKonfigCV(21)).top());

@@ -81,6 +81,9 @@ std::set<qint64> knownIndexes(const QString &name)
         {QStringLiteral("LanguageTextFlags"), {kJapanese}},
         {QStringLiteral("LanguageTextServo"), {kJapanese}},
         {QStringLiteral("LanguageTextTimer"), {kFrench, kJapanese}},
+        // English only until its translations come.
+        {QStringLiteral("LanguageTextValueRange"), {}},
+        {QStringLiteral("LanguageTextPwmNotChosen"), {}},
     };
     if (const auto it = narrow.find(name); it != narrow.end())
         return it->second;
@@ -289,7 +292,7 @@ TEST_F(MfxTextsTest, RegistryNamesEachMethodOnceWithOneFunction)
         EXPECT_EQ(int(method.plain != nullptr) + int(method.withText != nullptr), 1);
         EXPECT_EQ(method.withFlag, nullptr);
     }
-    EXPECT_EQ(names.size(), 145);
+    EXPECT_EQ(names.size(), 147);
     for (const QString &name : methodsWithPolishAndHungarian())
         EXPECT_TRUE(names.contains(name)) << name.toStdString();
     for (const auto &[name, languages] : englishWordsInOtherLanguages())

@@ -156,7 +156,9 @@ const QList<Clearing> &clearings()
          }},
         {"sound", [](Window &w) { w.ClearAllSoundCVInputFields(); },
          [](Window &w) {
-             return members(w.pageSound->EditFieldSoundCV, 0, 14) +
+             // Row 9, the multi-station byte, reads 0 after clearing: its
+             // handler puts 0 back into an emptied field.
+             return members(w.pageSound->EditFieldSoundCV, 0, 8) + members(w.pageSound->EditFieldSoundCV, 10, 14) +
                     members(w.pageSound->CheckBoxSoundCVMultiBahnhof, 0, 2);
          },
          [](Window &w) { return boxes(w.pageSound->GroupBoxSound, 0, 14); }},

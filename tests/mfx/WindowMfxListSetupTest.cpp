@@ -194,7 +194,7 @@ TEST_F(WindowMfxListSetupTest, ModelResetForgetsTheDecoderAndTouchesNothingElse)
     window->pLastGetCVnumber = 104;
     window->pLastGetCVindex = 4;
     window->pM4MotorsLastScrollTop = 120;
-    window->pRootIncomingStringName = QStringLiteral("BR 218");
+    window->pRootIncomingStringName = QByteArrayLiteral("BR 218");
     window->pageSpeedTable->ListboxCVSpeed->SetCell(3, 1, QStringLiteral("30"));
 
     for (int pass = 1; pass <= 2; ++pass) {
@@ -223,7 +223,7 @@ TEST_F(WindowMfxListSetupTest, ModelResetForgetsTheDecoderAndTouchesNothingElse)
         EXPECT_EQ(window->pLastGetCVnumber, 104);
         EXPECT_EQ(window->pLastGetCVindex, 4);
         EXPECT_EQ(window->pM4MotorsLastScrollTop, 120);
-        EXPECT_EQ(window->pRootIncomingStringName, QStringLiteral("BR 218"));
+        EXPECT_EQ(window->pRootIncomingStringName, QByteArrayLiteral("BR 218"));
         EXPECT_EQ(window->pageSpeedTable->ListboxCVSpeed->Cell(3, 1), QStringLiteral("30"));
     }
 }

@@ -214,7 +214,7 @@ TEST(MfxListWritesValues, CellsReadAsBytesOnlyWhenTheyHoldOne)
     };
     const Case cases[] = {
         {"", Byte::State::Skip, -1},        {"  ", Byte::State::Skip, -1},   {"0", Byte::State::Send, 0},
-        {" 255 ", Byte::State::Send, 255},  {"12.9", Byte::State::Send, 12}, {"-5", Byte::State::Skip, -1},
+        {" 255 ", Byte::State::Send, 255},  {"12.9", Byte::State::Invalid, -1}, {"-5", Byte::State::Skip, -1},
         {"256", Byte::State::Invalid, -1},  {"abc", Byte::State::Invalid, -1}, {"12abc", Byte::State::Invalid, -1},
     };
     for (const Case &c : cases) {

@@ -693,6 +693,9 @@ TEST_F(WindowMfxScanTest, VersionAnalogAndIconReadsUseTheScannedCvs)
     // reply is in.
     ASSERT_TRUE(waitFor([&] { return sensorEntryIn; }));
     sim.clearRequests();
+    // The version read goes on from the product by itself; here only its
+    // first request counts.
+    window->pRootProductionCV = -1;
 
     window->CheckM4ValidFirmwareGroupEntries();
     window->CheckM4ValidCmdAnalogInfoGroupEntries();

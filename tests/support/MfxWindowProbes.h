@@ -47,6 +47,18 @@ QList<qint64> enabledBoxes(const Array &boxes)
     return on;
 }
 
+// The lines of after that differ from the line at the same place in before:
+// what a reply changed in a page's control states.
+inline QStringList changedLines(const QStringList &before, const QStringList &after)
+{
+    QStringList changed;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (i >= before.size() || before[i] != after[i])
+            changed << after[i];
+    }
+    return changed;
+}
+
 inline QList<qint64> range(qint64 first, qint64 last)
 {
     QList<qint64> out;

@@ -1,0 +1,114 @@
+// The read and write path that every page row shares.
+#include "mfx/WindowMfxProgramming.h"
+
+#include "App.h"
+#include "core/Presenter.h"
+#include "mfx/MfxValueCheck.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+
+namespace {
+
+qint64 groupCV(const WindowMfxProgramming &window, const MfxPageRows::Row &row)
+{
+    return row.group ? window.*row.group : -1;
+}
+
+} // namespace
+
+bool WindowMfxProgramming::ReadPageRow(const MfxPageRows::Row &row, const std::function<void()> &clear)
+{
+    const qint64 cv = groupCV(*this, row);
+    if (cv < 0) {
+        app().presenter().beep();
+        return false;
+    }
+    if (clear)
+        clear();
+    BeginUserRead();
+    if (row.count > 1)
+        MakeMultipleCVMfxRequest(cv, row.firstIndex, row.count);
+    else
+        MakeSingleCVMFXRequest(cv, row.firstIndex, false);
+    return true;
+}
+
+bool WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row, const QString &text)
+{
+    const qint64 cv = groupCV(*this, row);
+    if (cv < 0) {
+        app().presenter().beep();
+        return false;
+    }
+    const std::optional<qint64> value = MfxValueCheck::checkedValue(text, row.count);
+    if (!value) {
+        RefuseValue(row.count);
+        return false;
+    }
+    if (row.count > 1)
+        SendMultipleCVMFXValues(cv, row.firstIndex, row.count, MfxValueCheck::hexBytes(*value, row.count));
+    else
+        SendSingleCVMFXValue(cv, row.firstIndex, *value);
+    return true;
+}
+
+bool WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts)
+{
+    const qint64 cv = groupCV(*this, row);
+    if (cv < 0) {
+        app().presenter().beep();
+        return false;
+    }
+    QString hex;
+    for (const QString &text : byteTexts) {
+        const std::optional<qint64> value = MfxValueCheck::checkedValue(text, 1);
+        if (!value) {
+            RefuseValue(1);
+            return false;
+        }
+        hex += MfxValueCheck::hexBytes(*value, 1);
+    }
+    return WritePageRowHex(row, hex);
+}
+
+bool WindowMfxProgramming::WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText)
+{
+    const qint64 cv = groupCV(*this, row);
+    if (cv < 0) {
+        app().presenter().beep();
+        return false;
+    }
+    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]*$"));
+    if (hexText.size() != 2 * row.count || !hexDigits.match(hexText).hasMatch()) {
+        RefuseValue(row.count);
+        return false;
+    }
+    if (row.count > 1)
+        SendMultipleCVMFXValues(cv, row.firstIndex, row.count, hexText.toUpper());
+    else
+        SendSingleCVMFXValue(cv, row.firstIndex, hexText.toLongLong(nullptr, 16));
+    return true;
+}
+
+void WindowMfxProgramming::RefuseValue(qint64 byteCount)
+{
+    ShowStatusError(MfxValueCheck::refusal(byteCount));
+    app().presenter().beep();
+}
+
+void WindowMfxProgramming::ConnectPageRow(qint64 row, QPushButton *read, QPushButton *write, QLineEdit *field,
+                                          QSlider *slider, RowHandler onRead, RowHandler onWrite,
+                                          RowHandler onTextChange, RowHandler onSliderChange)
+{
+    if (read)
+        connect(read, &QPushButton::clicked, this, [this, row, onRead] { (this->*onRead)(row); });
+    if (write)
+        connect(write, &QPushButton::clicked, this, [this, row, onWrite] { (this->*onWrite)(row); });
+    if (field)
+        connect(field, &QLineEdit::textChanged, this, [this, row, onTextChange] { (this->*onTextChange)(row); });
+    if (slider)
+        connect(slider, &QSlider::valueChanged, this, [this, row, onSliderChange] { (this->*onSliderChange)(row); });
+}

@@ -1,0 +1,419 @@
+// The handlers of the speed table page (templates, cell edits, the two
+// contextual menus, the splitter between curve and list, Read all and Write
+// selected) and of the outputs page (pop-up cells, checked edits, contextual
+// menu, Read and Write outputs).
+#include "mfx/WindowMfxProgramming.h"
+
+#include "App.h"
+#include "core/AdditionalColorCursors.h"
+#include "core/Canvas.h"
+#include "core/ContextualClick.h"
+#include "core/ListBoxExt.h"
+#include "core/ListEditActions.h"
+#include "core/MenuBar1.h"
+#include "core/Pictures.h"
+#include "decoder/CVCanvas.h"
+#include "decoder/CVReadWritePushButton.h"
+#include "decoder/DecoderApp.h"
+#include "mfx/MfxPageOutputs.h"
+#include "mfx/MfxPageSpeedTable.h"
+#include "mfx/MfxValueCheck.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Neither side of the speed page's splitter gets this narrow or narrower.
+constexpr int kNarrowestSide = 80;
+
+// ListboxOutputs: the kind of a row is the tag of column 2.
+constexpr qint64 kOutputsKindColumn = 2;
+constexpr qint64 kOutputsFirstValueColumn = 4;
+constexpr qint64 kOutputsLastValueColumn = 9;
+// The pop-up cells: the mode byte of a physical output, the sound type of a
+// sound output.
+constexpr qint64 kModeColumn = 4;
+constexpr qint64 kPhysicalOutputKind = 16;
+constexpr qint64 kSoundTypeColumn = 8;
+constexpr qint64 kSoundOutputKind = 18;
+
+QString menuCaption(const char *name)
+{
+    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
+    return item ? item->text() : QString();
+}
+
+const QImage &menuMarker()
+{
+    static const QImage marker = Pictures::named(QStringLiteral("blacktriangleformenu"));
+    return marker;
+}
+
+int popupZoneWidth()
+{
+    static const int width = Pictures::named(QStringLiteral("blacktriangleforiconmenu")).width();
+    return width;
+}
+
+qint64 tagNumber(const ListBoxExt *list, qint64 row, qint64 column)
+{
+    bool ok = false;
+    const qint64 value = list->CellTag(row, column).toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+// Hands the mouse events of the controls it watches to a handler, which
+// answers whether it took them.
+class MouseEventFilter : public QObject
+{
+public:
+    using Handler = std::function<bool(QObject *watched, QEvent *event)>;
+
+    MouseEventFilter(QObject *parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
+
+    void watch(QWidget *control)
+    {
+        if (control)
+            control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // While the window is being destroyed its controls still get events;
+        // the handlers are the window's and no longer there.
+        if (!qobject_cast<WindowMfxProgramming *>(parent()))
+            return false;
+        return m_handler(watched, event);
+    }
+
+private:
+    Handler m_handler;
+};
+
+int eventX(const QEvent *event)
+{
+    return static_cast<const QMouseEvent *>(event)->position().toPoint().x();
+}
+
+} // namespace
+
+void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
+{
+    MfxPageSpeedTable *speed = pageSpeedTable;
+    if (CVReadPushButton *read = speed->PushButtonSpeedReadAllSpeedCVs)
+        connect(read, &QPushButton::clicked, this, [this] { PushButtonSpeedReadAllSpeedCVs_Action(); });
+
+    if (ListBoxExt *list = speed->ListboxCVSpeed) {
+        list->onCellTextChange = [this](qint64 row, qint64 column) { ListboxCVSpeed_CellTextChange(row, column); };
+        list->onConstructContextualMenu = [this](QMenu &base, int, int) { ListboxCVSpeed_ConstructContextualMenu(base); };
+        list->onContextualMenuAction = [this](QAction *item) { ListboxCVSpeed_ContextualMenuAction(item); };
+        const QPointer<ListBoxExt> guarded(list);
+        list->onGotFocus = [this, guarded] {
+            if (guarded)
+                thisFocussedListBox = guarded;
+        };
+    }
+
+    // Templates, curve and splitter are plain canvases: their mouse events
+    // come through one filter.
+    auto *mouse = new MouseEventFilter(this, [this](QObject *watched, QEvent *event) {
+        MfxPageSpeedTable *page = pageSpeedTable;
+        const QEvent::Type type = event->type();
+        if (watched == page->CanvasHorizontalSliderCVSpeed) {
+            if (type == QEvent::Enter || type == QEvent::MouseButtonPress)
+                setCursor(AdditionalColorCursors::SplitterEastWestCursor());
+            else if (type == QEvent::Leave)
+                setCursor(AdditionalColorCursors::StandardCursor());
+            else if (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
+                CanvasHorizontalSliderCVSpeed_MouseDrag(eventX(event));
+            return type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
+        }
+        if (watched == page->CanvasCVSpeed) {
+            if (type != QEvent::MouseButtonPress)
+                return false;
+            const auto *press = static_cast<QMouseEvent *>(event);
+            if (!ContextualClick::isContextual(press->button(), press->modifiers()))
+                return false;
+            QMenu menu;
+            CanvasCVSpeed_ConstructContextualMenu(menu);
+            const QPointer<WindowMfxProgramming> self(this);
+            QAction *chosen = app().presenter().popUpMenu(menu, press->globalPosition().toPoint());
+            if (self)
+                CanvasCVSpeed_ContextualMenuAction(chosen);
+            return true;
+        }
+        for (qint64 t = 0; t < page->CanvasSpeedTableTemplate.size(); ++t) {
+            if (watched != page->CanvasSpeedTableTemplate(t))
+                continue;
+            if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+                return false;
+            if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+                return false;
+            if (type == QEvent::MouseButtonPress)
+                return CanvasSpeedTableTemplate_MouseDown(t);
+            CanvasSpeedTableTemplate_MouseUp(t);
+            return true;
+        }
+        return false;
+    });
+    mouse->watch(speed->CanvasHorizontalSliderCVSpeed);
+    mouse->watch(speed->CanvasCVSpeed);
+    for (qint64 t = 0; t < speed->CanvasSpeedTableTemplate.size(); ++t)
+        mouse->watch(speed->CanvasSpeedTableTemplate(t));
+
+    MfxPageOutputs *outputs = pageOutputs;
+    if (QPushButton *read = outputs->PushButtonOutputsReadAllCVs) {
+        // The guarded press takes the place of the plain one.
+        disconnect(read, &QPushButton::clicked, this, nullptr);
+        connect(read, &QPushButton::clicked, this, [this] { PushButtonOutputsReadAllCVs_Clicked(); });
+    }
+    if (ListBoxExt *list = outputs->ListboxOutputs) {
+        list->onCellClick = [this](qint64 row, qint64 column, int x, int) {
+            return ListboxOutputs_CellClick(row, column, x);
+        };
+        list->onCellBackgroundPaint = [this](QPainter &g, qint64 row, qint64 column, QSize cell) {
+            ListboxOutputs_CellBackgroundPaint(g, row, column, cell);
+        };
+        list->onCellGotFocus = [this](qint64 row, qint64 column) { ListboxOutputs_CellGotFocus(row, column); };
+        list->onCellAction = [this](qint64 row, qint64 column) { ListboxOutputs_CellAction(row, column); };
+        list->onConstructContextualMenu = [this](QMenu &base, int, int) { ListboxOutputs_ConstructContextualMenu(base); };
+        list->onContextualMenuAction = [this](QAction *item) { ListboxOutputs_ContextualMenuAction(item); };
+        const QPointer<ListBoxExt> guarded(list);
+        list->onGotFocus = [this, guarded] {
+            if (guarded)
+                thisFocussedListBox = guarded;
+        };
+    }
+}
+
+// ------------------------------------------------------------ speed table
+
+void WindowMfxProgramming::PushButtonSpeedReadAllSpeedCVs_Action()
+{
+    BeginUserRead();
+    MakeAllSpeedTableMFXRequest();
+}
+
+void WindowMfxProgramming::PushButtonSpeedWriteSelectedSpeedCVs_Action()
+{
+    SendAllSpeedTableMFXValues();
+}
+
+bool WindowMfxProgramming::CanvasSpeedTableTemplate_MouseDown(qint64 t)
+{
+    ListBoxExt *list = pageSpeedTable->ListboxCVSpeed;
+    if (!list)
+        return false;
+    SetSpeedTableTemplateCanvasActive(t, true, true);
+    const QStringList fields = DecoderApp::gmGetSpeedTableTemplate(t).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const qint64 n = std::min<qint64>(fields.size(), list->ListCount());
+    for (qint64 i = 0; i < n; ++i)
+        list->SetCell(i, 1, fields.at(i).trimmed());
+    redrawSpeedCurve();
+    // Taken, so that the release comes here and marks the template.
+    return true;
+}
+
+void WindowMfxProgramming::CanvasSpeedTableTemplate_MouseUp(qint64 t)
+{
+    SetSpeedTableTemplateCanvasActive(t, true, false);
+}
+
+void WindowMfxProgramming::ListboxCVSpeed_CellTextChange(qint64 row, qint64 column)
+{
+    const ListBoxExt *list = pageSpeedTable->ListboxCVSpeed;
+    if (!list || row < 0 || row >= list->ListCount() || column != 1 || WeAreReInitializingListBox)
+        return;
+    redrawSpeedCurve();
+    CheckListBoxCVSpeedForTemplate();
+}
+
+bool WindowMfxProgramming::ListboxCVSpeed_ConstructContextualMenu(QMenu &base)
+{
+    const ListBoxExt *list = pageSpeedTable->ListboxCVSpeed;
+    const bool anySelected = list && list->SelCount() > 0;
+    const bool anyRow = list && list->ListCount() > 0;
+    if (anySelected) {
+        base.addAction(menuCaption("EditCopy"));
+        base.addAction(menuCaption("EditCopySpecial"));
+        base.addAction(menuCaption("EditClear"));
+    }
+    if (anyRow) {
+        base.addAction(menuCaption("EditSelectAll"));
+        if (anySelected)
+            base.addAction(menuCaption("EditDeselectAll"));
+        base.addAction(LanguageTextCopyAsEnumeration());
+    }
+    if (anySelected || anyRow)
+        base.addSeparator();
+    ListEditActions::SetupContextualMenuView(&base);
+    return true;
+}
+
+bool WindowMfxProgramming::ListboxCVSpeed_ContextualMenuAction(const QAction *chosen)
+{
+    if (!chosen)
+        return false;
+    thisFocussedListBox = pageSpeedTable->ListboxCVSpeed;
+    return UnifiedCMMAction(chosen->text());
+}
+
+bool WindowMfxProgramming::CanvasCVSpeed_ConstructContextualMenu(QMenu &base)
+{
+    base.addAction(menuCaption("EditCopy") + QLatin1Char(' ') + App::LanguageStringGraphic());
+    base.addSeparator();
+    ListEditActions::SetupContextualMenuView(&base);
+    return true;
+}
+
+bool WindowMfxProgramming::CanvasCVSpeed_ContextualMenuAction(const QAction *chosen)
+{
+    if (!chosen)
+        return false;
+    // Later Edit commands act on the speed list.
+    thisFocussedListBox = pageSpeedTable->ListboxCVSpeed;
+    return UnifiedCMMAction(chosen->text());
+}
+
+void WindowMfxProgramming::CanvasHorizontalSliderCVSpeed_MouseDrag(int x)
+{
+    setCursor(AdditionalColorCursors::SplitterEastWestCursor());
+    Canvas *splitter = pageSpeedTable->CanvasHorizontalSliderCVSpeed;
+    CVCanvas *curve = pageSpeedTable->CanvasCVSpeed;
+    ListBoxExt *list = pageSpeedTable->ListboxCVSpeed;
+    if (!splitter || !curve || !list)
+        return;
+    if (x + curve->width() <= kNarrowestSide || list->width() - x <= kNarrowestSide)
+        return;
+    splitter->move(splitter->x() + x, splitter->y());
+    curve->resize(curve->width() + x, curve->height());
+    list->setGeometry(list->x() + x, list->y(), list->width() - x, list->height());
+}
+
+// ---------------------------------------------------------------- outputs
+
+bool WindowMfxProgramming::IsOutputsPopupCell(qint64 row, qint64 column) const
+{
+    const ListBoxExt *list = pageOutputs->ListboxOutputs;
+    if (!list || !list->rowItem(row))
+        return false;
+    const qint64 kind = tagNumber(list, row, kOutputsKindColumn);
+    return (column == kModeColumn && kind == kPhysicalOutputKind) ||
+           (column == kSoundTypeColumn && kind == kSoundOutputKind);
+}
+
+bool WindowMfxProgramming::ListboxOutputs_CellClick(qint64 row, qint64 column, int x)
+{
+    ListBoxExt *list = pageOutputs->ListboxOutputs;
+    // A contextual click on any cell opens the list's menu.
+    if (!list || App::gmIsContextualClick() || !IsOutputsPopupCell(row, column))
+        return false;
+    list->SetListIndex(row);
+    const int zoneStart = list->columnWidth(int(column)) - 2 - popupZoneWidth();
+    if (x < zoneStart) {
+        list->EditCell(row, column);
+        return true;
+    }
+    const qint64 current = list->Cell(row, column).trimmed().toLongLong();
+    const QPointer<ListBoxExt> guarded(list);
+    const QString chosen = column == kModeColumn ? DecoderApp::M4OutputsModusBox(current)
+                                                 : DecoderApp::M4OutputsSoundTypeBox(current);
+    if (!guarded || !guarded->rowItem(row))
+        return true;
+    if (chosen.isEmpty()) {
+        guarded->EditCell(row, column);
+        return true;
+    }
+    guarded->SetCell(row, column, chosen);
+    ListBoxOutputsCellActions(row, column);
+    return true;
+}
+
+void WindowMfxProgramming::ListboxOutputs_CellBackgroundPaint(QPainter &g, qint64 row, qint64 column, QSize cell)
+{
+    if (!IsOutputsPopupCell(row, column))
+        return;
+    const QImage &marker = menuMarker();
+    g.drawImage(cell.width() - 2 - marker.width(), 1, marker);
+}
+
+void WindowMfxProgramming::ListboxOutputs_CellGotFocus(qint64 row, qint64 column)
+{
+    const ListBoxExt *list = pageOutputs->ListboxOutputs;
+    if (!list || !list->rowItem(row))
+        return;
+    m_outputsEditStart[{row, column}] = list->Cell(row, column);
+}
+
+void WindowMfxProgramming::ListboxOutputs_CellAction(qint64 row, qint64 column)
+{
+    ListBoxExt *list = pageOutputs->ListboxOutputs;
+    if (!list || !list->rowItem(row) || column < kOutputsFirstValueColumn || column > kOutputsLastValueColumn)
+        return;
+    const QString text = list->Cell(row, column);
+    const auto start = m_outputsEditStart.find({row, column});
+    const bool known = start != m_outputsEditStart.end();
+    // Leaving a cell as it was is no edit.
+    if (known && text == start->second)
+        return;
+    // Every value cell holds one byte; what the byte cannot hold, or what is
+    // no number at all, would be written as something else than shown.
+    if (!MfxValueCheck::checkedValue(text, 1)) {
+        if (known)
+            list->SetCell(row, column, start->second);
+        RefuseValue(1);
+        return;
+    }
+    ListBoxOutputsCellActions(row, column);
+    m_outputsEditStart[{row, column}] = list->Cell(row, column);
+}
+
+bool WindowMfxProgramming::ListboxOutputs_ConstructContextualMenu(QMenu &base)
+{
+    const ListBoxExt *list = pageOutputs->ListboxOutputs;
+    const bool anySelected = list && list->SelCount() > 0;
+    const bool anyRow = list && list->ListCount() > 0;
+    if (anySelected) {
+        base.addAction(menuCaption("EditCopy"));
+        base.addAction(menuCaption("EditClear"));
+    }
+    if (anyRow) {
+        base.addAction(menuCaption("EditSelectAll"));
+        if (anySelected)
+            base.addAction(menuCaption("EditDeselectAll"));
+    }
+    if (anySelected || anyRow)
+        base.addSeparator();
+    ListEditActions::SetupContextualMenuView(&base);
+    return true;
+}
+
+bool WindowMfxProgramming::ListboxOutputs_ContextualMenuAction(const QAction *chosen)
+{
+    if (!chosen)
+        return false;
+    thisFocussedListBox = pageOutputs->ListboxOutputs;
+    return UnifiedCMMAction(chosen->text());
+}
+
+void WindowMfxProgramming::PushButtonOutputsReadAllCVs_Clicked()
+{
+    // The read's pauses run events, this press among them: a second loop
+    // inside the first would ask for every group twice.
+    if (m_outputsReadRunning)
+        return;
+    m_outputsReadRunning = true;
+    const QPointer<WindowMfxProgramming> self(this);
+    PushButtonOutputsReadAllCVs_Action();
+    if (self)
+        m_outputsReadRunning = false;
+}
