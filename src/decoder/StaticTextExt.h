@@ -1,6 +1,6 @@
-// A label beside a check box on the mfx window's structure page.
-// Placeholder until the decoder programming controls are built: the plain
-// QLabel under this name.
+// The program's plain label class, as the windows' designs name it (the labels
+// beside the structure page's check boxes, among others): a text label with
+// no behaviour of its own.
 #pragma once
 
 #include <QLabel>

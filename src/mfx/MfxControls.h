@@ -4,6 +4,7 @@
 // control sits in; the helpers here turn those into the parent's coordinates.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +32,19 @@ public:
 private:
     std::array<T *, N> m_items{};
 };
+
+// A field's text, and setting it, for a control-array member that may be
+// missing: an empty text, and nothing set.
+inline QString textOf(const QLineEdit *field)
+{
+    return field ? field->text() : QString();
+}
+
+inline void setText(QLineEdit *field, const QString &text)
+{
+    if (field)
+        field->setText(text);
+}
 
 // The object name of member index of a control array.
 inline QString arrayMemberName(const QString &name, qint64 index)

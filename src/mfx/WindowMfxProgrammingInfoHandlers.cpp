@@ -11,6 +11,7 @@
 #include "core/ListBoxExt.h"
 #include "core/Presenter.h"
 #include "decoder/DecoderApp.h"
+#include "mfx/MfxControls.h"
 #include "mfx/MfxInfoHandlers.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -28,11 +29,6 @@
 #include <functional>
 
 namespace {
-
-QString textOf(const QLineEdit *field)
-{
-    return field ? field->text() : QString();
-}
 
 bool isOn(const QAbstractButton *button)
 {

@@ -8,6 +8,7 @@
 #include "App.h"
 #include "core/NumberText.h"
 #include "core/Presenter.h"
+#include "mfx/MfxControls.h"
 #include "mfx/MfxMotorHandlers.h"
 #include "mfx/MfxPageMotor.h"
 #include "mfx/MfxTexts.h"
@@ -23,17 +24,6 @@ using MfxMotorHandlers::Clear;
 using MfxMotorHandlers::FieldEffect;
 using MfxPageRows::decimalText;
 using MfxPageRows::fieldNumber;
-
-QString textOf(const QLineEdit *field)
-{
-    return field ? field->text() : QString();
-}
-
-void setText(QLineEdit *field, const QString &text)
-{
-    if (field)
-        field->setText(text);
-}
 
 void setByteField(QLineEdit *field, qint64 value)
 {

@@ -4,6 +4,7 @@
 // it; nothing here holds back their signals.
 #include "mfx/WindowMfxProgramming.h"
 
+#include "mfx/MfxControls.h"
 #include "mfx/MfxMotorValues.h"
 #include "mfx/MfxPageMotor.h"
 
@@ -27,12 +28,6 @@ void setSlider(QSlider *slider, qint64 value)
 {
     if (slider)
         slider->setValue(int(value));
-}
-
-void setText(QLineEdit *field, const QString &text)
-{
-    if (field)
-        field->setText(text);
 }
 
 void selectRow(QComboBox *popup, const QString &text, qint64 (*rowOf)(qint64))

@@ -9,6 +9,7 @@
 #include "App.h"
 #include "core/NumberText.h"
 #include "core/Presenter.h"
+#include "mfx/MfxControls.h"
 #include "mfx/MfxPagePlus.h"
 #include "mfx/MfxPageSound.h"
 #include "mfx/MfxSoundGameWorldHandlers.h"
@@ -22,17 +23,6 @@ namespace {
 namespace Handlers = MfxSoundGameWorldHandlers;
 using MfxPageRows::decimalText;
 using MfxPageRows::fieldNumber;
-
-QString textOf(const QLineEdit *field)
-{
-    return field ? field->text() : QString();
-}
-
-void setText(QLineEdit *field, const QString &text)
-{
-    if (field)
-        field->setText(text);
-}
 
 void setSliderTo(QSlider *slider, qint64 value)
 {

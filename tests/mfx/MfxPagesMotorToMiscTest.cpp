@@ -86,13 +86,15 @@ protected:
             const auto *widget = page->findChild<QWidget *>(QLatin1String(row.name));
             ASSERT_NE(widget, nullptr);
             EXPECT_TRUE(row.isOfKind(widget)) << widget->metaObject()->className();
-            if (*row.parent)
+            if (*row.parent) {
                 EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(row.parent));
+            }
             EXPECT_EQ(windowRect(widget), row.rect);
             EXPECT_EQ(!widget->isHidden(), row.shown);
             EXPECT_EQ(widget->isEnabled(), row.enabled);
-            if (row.text)
+            if (row.text) {
                 EXPECT_EQ(textOf(widget), QString::fromUtf8(row.text));
+            }
         }
     }
 

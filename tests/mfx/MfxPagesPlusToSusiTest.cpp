@@ -196,8 +196,9 @@ TEST_F(MfxPagesPlusToSusiTest, PagesStackTheirGroupsInsideTheirCanvas)
             EXPECT_FALSE(names.contains(widget->objectName()));
             names.insert(widget->objectName());
             // The page itself is sized by the page panel once shown.
-            if (widget->parentWidget() != page)
+            if (widget->parentWidget() != page) {
                 EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+            }
             if (const auto *button = dynamic_cast<const CVReadWritePushButton *>(widget)) {
                 EXPECT_EQ(button->CVnr, 0);
                 EXPECT_EQ(button->CVByteCount, 0);
