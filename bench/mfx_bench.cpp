@@ -816,3 +816,157 @@ void BM_MfxMotorFieldKeystroke(benchmark::State &state)
 
 BENCHMARK(BM_MfxMotorPageScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MfxMotorFieldKeystroke)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ------------------------------------------------------------ legacy handlers
+// The MM2/DCC page (three legacy boxes, about 200 check boxes and fields)
+// scrolled over its 905 pixels and back, one step a pass, each followed by a
+// repaint (target: under 16 ms a step).
+
+#include "core/Canvas.h"
+
+#include <algorithm>
+
+namespace {
+
+void BM_MfxLegacyMMDCCPageScrollStep(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = env.windows[0];
+    MfxPagesLegacy &pages = *w->pagesLegacy;
+    w->PagePanelCV->setCurrentWidget(pages.pageMMDCC);
+    QScrollBar *bar = pages.ScrollBarLegacyMMDCC;
+    if (!bar) {
+        state.SkipWithError("the MM2/DCC page has no scroll bar");
+        return;
+    }
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    int offset = 0;
+    int step = 1;
+    qint64 furthest = 0;
+    for (auto _ : state) {
+        if (offset >= 100 || (offset <= 0 && step < 0))
+            step = -step;
+        offset += step;
+        bar->setValue(offset);
+        w->repaint();
+        furthest = std::max(furthest, w->pM4LegacyMMDCCLastScrollTop);
+    }
+    state.counters["boxes"] = double(pages.CanvasLegacyMMDCC->findChildren<QCheckBox *>().size());
+    // 0 would mean the page fitted its view and nothing moved.
+    state.counters["furthest_px"] = double(furthest);
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxLegacyMMDCCPageScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ------------------------------------------------------------ repeat read
+// The repeat button "R" pressed 10, 100 and 1,000 times in a row after a read
+// of a 4-byte telemetry counter: each press sends the request, the decoder's
+// four replies come back through the codec and the dispatch and are routed to
+// the counter's field. Per press (time_per_press, allocations_per_press):
+// under 1 ms, and both flat over the three run lengths (within 10%).
+// Allocations are counted by a replacement of the global operator new.
+
+#include "mfx/MfxPageTelemetry.h"
+
+#include <QToolButton>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long long> s_repeatBenchAllocations{0};
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    s_repeatBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+namespace {
+
+constexpr qint64 kTelemetryBlock = 11;
+constexpr qint64 kTelemetryStartCV = 140; // the 16-function decoder's
+constexpr qint64 kDistanceCV = 143;
+
+void BM_MfxRepeatPresses(benchmark::State &state)
+{
+    MfxEnvironment env;
+    if (!env.ok) {
+        state.SkipWithError("the link could not bind its loopback port");
+        return;
+    }
+    WindowMfxProgramming *w = env.windows[0];
+    // The telemetry block as a scan finds it.
+    w->SetBlockStartCV(kTelemetryBlock, kTelemetryStartCV);
+    w->SetBlockCount(kTelemetryBlock, 3);
+    w->pTelemetryWegstreckeCV = kDistanceCV;
+    qint64 routed = 0;
+    QObject::connect(w, &WindowMfxProgramming::cvReplyRouted, w, [&routed](qint64 cv, qint64, qint64, int step) {
+        if (cv == kDistanceCV && step == int(MfxReplyStep::TelemetrieInfoValue))
+            ++routed;
+    });
+    w->PushButtonTelemetryReadCV_Action(2);
+    env.answerWhatWasSent();
+    QCoreApplication::processEvents();
+    routed = 0;
+
+    const qint64 presses = state.range(0);
+    qint64 pressed = 0;
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = s_repeatBenchAllocations.load(std::memory_order_relaxed);
+        for (qint64 p = 0; p < presses; ++p) {
+            w->BevelButtonRepeatGetCV->click();
+            env.answerWhatWasSent();
+            // The dispatch hands the bytes on from the event loop.
+            QCoreApplication::processEvents();
+        }
+        allocations += s_repeatBenchAllocations.load(std::memory_order_relaxed) - before;
+        pressed += presses;
+    }
+    const bool counterShown = w->pageTelemetry->EditFieldTelemetryCV(2)->text() == QStringLiteral("74565");
+    if (routed != 4 * pressed || w->busy() || !counterShown)
+        state.SkipWithError("a press lost its request or a reply missed the counter");
+    state.counters["allocations_per_press"] = pressed ? double(allocations) / double(pressed) : 0.0;
+    state.counters["time_per_press"] =
+        benchmark::Counter(double(pressed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxRepeatPresses)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ------------------------------------------------------------ language refresh
+// The whole caption pass that runs on every activation, over a window built
+// whole, alternating English and German so every text really changes.
+// Target: under 10 ms per pass.
+
+namespace {
+
+void BM_MfxAdjustToLanguage(benchmark::State &state)
+{
+    MfxEnvironment env;
+    WindowMfxProgramming *w = env.windows[0];
+    qint64 language = 0;
+    for (auto _ : state) {
+        language = language == 0 ? 2 : 0;
+        env.app->gLanguage = language;
+        w->AdjustToLanguage(13);
+    }
+    if (w->LanguageMissingControls() != 0)
+        state.SkipWithError("the pass missed controls of a whole window");
+    env.app->gLanguage = 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_MfxAdjustToLanguage)->Unit(benchmark::kMillisecond)->UseRealTime();

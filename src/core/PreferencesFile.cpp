@@ -144,9 +144,11 @@ const std::array<Bounds, 12> &boundsTable()
         {&S::gComBits, 0, 3, false},
         {&S::gComParity, 0, 2, false},
         {&S::gComStop, 0, 2, false},
-        // Ticks; the mfx window offers 0..360, and a 0 time-out fails every write.
-        {&S::gDelayTicksBetweenMfxCVRead, 1, 360, true},
-        {&S::gDelayTicksTimeoutMfxCVWrite, 1, 360, true},
+        // Ticks, the rows the mfx window's pop-ups offer, 0 among them: a row
+        // chosen there comes back as chosen. A write waits the longer of the
+        // two, so a 0 time-out beside a read delay still waits that delay.
+        {&S::gDelayTicksBetweenMfxCVRead, 0, 360, true},
+        {&S::gDelayTicksTimeoutMfxCVWrite, 0, 360, true},
         // Seconds; 0 means no polling for the device monitor.
         {&S::gSyntaxTimerLookingForCS2Abfragekanaele, 0, 240, true},
         {&S::gSyntaxTimerLookingForCS2FuelActual, 1, 20, true},

@@ -1,5 +1,7 @@
 #include "decoder/ValueRange.h"
 
+#include "i18n/TextMethod.h"
+
 #include <limits>
 
 namespace ValueRange {
@@ -56,12 +58,30 @@ std::optional<qint64> checkedValue(const QString &text, qint64 minimum, qint64 m
     return value;
 }
 
+namespace {
+
+// clang-format off
+constexpr LanguageTexts kRefusal{
+    .en = u"\"%1\" is not a valid value. Please enter a number from %2 to %3.",
+    .fr = u"\"%1\" n'est pas une valeur valide. Veuillez saisir un nombre de %2 à %3.",
+    .de = u"\"%1\" ist kein gültiger Wert. Bitte eine Zahl von %2 bis %3 eingeben.",
+    .it = u"\"%1\" non è un valore valido. Inserire un numero da %2 a %3.",
+    .nl = u"\"%1\" is geen geldige waarde. Voer een getal van %2 tot %3 in.",
+    .sv = u"\"%1\" är inget giltigt värde. Ange ett tal från %2 till %3.",
+    .es = u"\"%1\" no es un valor válido. Introduzca un número de %2 a %3.",
+    .da = u"\"%1\" er ikke en gyldig værdi. Indtast et tal fra %2 til %3.",
+    .pt = u"\"%1\" não é um valor válido. Introduza um número de %2 a %3.",
+    .no = u"\"%1\" er ikke en gyldig verdi. Skriv inn et tall fra %2 til %3.",
+    .ja = u"\"%1\" は有効な値ではありません。%2から%3までの数値を入力してください。",
+};
+// clang-format on
+
+} // namespace
+
 QString refusalMessage(const QString &text, qint64 minimum, qint64 maximum)
 {
-    return QStringLiteral("\"%1\" is not a valid value. Please enter a number from %2 to %3.")
-        .arg(text.trimmed())
-        .arg(minimum)
-        .arg(maximum);
+    // One pass over the markers: a typed "%2" stays as typed.
+    return pick(kRefusal).arg(text.trimmed(), QString::number(minimum), QString::number(maximum));
 }
 
 } // namespace ValueRange

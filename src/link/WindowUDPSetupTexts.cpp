@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "i18n/TextMethod.h"
+#include "i18n/TwoLineCaption.h"
 #include "link/InterfaceCodes.h"
 
 #include <QAbstractButton>
@@ -20,9 +21,7 @@ namespace {
 // A caption that wraps carries one CR; the check boxes break their line at "\n".
 QString twoLineCaption(const QString &text)
 {
-    QString caption = text;
-    caption.replace(QChar(13), QChar(10));
-    return caption;
+    return TwoLineCaption::shown(text);
 }
 
 // The window's own texts. English and German are the window's texts of old;

@@ -80,12 +80,6 @@ qint64 motorTypeCode(qint64 popupRow)
     return -1;
 }
 
-qint64 withBit(qint64 value, qint64 bit, bool ticked)
-{
-    const qint64 mask = qint64(1) << bit;
-    return ticked ? (value | mask) : (value & ~mask);
-}
-
 QString pwmLabelForButton(const QString &label, qint64 button)
 {
     if (isTwentyFortyFamily(label))

@@ -44,9 +44,6 @@ FieldEffect fieldEffectOf(qint64 row);
 // for rows past the last type.
 qint64 motorTypeCode(qint64 popupRow);
 
-// value with bit set when ticked and cleared otherwise.
-qint64 withBit(qint64 value, qint64 bit, bool ticked);
-
 // The PWM label a radio button chooses: the lower (button 0) or higher
 // frequency of the family the label shows now; the 15/30 kHz family unless the
 // label holds a code of the 20/40 kHz family.

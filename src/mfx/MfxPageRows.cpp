@@ -37,4 +37,17 @@ QString secondsText(qint64 value, double step)
     return formatHundredths(double(value) * step) + QStringLiteral(" sec.");
 }
 
+qint64 withBit(qint64 value, qint64 bit, bool ticked)
+{
+    if (bit < 0 || bit > 62)
+        return value;
+    const qint64 mask = qint64(1) << bit;
+    return ticked ? (value | mask) : (value & ~mask);
+}
+
+QString textWithBit(const QString &text, qint64 bit, bool ticked)
+{
+    return decimalText(withBit(fieldNumber(text), bit, ticked));
+}
+
 } // namespace MfxPageRows

@@ -69,4 +69,11 @@ QString formatWhole(double value);
 // A slider's time label: value x step seconds with "#.00" and " sec.".
 QString secondsText(qint64 value, double step);
 
+// value with bit set when ticked and cleared otherwise; a bit outside 0..62
+// leaves it as it is.
+qint64 withBit(qint64 value, qint64 bit, bool ticked);
+// What a bit box writes back into its field: the field's number with that one
+// bit set or cleared, so the bits without a box keep what the decoder had.
+QString textWithBit(const QString &text, qint64 bit, bool ticked);
+
 } // namespace MfxPageRows

@@ -1,6 +1,7 @@
 #include "mfx/MfxPictures.h"
 
 #include "backup/EditorTaskPictures.h"
+#include "mfx/MfxResetCoverPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -93,9 +94,11 @@ namespace MfxPictures {
 
 Pictures::PainterTable painters()
 {
-    return {{QStringLiteral("greybuttonzahnmenu.png"), cogMenuButton},
-            {QStringLiteral("menu20loco.png"), kindLoco},
-            {QStringLiteral("menu20signaltracks.png"), kindSignalTracks}};
+    Pictures::PainterTable table{{QStringLiteral("greybuttonzahnmenu.png"), cogMenuButton},
+                                 {QStringLiteral("menu20loco.png"), kindLoco},
+                                 {QStringLiteral("menu20signaltracks.png"), kindSignalTracks}};
+    table.insert(MfxResetCoverPictures::painters());
+    return table;
 }
 
 } // namespace MfxPictures

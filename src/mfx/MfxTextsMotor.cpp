@@ -120,10 +120,11 @@ constexpr LanguageTexts ShortWay{u"Short manner", u"Raccourci", u"Kurzer Weg", u
 constexpr LanguageTexts CopyAsEnumeration{u"Copy as a sequence of values", u"Copier comme suite de valeurs", u"Als Werteliste kopieren", u"Copia come sequenza di valori", u"Kopiëren als reeks waarden", u"Kopiera som värdesekvens", u"Copiar como secuencia de valores", u"Kopier som række af værdier", u"Copiar como sequência de valores", u"Kopier som rekke av verdier", u"値の列としてコピー"};
 // clang-format on
 
-// Refusals of a write. English only so far: the other languages show it until
-// their translations come. The argument is the largest value the row holds.
-constexpr LanguageTexts ValueRange{u"Not written: please enter a whole number from 0 to %1."};
-constexpr LanguageTexts PwmNotChosen{u"Not written: choose a PWM frequency first."};
+// Refusals of a write; the argument is the largest value the row holds.
+// clang-format off
+constexpr LanguageTexts ValueRange{u"Not written: please enter a whole number from 0 to %1.", u"Non écrit : veuillez saisir un nombre entier de 0 à %1.", u"Nicht geschrieben: bitte eine ganze Zahl von 0 bis %1 eingeben.", u"Non scritto: inserire un numero intero da 0 a %1.", u"Niet geschreven: voer een geheel getal van 0 tot %1 in.", u"Inte skrivet: ange ett heltal från 0 till %1.", u"No escrito: introduzca un número entero de 0 a %1.", u"Ikke skrevet: indtast et helt tal fra 0 til %1.", u"Não escrito: introduza um número inteiro de 0 a %1.", u"Ikke skrevet: skriv inn et heltall fra 0 til %1.", u"書き込まれていません: 0から%1までの整数を入力してください。"};
+constexpr LanguageTexts PwmNotChosen{u"Not written: choose a PWM frequency first.", u"Non écrit : choisissez d'abord une fréquence PWM.", u"Nicht geschrieben: bitte zuerst eine PWM-Frequenz wählen.", u"Non scritto: scegliere prima una frequenza PWM.", u"Niet geschreven: kies eerst een PWM-frequentie.", u"Inte skrivet: välj först en PWM-frekvens.", u"No escrito: elija primero una frecuencia PWM.", u"Ikke skrevet: vælg først en PWM-frekvens.", u"Não escrito: escolha primeiro uma frequência PWM.", u"Ikke skrevet: velg først en PWM-frekvens.", u"書き込まれていません: 先にPWM周波数を選んでください。"};
+// clang-format on
 } // namespace mfxtexts
 
 ZELM_MFX_TEXT_LOOKUP(VMin)

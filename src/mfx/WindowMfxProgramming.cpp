@@ -7,7 +7,6 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "core/SingleInstance.h"
-#include "core/Sonderzeichen.h"
 #include "decoder/BottomButton.h"
 #include "decoder/CVCanvas.h"
 #include "decoder/FuncMapListBox.h"
@@ -54,12 +53,7 @@ constexpr int kDesignHeight = 2200;
 constexpr int kOpenHeight = 530;
 constexpr qint64 kDefaultTextSize = 12;
 
-constexpr qint64 kDeviceCS2 = 13;
-constexpr qint64 kDeviceCS3 = 14;
 constexpr qint64 kDeviceSerial = 9;
-
-constexpr qint64 kFrench = 1;
-constexpr qint64 kJapanese = 11;
 
 QToolButton *boldButton(QToolButton *button, const QString &caption)
 {
@@ -68,88 +62,6 @@ QToolButton *boldButton(QToolButton *button, const QString &caption)
     button->setFont(font);
     button->setText(caption);
     return button;
-}
-
-// The interface's name in the title, by the window's device code.
-QString deviceName(qint64 device)
-{
-    switch (device) {
-    case kDeviceCS2:
-        return QStringLiteral("CS2");
-    case kDeviceCS3:
-        return QStringLiteral("CS3");
-    case kDeviceSerial:
-        return QStringLiteral("CC-Schnitte-2");
-    default:
-        return QStringLiteral("CS");
-    }
-}
-
-// The title before the device name; languages without their own read English.
-QString titlePrefix(qint64 language)
-{
-    switch (language) {
-    case 1:
-        return QStringLiteral("Programmation M4 CV avec ");
-    case 2:
-        return QStringLiteral("M4 CV-Programmierung mit ");
-    case 3:
-        return QStringLiteral("Programmazione M4 CV con ");
-    case 4:
-        return QStringLiteral("Programmering M4 CV met ");
-    case 5:
-        return QStringLiteral("Programmerande M4 CV med ");
-    case 6:
-        return QStringLiteral("Programaci") + Sonderzeichen::ckoa + QStringLiteral("n M4 CV con ");
-    case 7:
-    case 9:
-        return QStringLiteral("Programmerer M4 CV med ");
-    case 8:
-        return QStringLiteral("Programa") + Sonderzeichen::ckccedille + Sonderzeichen::ckan +
-               QStringLiteral("o M4 CV com ");
-    case kJapanese:
-        return QStringLiteral("M4 CV プログラミング - ");
-    default:
-        return QStringLiteral("M4 CV-programming using a ");
-    }
-}
-
-// The names of pages 0, 2, 9 and 10, which each language writes out itself.
-// English leaves page 0 with the name it has.
-struct OwnPageNames
-{
-    const char *identify; // null: the page keeps its name
-    const char *motor;
-    const char *sound;
-    const char *misc;
-};
-
-OwnPageNames ownPageNames(qint64 language)
-{
-    switch (language) {
-    case 1:
-        return {"M4 Profil", "Moteur", "Son", "Divers"};
-    case 2:
-        return {"M4 Profil", "Motor", "Sound", "Sonstige"};
-    case 3:
-        return {"M4 Profilo", "Motore", "Suono", "Vario"};
-    case 4:
-        return {"M4 Profiel", "Motor", "Geluid", "Diverse"};
-    case 5:
-        return {"M4 Profil", "Motorn", "Ljud", "Bland."};
-    case 6:
-        return {"M4 Perfil", "Motor", "Sonido", "Misc."};
-    case 7:
-        return {"M4 Profil", "Motor", "Klang", "Diverse"};
-    case 8:
-        return {"M4 Perfil", "Motor", "Som", "Varia."};
-    case 9:
-        return {"M4 Profil", "Motoren", "Lyd", "Diverse"};
-    case kJapanese:
-        return {"M4プロフィール", "モーター", "音", "他の雑多な要素"};
-    default:
-        return {nullptr, "Motor", "Sound", "Misc."};
-    }
 }
 
 } // namespace
@@ -240,6 +152,14 @@ WindowMfxProgramming::WindowMfxProgramming()
     ConnectInfoHandlers();
     ConnectSoundAndGameWorldHandlers();
     ConnectMappingHandlers();
+    ConnectMiscHandlers();
+    ConnectTimerHandlers();
+    ConnectEnergySusiHandlers();
+    ConnectTelemetryHandlers();
+    ConnectLegacyHandlers();
+    ConnectFunctionListHandlers();
+    ConnectServoHandlers();
+    ConnectSignalHandlers();
     ConnectSpeedTableOutputsHandlers();
 
     setMinimumSize(64, 64);
@@ -417,48 +337,4 @@ void WindowMfxProgramming::EnableExpertMode(bool enabled)
 {
     if (QGroupBox *expert = pageIdentify->GroupBoxM4RootExpertMode)
         expert->setEnabled(enabled);
-}
-
-// ---------------------------------------------------------------- texts
-
-void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
-{
-    WeAreAdjustingToLanguage = true;
-    const qint64 language = app().gLanguage;
-
-    BevelButtonRepeatGetCV->setText(QStringLiteral("R"));
-    setWindowTitle(titlePrefix(language) + deviceName(deviceConnected));
-
-    const OwnPageNames own = ownPageNames(language);
-    if (own.identify)
-        SetTabPanelCaption(0, QString::fromUtf8(own.identify));
-    SetTabPanelCaption(2, QString::fromUtf8(own.motor));
-    SetTabPanelCaption(9, QString::fromUtf8(own.sound));
-    SetTabPanelCaption(10, QString::fromUtf8(own.misc));
-
-    SetTabPanelCaption(1, LanguageTextInfo());
-    SetTabPanelCaption(3, LanguageTextSpeedTable());
-    SetTabPanelCaption(4, App::LanguageStringFunctionMapping());
-    // French and Japanese have a timer word of their own; the English one
-    // beside it keeps the page findable from the manuals.
-    const bool timerWordOfItsOwn = language == kFrench || language == kJapanese;
-    SetTabPanelCaption(5, LanguageTextTimer() + (timerWordOfItsOwn ? QStringLiteral(" (Timer)") : QString()));
-    SetTabPanelCaption(6, LanguageTextOutputs());
-    SetTabPanelCaption(7, LanguageTextAnalog());
-    SetTabPanelCaption(8, QStringLiteral("MM2/DCC"));
-    SetTabPanelCaption(11, LanguageTextVorrat());
-    SetTabPanelCaption(12, LanguageTextSignal());
-    SetTabPanelCaption(13, LanguageTextServo());
-    SetTabPanelCaption(14, LanguageTextTelemetrie());
-    SetTabPanelCaption(15, LanguageTextEnergy());
-    SetTabPanelCaption(16, QStringLiteral("SUSI-CVs"));
-    SetTabPanelCaption(17, App::LanguageStringPreferences(false));
-    if (pageMapping->ListboxFuncMapping16)
-        pageMapping->ListboxFuncMapping16->AdjustToLanguage();
-
-    pageSignal->PopupMenuSemaphoreMastTypMain->AdjustToLanguage();
-    pageSignal->PopupMenuSemaphoreMastTypVorsignal->AdjustToLanguage();
-    AdjustHelpButtonsToLanguage();
-
-    WeAreAdjustingToLanguage = false;
 }

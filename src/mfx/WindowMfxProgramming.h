@@ -25,6 +25,9 @@
 #include <optional>
 
 class BottomButton;
+namespace MfxInlineCaptions {
+enum class Target;
+}
 namespace MfxRootInfo {
 enum class VersionElement;
 }
@@ -206,8 +209,8 @@ public:
     void ShowErrorDeviceNotSupported();
     // The device code the window talks through, taken from the App again.
     void DetectDeviceConnected();
-    // Connects the address field's Return, Cancel and the repeat button "R";
-    // the constructor calls it once the frame's controls exist.
+    // Connects the address field's Return and Cancel; the constructor calls
+    // it once the frame's controls exist.
     void ConnectRequestControls();
 
     // The busy indicator: the wheel with Cancel enabled. Whether it is on is
@@ -473,9 +476,6 @@ public:
     // beside the icon list and sets the 16-function columns for the decoder
     // type chosen in PopupMenuM4FuncMapping.
     void AdjustFuncMappingListboxAccordingToDecoderType();
-    // Stand-in until the window's language texts are built: the decoder types
-    // of the block version, keeping the chosen one where it still exists.
-    void AdjustSelectDecoderTypePopupToLanguage(QComboBox *popup);
 
     // The page lists with a fixed row structure, in their starting state.
     void InitListBoxSpeed();
@@ -1171,15 +1171,245 @@ public:
     void ListboxOutputs_CellAction(qint64 row, qint64 column);
     bool ListboxOutputs_ConstructContextualMenu(QMenu &base);
     bool ListboxOutputs_ContextualMenuAction(const QAction *chosen);
-    // Read outputs as the user presses it: a press while its own read runs
-    // is ignored.
-    void PushButtonOutputsReadAllCVs_Clicked();
     // True when the cell is the pop-up cell of its row's kind.
     bool IsOutputsPopupCell(qint64 row, qint64 column) const;
+
+    // --- language refresh ---
+    // (WindowMfxProgrammingLanguage.cpp: AdjustToLanguage, the inline blocks;
+    // the shared part in WindowMfxProgrammingCaptions*.cpp; pop-up rebuilds
+    // and list headings in WindowMfxProgrammingPopupRebuilds.cpp)
+    // The shared part of the refresh, in the order AdjustToLanguage runs it.
+    void AdjustButtonsSpeedTableAndMotorToLanguage();
+    void AdjustInfoToPlayWorldToLanguage();
+    void AdjustSignalToSusiToLanguage();
+    void AdjustListBoxHeadingsToLanguage();
+    void AdjustListBoxRowsToLanguage();
+    void AdjustBewegungsmusterPopupToLanguage(QComboBox *popup);
+    void AdjustUeberblendenPopupToLanguage(QComboBox *popup);
+    // The decoder types of the block-4 version, keeping the chosen position
+    // where it still exists, else the manufacturer's; also run by the scan.
+    void AdjustSelectDecoderTypePopupToLanguage(QComboBox *popup);
+    // Controls the refreshes looked for and did not find; zero in a window
+    // built whole.
+    int LanguageMissingControls() const { return m_languageMissingControls; }
+    // The inline block of the current language: title, track labels, the
+    // identification page's labels, a few buttons and pages 0, 2, 9 and 10.
+    void AdjustInlineCaptionsToLanguage(qint64 deviceConnected);
+    // The control an inline row writes; null for the title and page names.
+    QWidget *InlineCaptionControl(MfxInlineCaptions::Target target) const;
+
+private:
+    int m_languageMissingControls = 0;
+
+public:
 
 private:
     // The text each outputs cell had when it took the focus, by row and
     // column; Tab may move the editor on before the last cell is checked.
     std::map<std::pair<qint64, qint64>, QString> m_outputsEditStart;
     bool m_outputsReadRunning = false;
+public:
+    // --- signal handlers ---
+    // (WindowMfxProgrammingSignalHandlers.cpp, MfxSignalHandlers.cpp)
+    // Wired once by the constructor. Each takes the element number of its
+    // control: the row, the flag bit, the timing pop-up.
+    void ConnectSignalHandlers();
+    void PushButtonSemaphoreKonfigReadCV_Action(qint64 row);
+    // The sidings are written only when every row holds a byte; else the
+    // first row that does not is named and nothing is sent.
+    void PushButtonSemaphoreKonfigWriteCV_Action(qint64 row);
+    void EditFieldSemaphoreKonfigCV_TextChange(qint64 row);
+    // The user's click on a flag box: only its own bit of the field changes.
+    void CheckBoxSemaphoreFlagsBit_Action(qint64 bit);
+    void SliderSemaphoreKonfigCV_ValueChanged(qint64 row);
+    void PopupMenuSemaphoreMastTypMain_Change();
+    void PopupMenuSemaphoreMastTypVorsignal_Change();
+    void PopupMenuSemaphoreKonfigurationsListe_Change(qint64 popup);
+    void PopupMenuSemaphoreBewegungsmuster_Change();
+    void PopupMenuSemaphoreModusPresetM83_Change();
+    // The mast pop-ups take their kind of rows; the rows are the design's
+    // German ones until the language pass.
+    void PopupMenuSemaphoreMastTypMain_Open();
+    void PopupMenuSemaphoreMastTypVorsignal_Open();
+    void ListBoxSemaphoreKonfigSidings_GotFocus();
+    bool ListBoxSemaphoreKonfigSidings_ConstructContextualMenu(QMenu &base);
+    bool ListBoxSemaphoreKonfigSidings_ContextualMenuAction(const QAction *chosen);
+    // A ticked box changes only its bit of the row's value; an edited value
+    // sets the boxes. A value that is no byte is kept as typed, for the write
+    // to refuse.
+    void ListBoxSemaphoreKonfigSidings_CellAction(qint64 row, qint64 column);
+    void ScrollBarSemaphoreKonfig_ValueChanged();
+
+private:
+    // Sets field of the signal page to the row a pop-up chose.
+    void signalPopupChanged(QComboBox *popup, qint64 field);
+public:
+    // --- legacy handlers ---
+    // (WindowMfxProgrammingLegacyHandlers.cpp, MfxLegacyHandlers.cpp)
+    // Wired once by the constructor. The edit fields are the pages' model:
+    // boxes and the pop-up rewrite a field, the field's change handler brings
+    // its box's controls into line, and the write buttons send what the
+    // fields hold. Each takes the index of its control in its array.
+    void ConnectLegacyHandlers();
+    void EditFieldLegacyCV_TextChange(qint64 field);
+    // A button's row and bytes come from its own binding. A binding with more
+    // bytes than its row has fields reads only the row's own fields and is
+    // refused for writing; so is any field that is no byte, and, with MM2
+    // translation on, an address the converter has no byte for.
+    void PushButtonLegacyReadCV_Action(qint64 button);
+    void PushButtonLegacyWriteCV_Action(qint64 button);
+    // The user's click, after it has toggled the box: a flag box changes
+    // only its bit of the flags field, a function box rebuilds its row's
+    // byte from its eight boxes.
+    void CheckBoxLegacyGroupActive_Action(qint64 box);
+    void CheckBoxLegacyFunc_Action(qint64 box);
+    void CheckBoxLegacyMM2V27_Action();
+    void CheckBoxLegacyMM2FolgeAdrEin_Action();
+    void CheckBoxLegacyDCC28Steps_Action();
+    void CheckBoxLegacyDCCPower_Action();
+    void CheckBoxLegacyDCCLongAddr_Action();
+    void PopupMenuLegacyMM2Addressen_Change();
+    void ScrollBarLegacyAnalog_ValueChanged();
+    void ScrollBarLegacyMMDCC_ValueChanged();
+
+private:
+    // Sets bit of the flags field of the legacy box that holds box to the
+    // box's tick.
+    void legacyFlagBoxClicked(QCheckBox *box, qint64 bit);
+public:
+    // --- servo handlers ---
+    // (WindowMfxProgrammingServoHandlers.cpp)
+    // Wired once by the constructor; a servo's Write selected is wired with
+    // the other list writes (ConnectListWriteControls). Each handler takes the
+    // servo (0, 1) its control belongs to, or the support-points row (0).
+    void ConnectServoHandlers();
+    void PushButtonSemaphoreServoReadCV_Action(qint64 row);
+    void PushButtonSemaphoreServoWriteCV_Action(qint64 row);
+    // Empties the servo's list, redraws its curve and asks for its 16 points.
+    void PushButtonServoReadAllServoCV_Action(qint64 servo);
+    // A typed value cell redraws the servo's curve; nothing is sent.
+    void ListboxCVServo_CellTextChange(qint64 servo, qint64 row, qint64 column);
+    void ListboxCVServo_GotFocus(qint64 servo);
+    bool ListboxCVServo_ConstructContextualMenu(qint64 servo, QMenu &base);
+    bool ListboxCVServo_ContextualMenuAction(qint64 servo, const QAction *chosen);
+    // The curve's menu copies the curve as a picture; a chosen item makes the
+    // servo's list the focused one, so the copy is of this servo's curve.
+    bool CanvasCVServo_ConstructContextualMenu(QMenu &base);
+    bool CanvasCVServo_ContextualMenuAction(qint64 servo, const QAction *chosen);
+    // The border between the servo's curve and list moves by x; neither side
+    // gets narrower than 81 pixels.
+    void CanvasHorizontalSliderCVServo_MouseDrag(qint64 servo, int x);
+    void ScrollBarSemaphoreServo_ValueChanged();
+
+    // --- 64-function list handlers ---
+    // (WindowMfxProgrammingFunctionListHandlers.cpp)
+    // Wired once by the constructor. They edit the list only; the mapping
+    // page's write sends the rows they mark.
+    void ConnectFunctionListHandlers();
+    // Columns 1 to 3: left of the marker zone the cell opens for typing, on
+    // it the cell's pop-up chooses; other cells are the list's (false).
+    bool ListboxFuncMapping64_CellClick(qint64 row, qint64 column, int x);
+    // Typing marks the row at once.
+    void ListboxFuncMapping64_CellTextChange(qint64 row, qint64 column);
+    // The cell's text and the row's mark are kept when the cell takes the
+    // focus; an edit that ends with something no byte holds is refused and
+    // both are put back. An emptied cell is "none" and stays.
+    void ListboxFuncMapping64_CellGotFocus(qint64 row, qint64 column);
+    void ListboxFuncMapping64_CellAction(qint64 row, qint64 column);
+    void ListboxFuncMapping64_GotFocus();
+    bool ListboxFuncMapping64_ConstructContextualMenu(QMenu &base);
+    bool ListboxFuncMapping64_ContextualMenuAction(const QAction *chosen);
+    // Unmarks every row of the icon list and both mapping lists, the hidden
+    // one too; no value changes.
+    void PushButtonMappingClearAllMarkings_Action();
+
+private:
+    struct Mapping64EditStart
+    {
+        QString text;
+        bool changed = false;
+    };
+    // By row and column; Tab may move the editor on before a cell is checked.
+    std::map<std::pair<qint64, qint64>, Mapping64EditStart> m_mapping64EditStart;
+
+public:
+    // --- misc, timer, energy and SUSI handlers ---
+    // (WindowMfxProgrammingMiscHandlers.cpp, WindowMfxProgrammingTimerHandlers.cpp,
+    // WindowMfxProgrammingEnergySusiHandlers.cpp, MfxMiscHandlers.cpp,
+    // MfxEnergySusiHandlers.cpp)
+    // Wired once by the constructor. Each takes the element number of its
+    // control: the field, the group, or the bit box.
+    void ConnectMiscHandlers();
+    void EditFieldMiscCV_TextChange(qint64 field);
+    void PushButtonMiscReadCV_Action(qint64 field);
+    void PushButtonMiscWriteCV_Action(qint64 field);
+    // A bit box the user clicked sets or clears its own bit of the field and
+    // leaves the byte's other bits as they are.
+    void CheckBoxMiscBit_Action(qint64 field, qint64 bit);
+    // The cover opens while the pointer is over it and shows the reset button.
+    void CanvasCoveringDecoderReset_MouseEnter();
+    void CanvasCoveringDecoderReset_MouseExit();
+    // Asks first; only the confirmation resets the decoder.
+    void PushButtonM4DecoderReset_Action();
+    void ScrollBarMisc_ValueChanged();
+
+    void ConnectTimerHandlers();
+    void SliderTimerCV_ValueChanged(qint64 k);
+    void SliderRandomCV_ValueChanged(qint64 k);
+    void EditFieldTimerCV_TextChange(qint64 k);
+    void EditFieldRandomCV_TextChange(qint64 k);
+    void PushButtonTimerReadCV_Action(qint64 k);
+    void PushButtonRandomReadCV_Action(qint64 k);
+    void PushButtonTimerWriteCV_Action(qint64 k);
+    void PushButtonRandomWriteCV_Action(qint64 k);
+    void ScrollBarTimer1_ValueChanged();
+
+    void ConnectEnergySusiHandlers();
+    void EditFieldEnergyCV_TextChange(qint64 field);
+    void PushButtonEnergyReadCV_Action(qint64 field);
+    void PushButtonEnergyWriteCV_Action(qint64 field);
+    // Box j = 8 * b + n, clicked by the user: bit n of configuration byte b.
+    void CheckBoxBufferEnergyCV_Action(qint64 box);
+    void ScrollBarEnergy_ValueChanged();
+    void PushButtonSusiReadCV_Action(qint64 group);
+    // The participant number is only read: its write beeps. A slave list is
+    // written whole (rows 2..39) or, when a value is not a byte, not at all,
+    // and the status line names the first such row.
+    void PushButtonSusiWriteCV_Action(qint64 group);
+    void ListboxSusiCV_GotFocus(qint64 group);
+    // Copy and Clear for selected rows, Select all and Deselect all, then the
+    // view items; this list offers no Cut.
+    bool ListboxSusiCV_ConstructContextualMenu(qint64 group, QMenu &base);
+    bool ListboxSusiCV_ContextualMenuAction(qint64 group, const QAction *item);
+    void ScrollBarSUSI_ValueChanged();
+
+private:
+    void timerSliderMoved(QSlider *slider, QLineEdit *field, QLabel *label, double stepSeconds);
+    void timerFieldChanged(QSlider *slider, QLineEdit *field);
+
+public:
+    // --- telemetry, pacing and repeat ---
+    // (WindowMfxProgrammingTelemetryHandlers.cpp; the pacing pop-ups are the
+    // preferences page's own, MfxPagePreferences)
+    // Wired once by the constructor. Rows 0 operating time, 1 driving time,
+    // 2 distance (4 bytes each), 3 reception errors (2 bytes).
+    void ConnectTelemetryHandlers();
+    void PushButtonTelemetryReadCV_Action(qint64 row);
+    void PushButtonTelemetryWriteCV_Action(qint64 row);
+    void ScrollBarTelemetry_ValueChanged();
+    // "R": the last read once more, to the UID it went to, whatever the
+    // address field says now; an empty record sends nothing.
+    void BevelButtonRepeatGetCV_Action();
+
+public:
+    // --- sound-mode captions ---
+    // Sound groups 1 and 2 show the intervals of the steam chuffing or of the
+    // drive sound, as the last scan or mode read found the decoder to have
+    // (steam until then and after the page is cleared); the language refresh
+    // captions the same pair again.
+    void SetSoundModePair(bool driveSound);
+    bool SoundModePairIsDriveSound() const { return m_soundModeDriveSound; }
+
+private:
+    bool m_soundModeDriveSound = false;
 };

@@ -183,10 +183,7 @@ void WindowMfxProgramming::ClearAllSoundCVInputFields()
     }
     // Groups 1 and 2 are captioned by the sound mode a decoder has; steam
     // until one says otherwise.
-    if (QGroupBox *box = pageSound->GroupBoxSound(1))
-        box->setTitle(LanguageTextSndModeSteamFS1());
-    if (QGroupBox *box = pageSound->GroupBoxSound(2))
-        box->setTitle(LanguageTextSndModeSteamFS2());
+    SetSoundModePair(false);
 }
 
 void WindowMfxProgramming::ClearAllSpieleweltSimCVInputFields()

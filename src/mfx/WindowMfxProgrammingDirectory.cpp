@@ -96,6 +96,8 @@ void WindowMfxProgramming::makeDirectoryEnableCall(const MfxEnableCall &call, qi
     case Member::SoundCaption:
         if (QGroupBox *box = pageSound ? pageSound->GroupBoxSound(a[0]) : nullptr)
             box->setTitle(call.caption ? call.caption() : QString());
+        // The language refresh captions the pair the mode's code chose.
+        m_soundModeDriveSound = pSoundModeDieselOrSteam == 17;
         return;
     case Member::Outputs: EnableOutputs(cv, cv - GetBlockStartCV(7), a[0], a[1]); return;
     case Member::SpieleweltSim: EnableGroupBoxSpieleweltSim(a[0], cv, a[1], true); return;

@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 
 namespace {
@@ -40,25 +39,6 @@ struct DecoderTypeRow
 constexpr DecoderTypeRow kDecoderTypeRows[] = {
     {2, 0, false}, {3, 11, false}, {4, 1, false}, {5, 12, true}, {6, 12, true}, {7, 24, true}, {8, 2, true},
 };
-
-const char *const kDecoderTypes16[] = {
-    "LoPi 2/3 M4",       "Mrkl. M4 (2010)", "LokSnd 3 M4", "Mrkl. Snd M4 (2010)", "Mrkl. SUSI/TELEX M4 (2012)",
-    "Mrkl. Spielewelt M4 (2014)", "LokSnd 4 M4", "-", "Mrkl. mLD1/mSD1 M4 (16 Func.)",
-};
-const char *const kDecoderTypes64[] = {
-    "Mrkl. mLD3/mSD3 M4 (64 Func.)", "LokSnd 5 M4 (32 Func.)", "Zimo MS450P22 M4 (32 Func.)",
-};
-
-// The row a 64-function decoder's manufacturer makes the first choice.
-int manufacturerRow(qint64 manufacturerId)
-{
-    switch (manufacturerId) {
-    case 131: return 2;
-    case 151: return 3;
-    case 145: return 4;
-    default: return 0;
-    }
-}
 
 bool decoderTypeChosen(const QComboBox *popup)
 {
@@ -186,33 +166,4 @@ void WindowMfxProgramming::AdjustFuncMappingListboxAccordingToDecoderType()
 
     if (shown)
         shown->viewport()->update();
-}
-
-// Stand-in until the window's language texts are built.
-void WindowMfxProgramming::AdjustSelectDecoderTypePopupToLanguage(QComboBox *popup)
-{
-    if (!popup)
-        return;
-    const int noted = popup->currentIndex();
-    const bool layout64 = GetBlockVersion(kMappingBlock) == kVersion64;
-
-    QStringList rows{App::LanguageStringSelectDecoderType(), QStringLiteral("-")};
-    if (layout64) {
-        for (const char *type : kDecoderTypes64)
-            rows.append(QString::fromLatin1(type));
-    } else {
-        for (const char *type : kDecoderTypes16)
-            rows.append(QString::fromLatin1(type));
-    }
-    {
-        // The rebuild is one change of the choice, not one per row.
-        const QSignalBlocker quiet(popup);
-        popup->clear();
-        popup->addItems(rows);
-        popup->setCurrentIndex(-1);
-    }
-    int selected = layout64 ? manufacturerRow(pActualDecoderManID) : 0;
-    if (noted >= 0 && noted < popup->count())
-        selected = noted;
-    popup->setCurrentIndex(selected);
 }

@@ -246,7 +246,7 @@ void WindowMfxProgramming::CheckBoxMotorCVMBremsstrecke_Action(qint64 bit)
     QLineEdit *field = pageMotor->EditFieldMotorCV(22);
     if (WeAreFillingEditField || !box || !field)
         return;
-    field->setText(decimalText(MfxMotorHandlers::withBit(fieldNumber(field->text()), bit, box->isChecked())));
+    field->setText(MfxPageRows::textWithBit(field->text(), bit, box->isChecked()));
 }
 
 void WindowMfxProgramming::CheckBoxMotorCVBremswegKonfig_Action(qint64 bit)
@@ -255,7 +255,7 @@ void WindowMfxProgramming::CheckBoxMotorCVBremswegKonfig_Action(qint64 bit)
     QLineEdit *field = pageMotor->EditFieldMotorCV(29);
     if (WeAreFillingEditField || !box || !field)
         return;
-    field->setText(decimalText(MfxMotorHandlers::withBit(fieldNumber(field->text()), bit, box->isChecked())));
+    field->setText(MfxPageRows::textWithBit(field->text(), bit, box->isChecked()));
 }
 
 void WindowMfxProgramming::EditFieldMotorGearByte_TextChange(qint64)

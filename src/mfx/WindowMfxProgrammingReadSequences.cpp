@@ -150,12 +150,20 @@ void WindowMfxProgramming::ReadAllOutputsGroupEntries()
 
 void WindowMfxProgramming::PushButtonOutputsReadAllCVs_Action()
 {
+    // The read's pauses run events, a second press among them: a loop inside
+    // the first would ask for every group twice.
+    if (m_outputsReadRunning)
+        return;
     // Its busy switches would end the byte a list write waits for.
     if (refuseDuringListWrite())
         return;
+    m_outputsReadRunning = true;
+    const QPointer<WindowMfxProgramming> self(this);
     BeginUserRead();
     ClearAllOutputsCVs();
     ReadAllOutputsGroupEntries();
+    if (self)
+        m_outputsReadRunning = false;
 }
 
 // ------------------------------------------------------- what a scan reads

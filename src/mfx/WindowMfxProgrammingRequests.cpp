@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -98,11 +97,6 @@ void WindowMfxProgramming::ConnectRequestControls()
     if (EditValueMainAddr) {
         connect(EditValueMainAddr, &QLineEdit::returnPressed, this,
                 [this] { SolveAddressEditFieldEntry(EditValueMainAddr); });
-    }
-    if (BevelButtonRepeatGetCV) {
-        connect(BevelButtonRepeatGetCV, &QToolButton::clicked, this, [this] {
-            GetMfxCV(pLastGetCVCalltype, pLastGetCVVehicleID, pLastGetCVnumber, pLastGetCVindex, pLastGetCVlength);
-        });
     }
     if (PushButtonM4Cancel)
         connect(PushButtonM4Cancel, &QPushButton::clicked, this, [this] { ResponseToUserCancellation(); });

@@ -495,7 +495,13 @@ bool WindowMfxProgramming::CheckM4ValidBlockGroupEntries(qint64 k)
     if (ListBoxExt *directory = pageIdentify->ListboxM4Directory(k))
         directory->DeleteAllRows();
     if (k == 4) {
-        AdjustSelectDecoderTypePopupToLanguage(pageMapping->PopupMenuM4FuncMapping);
+        // The rows follow the version just found. The rebuild itself is
+        // quiet; a choice it moved is handled once, as the user's would be.
+        QComboBox *decoderType = pageMapping->PopupMenuM4FuncMapping;
+        const int chosenBefore = decoderType ? decoderType->currentIndex() : -1;
+        AdjustSelectDecoderTypePopupToLanguage(decoderType);
+        if (decoderType && decoderType->currentIndex() != chosenBefore)
+            PopupMenuM4FuncMapping_Change();
         if (GetBlockVersion(4) >= 2) {
             for (qint64 i = 16; i <= 31; ++i)
                 EnableFuncMapping(QStringLiteral("F") + QString::number(i), -1);

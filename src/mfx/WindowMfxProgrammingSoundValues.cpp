@@ -10,6 +10,9 @@
 void WindowMfxProgramming::SetMFXSoundValue(qint64 cv, qint64 index, qint64 value)
 {
     const std::optional<qint64> row = MfxSoundValues::rowOf(*this, cv, index);
+    // Index 0 of the mode group is its type code: 18 steam, else drive sound.
+    if (cv >= 0 && cv == pSoundModeCV && index == 0)
+        SetSoundModePair(value != 18);
     if (row == MfxSoundValues::MultiStationRow)
         SetEditFieldSoundCVMultibahnhofAnsage(value);
     else if (row) {

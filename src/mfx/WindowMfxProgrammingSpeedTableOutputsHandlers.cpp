@@ -171,11 +171,6 @@ void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
         mouse->watch(speed->CanvasSpeedTableTemplate(t));
 
     MfxPageOutputs *outputs = pageOutputs;
-    if (QPushButton *read = outputs->PushButtonOutputsReadAllCVs) {
-        // The guarded press takes the place of the plain one.
-        disconnect(read, &QPushButton::clicked, this, nullptr);
-        connect(read, &QPushButton::clicked, this, [this] { PushButtonOutputsReadAllCVs_Clicked(); });
-    }
     if (ListBoxExt *list = outputs->ListboxOutputs) {
         list->onCellClick = [this](qint64 row, qint64 column, int x, int) {
             return ListboxOutputs_CellClick(row, column, x);
@@ -403,17 +398,4 @@ bool WindowMfxProgramming::ListboxOutputs_ContextualMenuAction(const QAction *ch
         return false;
     thisFocussedListBox = pageOutputs->ListboxOutputs;
     return UnifiedCMMAction(chosen->text());
-}
-
-void WindowMfxProgramming::PushButtonOutputsReadAllCVs_Clicked()
-{
-    // The read's pauses run events, this press among them: a second loop
-    // inside the first would ask for every group twice.
-    if (m_outputsReadRunning)
-        return;
-    m_outputsReadRunning = true;
-    const QPointer<WindowMfxProgramming> self(this);
-    PushButtonOutputsReadAllCVs_Action();
-    if (self)
-        m_outputsReadRunning = false;
 }

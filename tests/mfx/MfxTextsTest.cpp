@@ -81,9 +81,6 @@ std::set<qint64> knownIndexes(const QString &name)
         {QStringLiteral("LanguageTextFlags"), {kJapanese}},
         {QStringLiteral("LanguageTextServo"), {kJapanese}},
         {QStringLiteral("LanguageTextTimer"), {kFrench, kJapanese}},
-        // English only until its translations come.
-        {QStringLiteral("LanguageTextValueRange"), {}},
-        {QStringLiteral("LanguageTextPwmNotChosen"), {}},
     };
     if (const auto it = narrow.find(name); it != narrow.end())
         return it->second;

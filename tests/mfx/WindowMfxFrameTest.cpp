@@ -305,8 +305,8 @@ TEST_F(WindowMfxFrameTest, TitleAndPageNamesFollowLanguageAndDevice)
         {"German, unsupported device", kGerman, 0, "M4 CV-Programmierung mit CS",
          {{0, "M4 Profil"}, {10, "Sonstige"}, {17, "Einstellungen"}}},
         {"Japanese", kJapanese, 13, "M4 CV プログラミング - CS2", {{0, "M4プロフィール"}, {5, "タイマー (Timer)"}}},
-        // English names no page 0: it keeps the name the last language gave it.
-        {"back to English", 0, 13, "M4 CV-programming using a CS2", {{0, "M4プロフィール"}, {5, "Timer"}}},
+        // English names page 0 as well, so no other language's name stays there.
+        {"back to English", 0, 13, "M4 CV-programming using a CS2", {{0, "Identify M4"}, {5, "Timer"}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

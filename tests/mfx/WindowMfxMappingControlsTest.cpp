@@ -277,7 +277,7 @@ TEST_F(WindowMfxMappingControlsTest, DecoderTypeRowsFollowTheBlockVersion)
         int selected;
     } cases[] = {
         {"16 functions keep the choice", 1, 6, 131, 6},
-        {"16 functions without a choice", 1, -1, 131, 0},
+        {"16 functions without a choice", 1, -1, 131, -1},
         {"64 functions keep a row that still exists", 2, 3, 131, 3},
         {"Maerklin", 2, 7, 131, 2},
         {"ESU", 2, 7, 151, 3},
@@ -298,8 +298,8 @@ TEST_F(WindowMfxMappingControlsTest, DecoderTypeRowsFollowTheBlockVersion)
 
         EXPECT_EQ(rowsOf(popup), c.version == 2 ? rows64 : rows16);
         EXPECT_EQ(popup->currentIndex(), c.selected);
-        // The rebuild reaches the change handler once, with the final choice.
-        EXPECT_EQ(changes, 1);
+        // A rebuild changes rows and selection only: no change handler runs.
+        EXPECT_EQ(changes, 0);
     }
 }
 

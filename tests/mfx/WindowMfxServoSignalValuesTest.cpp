@@ -198,7 +198,10 @@ TEST_F(WindowMfxServoSignalValuesTest, SignalBytesFillTheirFieldsOnly)
         if (c.field < 0) {
             EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char(' ')).toStdString();
         } else {
-            EXPECT_EQ(changed, QStringList{QStringLiteral("EditFieldSemaphoreKonfigCV_%1=%2")
+            // The field's own handler brings its boxes, slider or pop-up along;
+            // of the fields, only this one changes.
+            EXPECT_EQ(changed.filter(QStringLiteral("EditFieldSemaphoreKonfigCV_")),
+                      QStringList{QStringLiteral("EditFieldSemaphoreKonfigCV_%1=%2")
                                                .arg(c.field)
                                                .arg(QLatin1String(c.shown))});
         }

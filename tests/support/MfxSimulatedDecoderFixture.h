@@ -13,6 +13,7 @@
 #include "mfx/WindowMfxProgramming.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <initializer_list>
@@ -66,10 +67,24 @@ protected:
         return waitUntilIdle();
     }
 
-    // True once no read is pending and the busy indicator is off.
+    // True once no read is pending, no reply is owed and the busy indicator
+    // is off, for a short spell with no new request: a reply handler may ask
+    // for the next group a moment after the busy indicator went off.
     bool waitUntilIdle()
     {
-        return waitFor([this] { return !window->thisReadingIsPending && !window->busy(); }, 30000);
+        qsizetype asked = -1;
+        QElapsedTimer quiet;
+        return waitFor(
+            [&] {
+                const bool idle =
+                    !window->thisReadingIsPending && !window->busy() && sim.pendingReplies() == 0;
+                const qsizetype now = sim.requests().size();
+                if (!idle || now != asked || !quiet.isValid())
+                    quiet.start();
+                asked = now;
+                return idle && quiet.elapsed() >= 30;
+            },
+            30000);
     }
 
     FakeCentralUnit fake;
