@@ -32,6 +32,7 @@ namespace MfxRootInfo {
 enum class VersionElement;
 }
 struct MfxEnableCall;
+class CVCanvas;
 class Canvas;
 class CVReadWritePushButton;
 class ListBoxExt;
@@ -1158,6 +1159,14 @@ public:
     // The border between curve and list moves by x; neither side gets
     // narrower than 81 pixels.
     void CanvasHorizontalSliderCVSpeed_MouseDrag(int x);
+
+    // What the speed table and the servo pages share: the list's and the
+    // curve's contextual menus, a chosen item acting on that list, and the
+    // splitter between curve and list.
+    bool ConstructCurveListMenu(const ListBoxExt *list, QMenu &base);
+    bool ConstructCurveMenu(QMenu &base);
+    bool CurveListMenuAction(ListBoxExt *list, const QAction *chosen);
+    void DragCurveListSplitter(Canvas *splitter, CVCanvas *curve, ListBoxExt *list, int x);
 
     // The mode cell of a physical output and the sound-type cell of a sound
     // output pop up their choice over the marker at the cell's right edge and

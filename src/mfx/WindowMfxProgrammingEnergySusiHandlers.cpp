@@ -7,11 +7,10 @@
 
 #include "App.h"
 #include "core/ListEditActions.h"
-#include "core/MenuBar1.h"
 #include "core/Presenter.h"
 #include "decoder/SUSIListBox.h"
 #include "mfx/MfxEnergySusiHandlers.h"
-#include "mfx/MfxMotorHandlers.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageSusi.h"
 #include "mfx/MfxValueCheck.h"
@@ -32,15 +31,9 @@ namespace H = MfxEnergySusiHandlers;
 constexpr qint64 kEnergyHeight = 1288;
 constexpr qint64 kSusiHeight = 1288;
 
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
-    return item ? item->text() : QString();
-}
-
 void addMenuItem(QMenu &base, const char *name)
 {
-    const QString caption = menuCaption(name);
+    const QString caption = menuItemCaption(name);
     if (!caption.isEmpty())
         base.addAction(caption);
 }

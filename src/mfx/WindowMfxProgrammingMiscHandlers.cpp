@@ -10,7 +10,6 @@
 #include "core/Pictures.h"
 #include "core/Presenter.h"
 #include "mfx/MfxMiscHandlers.h"
-#include "mfx/MfxMotorHandlers.h"
 #include "mfx/MfxPageMisc.h"
 
 #include <QCheckBox>

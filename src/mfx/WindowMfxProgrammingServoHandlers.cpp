@@ -11,11 +11,11 @@
 #include "core/ContextualClick.h"
 #include "core/ListBoxExt.h"
 #include "core/ListEditActions.h"
-#include "core/MenuBar1.h"
 #include "core/Presenter.h"
 #include "decoder/CVCanvas.h"
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageServo.h"
 
 #include <QAction>
@@ -31,51 +31,10 @@ namespace {
 
 // The page's content height, which its scroll bar spans.
 constexpr qint64 kServoPageHeight = 1010;
-// Neither side of a servo's splitter gets this narrow or narrower.
-constexpr int kNarrowestSide = 80;
 
 // The support points per interval: one byte at index 1. The page has this
 // one row.
 constexpr MfxPageRows::Row kServoRows[] = {{&MfxConfigModel::pSemaphoreServoStuetzProIntCV, 1, 1}};
-
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
-    return item ? item->text() : QString();
-}
-
-// Hands the mouse events of the splitters and curves to the window.
-class ServoMouseFilter : public QObject
-{
-public:
-    using Handler = std::function<bool(QObject *watched, QEvent *event)>;
-
-    ServoMouseFilter(QObject *parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
-
-    void watch(QWidget *control)
-    {
-        if (control)
-            control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // While the window is being destroyed its controls still get events;
-        // its handlers are gone by then.
-        if (!qobject_cast<WindowMfxProgramming *>(parent()))
-            return false;
-        return m_handler(watched, event);
-    }
-
-private:
-    Handler m_handler;
-};
-
-int eventX(const QEvent *event)
-{
-    return static_cast<const QMouseEvent *>(event)->position().toPoint().x();
-}
 
 } // namespace
 
@@ -89,7 +48,7 @@ void WindowMfxProgramming::ConnectServoHandlers()
     if (ScrollBarExtVertically *bar = page.ScrollBarSemaphoreServo)
         connect(bar, &QScrollBar::valueChanged, this, [this] { ScrollBarSemaphoreServo_ValueChanged(); });
 
-    auto *mouse = new ServoMouseFilter(this, [this](QObject *watched, QEvent *event) {
+    auto *mouse = new MfxEventFilter(this, [this](QObject *watched, QEvent *event) {
         MfxPageServo &servoPage = *pageServo;
         const QEvent::Type type = event->type();
         for (qint64 servo = 0; servo < servoPage.CanvasHorizontalSliderCVServo.size(); ++servo) {
@@ -99,7 +58,7 @@ void WindowMfxProgramming::ConnectServoHandlers()
                 else if (type == QEvent::Leave)
                     setCursor(AdditionalColorCursors::StandardCursor());
                 else if (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
-                    CanvasHorizontalSliderCVServo_MouseDrag(servo, eventX(event));
+                    CanvasHorizontalSliderCVServo_MouseDrag(servo, mouseEventX(event));
                 // Taken, so that the drag follows the press.
                 return type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
             }
@@ -199,66 +158,29 @@ void WindowMfxProgramming::ListboxCVServo_GotFocus(qint64 servo)
 
 bool WindowMfxProgramming::ListboxCVServo_ConstructContextualMenu(qint64 servo, QMenu &base)
 {
-    const ListBoxExt *list = pageServo->ListboxCVServo(servo);
-    const bool anySelected = list && list->SelCount() > 0;
-    const bool anyRow = list && list->ListCount() > 0;
-    if (anySelected) {
-        base.addAction(menuCaption("EditCopy"));
-        base.addAction(menuCaption("EditCopySpecial"));
-        base.addAction(menuCaption("EditClear"));
-    }
-    if (anyRow) {
-        base.addAction(menuCaption("EditSelectAll"));
-        if (anySelected)
-            base.addAction(menuCaption("EditDeselectAll"));
-        base.addAction(LanguageTextCopyAsEnumeration());
-    }
-    if (anySelected || anyRow)
-        base.addSeparator();
-    ListEditActions::SetupContextualMenuView(&base);
-    return true;
+    return ConstructCurveListMenu(pageServo->ListboxCVServo(servo), base);
 }
 
 bool WindowMfxProgramming::ListboxCVServo_ContextualMenuAction(qint64 servo, const QAction *chosen)
 {
-    ListBoxExt *list = pageServo->ListboxCVServo(servo);
-    if (!chosen || !list)
-        return false;
-    thisFocussedListBox = list;
-    return UnifiedCMMAction(chosen->text());
+    return CurveListMenuAction(pageServo->ListboxCVServo(servo), chosen);
 }
 
 bool WindowMfxProgramming::CanvasCVServo_ConstructContextualMenu(QMenu &base)
 {
-    base.addAction(menuCaption("EditCopy") + QLatin1Char(' ') + App::LanguageStringGraphic());
-    base.addSeparator();
-    ListEditActions::SetupContextualMenuView(&base);
-    return true;
+    return ConstructCurveMenu(base);
 }
 
 bool WindowMfxProgramming::CanvasCVServo_ContextualMenuAction(qint64 servo, const QAction *chosen)
 {
-    ListBoxExt *list = pageServo->ListboxCVServo(servo);
-    if (!chosen || !list)
-        return false;
-    // The dispatcher copies the curve of the focused list.
-    thisFocussedListBox = list;
-    return UnifiedCMMAction(chosen->text());
+    // Copy graphic copies the curve of the focused list: this servo's.
+    return CurveListMenuAction(pageServo->ListboxCVServo(servo), chosen);
 }
 
 void WindowMfxProgramming::CanvasHorizontalSliderCVServo_MouseDrag(qint64 servo, int x)
 {
-    setCursor(AdditionalColorCursors::SplitterEastWestCursor());
-    Canvas *splitter = pageServo->CanvasHorizontalSliderCVServo(servo);
-    CVCanvas *curve = pageServo->CanvasCVServo(servo);
-    ListBoxExt *list = pageServo->ListboxCVServo(servo);
-    if (!splitter || !curve || !list)
-        return;
-    if (curve->width() + x <= kNarrowestSide || list->width() - x <= kNarrowestSide)
-        return;
-    splitter->move(splitter->x() + x, splitter->y());
-    curve->resize(curve->width() + x, curve->height());
-    list->setGeometry(list->x() + x, list->y(), list->width() - x, list->height());
+    DragCurveListSplitter(pageServo->CanvasHorizontalSliderCVServo(servo), pageServo->CanvasCVServo(servo),
+                          pageServo->ListboxCVServo(servo), x);
 }
 
 void WindowMfxProgramming::ScrollBarSemaphoreServo_ValueChanged()

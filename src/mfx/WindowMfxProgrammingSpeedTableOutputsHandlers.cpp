@@ -10,11 +10,11 @@
 #include "core/ContextualClick.h"
 #include "core/ListBoxExt.h"
 #include "core/ListEditActions.h"
-#include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "decoder/CVCanvas.h"
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/DecoderApp.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageOutputs.h"
 #include "mfx/MfxPageSpeedTable.h"
 #include "mfx/MfxValueCheck.h"
@@ -45,12 +45,6 @@ constexpr qint64 kPhysicalOutputKind = 16;
 constexpr qint64 kSoundTypeColumn = 8;
 constexpr qint64 kSoundOutputKind = 18;
 
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
-    return item ? item->text() : QString();
-}
-
 const QImage &menuMarker()
 {
     static const QImage marker = Pictures::named(QStringLiteral("blacktriangleformenu"));
@@ -68,40 +62,6 @@ qint64 tagNumber(const ListBoxExt *list, qint64 row, qint64 column)
     bool ok = false;
     const qint64 value = list->CellTag(row, column).toLongLong(&ok);
     return ok ? value : -1;
-}
-
-// Hands the mouse events of the controls it watches to a handler, which
-// answers whether it took them.
-class MouseEventFilter : public QObject
-{
-public:
-    using Handler = std::function<bool(QObject *watched, QEvent *event)>;
-
-    MouseEventFilter(QObject *parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
-
-    void watch(QWidget *control)
-    {
-        if (control)
-            control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // While the window is being destroyed its controls still get events;
-        // the handlers are the window's and no longer there.
-        if (!qobject_cast<WindowMfxProgramming *>(parent()))
-            return false;
-        return m_handler(watched, event);
-    }
-
-private:
-    Handler m_handler;
-};
-
-int eventX(const QEvent *event)
-{
-    return static_cast<const QMouseEvent *>(event)->position().toPoint().x();
 }
 
 } // namespace
@@ -125,7 +85,7 @@ void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
 
     // Templates, curve and splitter are plain canvases: their mouse events
     // come through one filter.
-    auto *mouse = new MouseEventFilter(this, [this](QObject *watched, QEvent *event) {
+    auto *mouse = new MfxEventFilter(this, [this](QObject *watched, QEvent *event) {
         MfxPageSpeedTable *page = pageSpeedTable;
         const QEvent::Type type = event->type();
         if (watched == page->CanvasHorizontalSliderCVSpeed) {
@@ -134,7 +94,7 @@ void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
             else if (type == QEvent::Leave)
                 setCursor(AdditionalColorCursors::StandardCursor());
             else if (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
-                CanvasHorizontalSliderCVSpeed_MouseDrag(eventX(event));
+                CanvasHorizontalSliderCVSpeed_MouseDrag(mouseEventX(event));
             return type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
         }
         if (watched == page->CanvasCVSpeed) {
@@ -234,18 +194,46 @@ void WindowMfxProgramming::ListboxCVSpeed_CellTextChange(qint64 row, qint64 colu
 
 bool WindowMfxProgramming::ListboxCVSpeed_ConstructContextualMenu(QMenu &base)
 {
-    const ListBoxExt *list = pageSpeedTable->ListboxCVSpeed;
+    return ConstructCurveListMenu(pageSpeedTable->ListboxCVSpeed, base);
+}
+
+bool WindowMfxProgramming::ListboxCVSpeed_ContextualMenuAction(const QAction *chosen)
+{
+    return CurveListMenuAction(pageSpeedTable->ListboxCVSpeed, chosen);
+}
+
+bool WindowMfxProgramming::CanvasCVSpeed_ConstructContextualMenu(QMenu &base)
+{
+    return ConstructCurveMenu(base);
+}
+
+bool WindowMfxProgramming::CanvasCVSpeed_ContextualMenuAction(const QAction *chosen)
+{
+    // Later Edit commands act on the speed list.
+    return CurveListMenuAction(pageSpeedTable->ListboxCVSpeed, chosen);
+}
+
+void WindowMfxProgramming::CanvasHorizontalSliderCVSpeed_MouseDrag(int x)
+{
+    DragCurveListSplitter(pageSpeedTable->CanvasHorizontalSliderCVSpeed, pageSpeedTable->CanvasCVSpeed,
+                          pageSpeedTable->ListboxCVSpeed, x);
+}
+
+// ------------------------------------------- curve and list pages' shared parts
+
+bool WindowMfxProgramming::ConstructCurveListMenu(const ListBoxExt *list, QMenu &base)
+{
     const bool anySelected = list && list->SelCount() > 0;
     const bool anyRow = list && list->ListCount() > 0;
     if (anySelected) {
-        base.addAction(menuCaption("EditCopy"));
-        base.addAction(menuCaption("EditCopySpecial"));
-        base.addAction(menuCaption("EditClear"));
+        base.addAction(menuItemCaption("EditCopy"));
+        base.addAction(menuItemCaption("EditCopySpecial"));
+        base.addAction(menuItemCaption("EditClear"));
     }
     if (anyRow) {
-        base.addAction(menuCaption("EditSelectAll"));
+        base.addAction(menuItemCaption("EditSelectAll"));
         if (anySelected)
-            base.addAction(menuCaption("EditDeselectAll"));
+            base.addAction(menuItemCaption("EditDeselectAll"));
         base.addAction(LanguageTextCopyAsEnumeration());
     }
     if (anySelected || anyRow)
@@ -254,40 +242,29 @@ bool WindowMfxProgramming::ListboxCVSpeed_ConstructContextualMenu(QMenu &base)
     return true;
 }
 
-bool WindowMfxProgramming::ListboxCVSpeed_ContextualMenuAction(const QAction *chosen)
+bool WindowMfxProgramming::ConstructCurveMenu(QMenu &base)
 {
-    if (!chosen)
-        return false;
-    thisFocussedListBox = pageSpeedTable->ListboxCVSpeed;
-    return UnifiedCMMAction(chosen->text());
-}
-
-bool WindowMfxProgramming::CanvasCVSpeed_ConstructContextualMenu(QMenu &base)
-{
-    base.addAction(menuCaption("EditCopy") + QLatin1Char(' ') + App::LanguageStringGraphic());
+    base.addAction(menuItemCaption("EditCopy") + QLatin1Char(' ') + App::LanguageStringGraphic());
     base.addSeparator();
     ListEditActions::SetupContextualMenuView(&base);
     return true;
 }
 
-bool WindowMfxProgramming::CanvasCVSpeed_ContextualMenuAction(const QAction *chosen)
+bool WindowMfxProgramming::CurveListMenuAction(ListBoxExt *list, const QAction *chosen)
 {
-    if (!chosen)
+    if (!chosen || !list)
         return false;
-    // Later Edit commands act on the speed list.
-    thisFocussedListBox = pageSpeedTable->ListboxCVSpeed;
+    // The dispatcher acts on the focused list, and copies the curve of it.
+    thisFocussedListBox = list;
     return UnifiedCMMAction(chosen->text());
 }
 
-void WindowMfxProgramming::CanvasHorizontalSliderCVSpeed_MouseDrag(int x)
+void WindowMfxProgramming::DragCurveListSplitter(Canvas *splitter, CVCanvas *curve, ListBoxExt *list, int x)
 {
     setCursor(AdditionalColorCursors::SplitterEastWestCursor());
-    Canvas *splitter = pageSpeedTable->CanvasHorizontalSliderCVSpeed;
-    CVCanvas *curve = pageSpeedTable->CanvasCVSpeed;
-    ListBoxExt *list = pageSpeedTable->ListboxCVSpeed;
     if (!splitter || !curve || !list)
         return;
-    if (x + curve->width() <= kNarrowestSide || list->width() - x <= kNarrowestSide)
+    if (curve->width() + x <= kNarrowestSide || list->width() - x <= kNarrowestSide)
         return;
     splitter->move(splitter->x() + x, splitter->y());
     curve->resize(curve->width() + x, curve->height());
@@ -378,13 +355,13 @@ bool WindowMfxProgramming::ListboxOutputs_ConstructContextualMenu(QMenu &base)
     const bool anySelected = list && list->SelCount() > 0;
     const bool anyRow = list && list->ListCount() > 0;
     if (anySelected) {
-        base.addAction(menuCaption("EditCopy"));
-        base.addAction(menuCaption("EditClear"));
+        base.addAction(menuItemCaption("EditCopy"));
+        base.addAction(menuItemCaption("EditClear"));
     }
     if (anyRow) {
-        base.addAction(menuCaption("EditSelectAll"));
+        base.addAction(menuItemCaption("EditSelectAll"));
         if (anySelected)
-            base.addAction(menuCaption("EditDeselectAll"));
+            base.addAction(menuItemCaption("EditDeselectAll"));
     }
     if (anySelected || anyRow)
         base.addSeparator();

@@ -26,14 +26,6 @@ namespace {
 
 using CV = qint64 MfxConfigModel::*;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 QByteArray padded(QByteArray text, int size)
 {
     text.append(size - text.size(), '\0');

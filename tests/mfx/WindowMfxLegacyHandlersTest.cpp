@@ -25,14 +25,6 @@ namespace {
 
 using Window = WindowMfxProgramming;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A loco's legacy block of version 1 with all five groups, each with a
 // two-byte function mask (right-aligned in the large boxes): AC and DC analog
 // with speed ranges, MM, DCC and SX with addresses. Group g's CVs are

@@ -276,14 +276,6 @@ TEST_F(WindowMfxLegacyValuesTest, FunctionBoxesFollowTheBitsOfTheirByte)
 
 // ------------------------------------------------- through a real decoder
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A legacy block of version 2 with all five groups: AC and DC analog with
 // speed ranges, MM, DCC and SX with addresses; group 4's function mask lies
 // past the block's first 17 CVs and is two bytes long.

@@ -27,14 +27,6 @@ namespace {
 using CV = qint64 MfxConfigModel::*;
 using Request = MfxDecoderSimulator::Request;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A misc block with every group the page shows.
 MfxDecoderTable miscDecoder()
 {

@@ -22,14 +22,6 @@ namespace {
 using Window = WindowMfxProgramming;
 using CV = qint64 MfxConfigModel::*;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A motor block with the groups the cases write: type, PWM, acceleration,
 // extended, gear and braking.
 MfxDecoderTable motorDecoder()

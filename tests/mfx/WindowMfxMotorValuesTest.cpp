@@ -448,14 +448,6 @@ TEST_F(WindowMfxMotorValuesTest, DecodedValuesRaiseTheControlsChangeSignals)
 
 // ------------------------------------------------- through a real decoder
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A decoder whose motor block has every group the page knows.
 MfxDecoderTable allMotorGroupsDecoder()
 {

@@ -32,14 +32,6 @@ constexpr quint32 kUid = 0x4A1F;
 
 using Read = std::tuple<int, int, int>; // cv, index, count
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 QList<MfxDecoderLayout::Group> groups(int count, quint8 code = 16)
 {
     return QList<MfxDecoderLayout::Group>(count, MfxDecoderLayout::Group{code, bytes({1})});

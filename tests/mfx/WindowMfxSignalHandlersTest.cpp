@@ -31,14 +31,6 @@ constexpr qint64 kValueColumn = 3;
 constexpr qint64 kTrackColumn = 1;
 constexpr qint64 kPolarityColumn = 2;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 QString caption(const char *item)
 {
     return app().menuBar1().item(QString::fromLatin1(item))->text();

@@ -22,14 +22,6 @@ namespace {
 using Window = WindowMfxProgramming;
 using CV = qint64 MfxConfigModel::*;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A sound block of volume, speed and the misc group holding the
 // multi-station byte, and a game-world block of mode, levels, capacities,
 // driving time and control desk. The brake sound group is absent.

@@ -30,14 +30,6 @@ namespace {
 using Request = MfxDecoderSimulator::Request;
 using CV = qint64 MfxConfigModel::*;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // The groups of the telemetry rows, row by row.
 constexpr CV kCounterGroups[] = {&MfxConfigModel::pTelemetryBetriebsdauerCV, &MfxConfigModel::pTelemetryFahrdauerCV,
                                  &MfxConfigModel::pTelemetryWegstreckeCV,

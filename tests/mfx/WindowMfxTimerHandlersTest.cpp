@@ -16,14 +16,6 @@ namespace {
 
 using Request = MfxDecoderSimulator::Request;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values)
-        result += char(v);
-    return result;
-}
-
 // A function-mapping block with only the timer line and the random line.
 MfxDecoderTable timerDecoder()
 {

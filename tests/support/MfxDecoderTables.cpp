@@ -24,6 +24,13 @@ void put(MfxDecoderTable &table, int cv, quint8 code, const QByteArray &values)
         table.insert({cv, int(i) + 1}, quint8(values.at(i)));
 }
 
+QByteArray nameBytes(const QByteArray &name)
+{
+    return (name + QByteArray(kNameBytes, '\0')).left(kNameBytes);
+}
+
+} // namespace
+
 QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray result;
@@ -31,13 +38,6 @@ QByteArray bytes(std::initializer_list<int> values)
         result += char(v);
     return result;
 }
-
-QByteArray nameBytes(const QByteArray &name)
-{
-    return (name + QByteArray(kNameBytes, '\0')).left(kNameBytes);
-}
-
-} // namespace
 
 MfxDecoderLayout &MfxDecoderLayout::rootElement(quint8 code, const QByteArray &values)
 {

@@ -13,10 +13,14 @@
 #include <QMap>
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <utility>
 
 // (CV, index) -> byte.
 using MfxDecoderTable = QMap<std::pair<int, int>, quint8>;
+
+// The bytes of a table row or element, written as numbers.
+QByteArray bytes(std::initializer_list<int> values);
 
 namespace MfxCodes {
 

@@ -1,0 +1,37 @@
+#include "mfx/MfxHandlerSupport.h"
+
+#include "App.h"
+#include "core/MenuBar1.h"
+#include "mfx/WindowMfxProgramming.h"
+
+#include <QAction>
+#include <QMouseEvent>
+#include <QWidget>
+
+MfxEventFilter::MfxEventFilter(QObject *window, Handler handler) : QObject(window), m_handler(std::move(handler))
+{
+}
+
+void MfxEventFilter::watch(QWidget *control)
+{
+    if (control)
+        control->installEventFilter(this);
+}
+
+bool MfxEventFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!qobject_cast<WindowMfxProgramming *>(parent()))
+        return false;
+    return m_handler(watched, event);
+}
+
+int mouseEventX(const QEvent *event)
+{
+    return static_cast<const QMouseEvent *>(event)->position().toPoint().x();
+}
+
+QString menuItemCaption(const char *name)
+{
+    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
+    return item ? item->text() : QString();
+}
