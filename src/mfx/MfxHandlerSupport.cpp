@@ -30,6 +30,16 @@ int mouseEventX(const QEvent *event)
     return static_cast<const QMouseEvent *>(event)->position().toPoint().x();
 }
 
+const QMouseEvent *leftButtonPress(const QEvent *event, bool doubleClicks)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress
+        || (doubleClicks && event->type() == QEvent::MouseButtonDblClick);
+    if (!press)
+        return nullptr;
+    const auto *mouse = static_cast<const QMouseEvent *>(event);
+    return mouse->button() == Qt::LeftButton ? mouse : nullptr;
+}
+
 QString menuItemCaption(const char *name)
 {
     const QAction *item = app().menuBar1().item(QString::fromLatin1(name));

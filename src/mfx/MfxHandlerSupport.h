@@ -9,6 +9,7 @@
 #include <functional>
 
 class QEvent;
+class QMouseEvent;
 class QWidget;
 
 // Hands the events of the controls it watches to a handler, which answers
@@ -33,6 +34,9 @@ private:
 
 // The x of a mouse event, in the watched control's coordinates.
 int mouseEventX(const QEvent *event);
+// The event as a left-button press, or null. The second click of a double
+// click comes as a double-click event, which counts only when asked for.
+const QMouseEvent *leftButtonPress(const QEvent *event, bool doubleClicks = false);
 
 // The caption the menu bar gives the item of that name (empty when it has
 // none), so a contextual menu reads like the Edit menu.

@@ -590,6 +590,11 @@ public:
     void PushButtonM4CmdAnalogInfoScan_Action();
     // Read all outputs: the old values go first.
     void PushButtonOutputsReadAllCVs_Action();
+    // Runs a user's read loop unless that loop already runs: its pauses run
+    // events, a second press of its button among them, and a loop inside the
+    // first would ask for everything twice. The window may be gone when the
+    // loop returns.
+    void RunReadLoopOnce(bool &running, const std::function<void()> &loop);
     void RadioButtonM4RootReadLocoOrSignal_Action(qint64 index);
     // Connects Read all outputs and the decoder-kind radio buttons; the
     // constructor calls it once.
@@ -1167,6 +1172,12 @@ public:
     bool ConstructCurveMenu(QMenu &base);
     bool CurveListMenuAction(ListBoxExt *list, const QAction *chosen);
     void DragCurveListSplitter(Canvas *splitter, CVCanvas *curve, ListBoxExt *list, int x);
+    // The mouse events of such a page's splitter and curve: the splitter shows
+    // the east-west cursor and follows the drag; a contextual click on the
+    // curve pops up its menu, whose choice acts on the list. Whether the event
+    // was taken, or nothing when it is for neither control.
+    std::optional<bool> CurveListMouseEvent(QObject *watched, QEvent *event, Canvas *splitter, CVCanvas *curve,
+                                            ListBoxExt *list);
 
     // The mode cell of a physical output and the sound-type cell of a sound
     // output pop up their choice over the marker at the cell's right edge and

@@ -12,6 +12,7 @@
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
 #include "decoder/StaticTextExt.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMotor.h"
@@ -37,39 +38,6 @@ constexpr qint64 kRootInfoHeight = 800;
 constexpr qint64 kMotorsHeight = 2186;
 constexpr qint64 kSoundsHeight = 900;
 constexpr qint64 kSpieleweltSimHeight = 1000;
-
-// Hands the mouse presses of the controls it watches to a handler, which
-// answers whether it took them. The second click of a double click brings a
-// press before its double-click event, so two quick clicks act twice.
-class MousePressFilter : public QObject
-{
-public:
-    MousePressFilter(QObject *parent, std::function<bool(QObject *watched, QMouseEvent *event)> handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {
-    }
-
-    void watch(QWidget *control)
-    {
-        if (control)
-            control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonPress)
-            return false;
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        return m_handler(watched, mouse);
-    }
-
-private:
-    std::function<bool(QObject *, QMouseEvent *)> m_handler;
-};
 
 // The what-to-read labels and the boxes they stand beside.
 struct LabelledBox
@@ -97,7 +65,12 @@ constexpr LabelledBox kWhatToRead[] = {
 void WindowMfxProgramming::ConnectHeadAndStructureHandlers()
 {
     // The head: the canvas takes its presses; the "?" buttons have no action.
-    auto *presses = new MousePressFilter(this, [this](QObject *watched, QMouseEvent *event) {
+    // The second click of a double click brings a press before its
+    // double-click event, so two quick clicks act twice.
+    auto *presses = new MfxEventFilter(this, [this](QObject *watched, QEvent *any) {
+        const QMouseEvent *event = leftButtonPress(any);
+        if (!event)
+            return false;
         if (watched == CanvasPopAdr)
             return CanvasPopAdr_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
         return CheckBoxLabelRead_MouseDown(qobject_cast<QWidget *>(watched));

@@ -12,6 +12,7 @@
 #include "core/Presenter.h"
 #include "decoder/DecoderApp.h"
 #include "mfx/MfxControls.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxInfoHandlers.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -35,31 +36,6 @@ bool isOn(const QAbstractButton *button)
     return button && button->isChecked();
 }
 
-// Hands a control's left presses to a handler that answers whether it took
-// them. A double click's second press arrives as a double-click event, which
-// would otherwise open the control's own menu.
-class PressFilter : public QObject
-{
-public:
-    PressFilter(QObject *parent, std::function<bool(QMouseEvent *)> handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        return mouse->button() == Qt::LeftButton && m_handler(mouse);
-    }
-
-private:
-    std::function<bool(QMouseEvent *)> m_handler;
-};
-
 } // namespace
 
 void WindowMfxProgramming::ConnectInfoHandlers()
@@ -75,9 +51,12 @@ void WindowMfxProgramming::ConnectInfoHandlers()
         connect(field, &QLineEdit::textChanged, this, [this] { EditFieldRootTargetMS1_TextChange(); });
     if (QComboBox *popup = page.PopupMenuTargetMS1Type) {
         connect(popup, &QComboBox::currentIndexChanged, this, [this] { PopupMenuTargetMS1Type_Change(); });
-        popup->installEventFilter(new PressFilter(popup, [this](QMouseEvent *event) {
-            return PopupMenuTargetMS1Type_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
-        }));
+        auto *presses = new MfxEventFilter(this, [this](QObject *, QEvent *any) {
+            const QMouseEvent *event = leftButtonPress(any, true);
+            return event
+                && PopupMenuTargetMS1Type_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+        });
+        presses->watch(popup);
     }
     for (qint64 field = 0; field < page.EditFieldRootTargetCS2.size(); ++field) {
         if (QLineEdit *edit = page.EditFieldRootTargetCS2(field))

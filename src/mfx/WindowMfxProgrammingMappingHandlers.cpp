@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -67,30 +66,15 @@ void WindowMfxProgramming::ConnectMappingHandlers()
 
 void WindowMfxProgramming::PushButtonMappingReadIconCVs_Action()
 {
-    if (m_mappingReadRunning)
-        return;
-    m_mappingReadRunning = true;
-    // The read pauses inside; the window may be gone when it returns.
-    const QPointer<WindowMfxProgramming> self(this);
-    const auto done = qScopeGuard([self] {
-        if (self)
-            self->m_mappingReadRunning = false;
-    });
-    CheckM4ValidFuncStructure(3);
+    RunReadLoopOnce(m_mappingReadRunning, [this] { CheckM4ValidFuncStructure(3); });
 }
 
 void WindowMfxProgramming::PushButtonMappingReadAllCVs_Action()
 {
-    if (m_mappingReadRunning)
-        return;
-    m_mappingReadRunning = true;
-    const QPointer<WindowMfxProgramming> self(this);
-    const auto done = qScopeGuard([self] {
-        if (self)
-            self->m_mappingReadRunning = false;
+    RunReadLoopOnce(m_mappingReadRunning, [this] {
+        AdjustFuncMappingListboxAccordingToDecoderType();
+        CheckM4ValidFuncStructure(2);
     });
-    AdjustFuncMappingListboxAccordingToDecoderType();
-    CheckM4ValidFuncStructure(2);
 }
 
 void WindowMfxProgramming::PopupMenuM4FuncMapping_Change()

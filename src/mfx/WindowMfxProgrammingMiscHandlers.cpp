@@ -9,6 +9,7 @@
 #include "core/Canvas.h"
 #include "core/Pictures.h"
 #include "core/Presenter.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxMiscHandlers.h"
 #include "mfx/MfxPageMisc.h"
 
@@ -62,32 +63,6 @@ std::vector<QCheckBox *> bitBoxesOf(MfxPageMisc &page, qint64 field)
     }
 }
 
-// Hands the pointer's entering and leaving the cover to the window.
-class CoverFilter : public QObject
-{
-public:
-    CoverFilter(QObject *parent, std::function<void()> entered, std::function<void()> left)
-        : QObject(parent)
-        , m_entered(std::move(entered))
-        , m_left(std::move(left))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Enter)
-            m_entered();
-        else if (event->type() == QEvent::Leave)
-            m_left();
-        return false;
-    }
-
-private:
-    std::function<void()> m_entered;
-    std::function<void()> m_left;
-};
-
 } // namespace
 
 void WindowMfxProgramming::ConnectMiscHandlers()
@@ -108,9 +83,14 @@ void WindowMfxProgramming::ConnectMiscHandlers()
     }
     if (Canvas *cover = page.CanvasCoveringDecoderReset) {
         cover->SetBackdrop(Pictures::named(closedCoverName()));
-        cover->installEventFilter(new CoverFilter(
-            cover, [this] { CanvasCoveringDecoderReset_MouseEnter(); },
-            [this] { CanvasCoveringDecoderReset_MouseExit(); }));
+        auto *crossings = new MfxEventFilter(this, [this](QObject *, QEvent *event) {
+            if (event->type() == QEvent::Enter)
+                CanvasCoveringDecoderReset_MouseEnter();
+            else if (event->type() == QEvent::Leave)
+                CanvasCoveringDecoderReset_MouseExit();
+            return false;
+        });
+        crossings->watch(cover);
     }
     if (QPushButton *reset = page.PushButtonM4DecoderReset)
         connect(reset, &QPushButton::clicked, this, [this] { PushButtonM4DecoderReset_Action(); });

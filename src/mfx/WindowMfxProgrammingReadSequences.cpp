@@ -148,22 +148,27 @@ void WindowMfxProgramming::ReadAllOutputsGroupEntries()
     DisableChasingArrowAndCancelButton();
 }
 
+void WindowMfxProgramming::RunReadLoopOnce(bool &running, const std::function<void()> &loop)
+{
+    if (running)
+        return;
+    running = true;
+    const QPointer<WindowMfxProgramming> self(this);
+    loop();
+    if (self)
+        running = false;
+}
+
 void WindowMfxProgramming::PushButtonOutputsReadAllCVs_Action()
 {
-    // The read's pauses run events, a second press among them: a loop inside
-    // the first would ask for every group twice.
-    if (m_outputsReadRunning)
-        return;
-    // Its busy switches would end the byte a list write waits for.
-    if (refuseDuringListWrite())
-        return;
-    m_outputsReadRunning = true;
-    const QPointer<WindowMfxProgramming> self(this);
-    BeginUserRead();
-    ClearAllOutputsCVs();
-    ReadAllOutputsGroupEntries();
-    if (self)
-        m_outputsReadRunning = false;
+    RunReadLoopOnce(m_outputsReadRunning, [this] {
+        // Its busy switches would end the byte a list write waits for.
+        if (refuseDuringListWrite())
+            return;
+        BeginUserRead();
+        ClearAllOutputsCVs();
+        ReadAllOutputsGroupEntries();
+    });
 }
 
 // ------------------------------------------------------- what a scan reads

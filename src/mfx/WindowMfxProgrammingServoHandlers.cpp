@@ -50,33 +50,11 @@ void WindowMfxProgramming::ConnectServoHandlers()
 
     auto *mouse = new MfxEventFilter(this, [this](QObject *watched, QEvent *event) {
         MfxPageServo &servoPage = *pageServo;
-        const QEvent::Type type = event->type();
         for (qint64 servo = 0; servo < servoPage.CanvasHorizontalSliderCVServo.size(); ++servo) {
-            if (watched == servoPage.CanvasHorizontalSliderCVServo(servo)) {
-                if (type == QEvent::Enter || type == QEvent::MouseButtonPress)
-                    setCursor(AdditionalColorCursors::SplitterEastWestCursor());
-                else if (type == QEvent::Leave)
-                    setCursor(AdditionalColorCursors::StandardCursor());
-                else if (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
-                    CanvasHorizontalSliderCVServo_MouseDrag(servo, mouseEventX(event));
-                // Taken, so that the drag follows the press.
-                return type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
-            }
-            if (watched == servoPage.CanvasCVServo(servo)) {
-                if (type != QEvent::MouseButtonPress)
-                    return false;
-                const auto *press = static_cast<QMouseEvent *>(event);
-                // Plain presses drag the curve's points; they are the canvas's.
-                if (!ContextualClick::isContextual(press->button(), press->modifiers()))
-                    return false;
-                QMenu menu;
-                CanvasCVServo_ConstructContextualMenu(menu);
-                const QPointer<WindowMfxProgramming> self(this);
-                QAction *chosen = app().presenter().popUpMenu(menu, press->globalPosition().toPoint());
-                if (self)
-                    CanvasCVServo_ContextualMenuAction(servo, chosen);
-                return true;
-            }
+            if (const std::optional<bool> taken =
+                    CurveListMouseEvent(watched, event, servoPage.CanvasHorizontalSliderCVServo(servo),
+                                        servoPage.CanvasCVServo(servo), servoPage.ListboxCVServo(servo)))
+                return *taken;
         }
         return false;
     });

@@ -88,29 +88,9 @@ void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
     auto *mouse = new MfxEventFilter(this, [this](QObject *watched, QEvent *event) {
         MfxPageSpeedTable *page = pageSpeedTable;
         const QEvent::Type type = event->type();
-        if (watched == page->CanvasHorizontalSliderCVSpeed) {
-            if (type == QEvent::Enter || type == QEvent::MouseButtonPress)
-                setCursor(AdditionalColorCursors::SplitterEastWestCursor());
-            else if (type == QEvent::Leave)
-                setCursor(AdditionalColorCursors::StandardCursor());
-            else if (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
-                CanvasHorizontalSliderCVSpeed_MouseDrag(mouseEventX(event));
-            return type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
-        }
-        if (watched == page->CanvasCVSpeed) {
-            if (type != QEvent::MouseButtonPress)
-                return false;
-            const auto *press = static_cast<QMouseEvent *>(event);
-            if (!ContextualClick::isContextual(press->button(), press->modifiers()))
-                return false;
-            QMenu menu;
-            CanvasCVSpeed_ConstructContextualMenu(menu);
-            const QPointer<WindowMfxProgramming> self(this);
-            QAction *chosen = app().presenter().popUpMenu(menu, press->globalPosition().toPoint());
-            if (self)
-                CanvasCVSpeed_ContextualMenuAction(chosen);
-            return true;
-        }
+        if (const std::optional<bool> taken = CurveListMouseEvent(watched, event, page->CanvasHorizontalSliderCVSpeed,
+                                                                  page->CanvasCVSpeed, page->ListboxCVSpeed))
+            return *taken;
         for (qint64 t = 0; t < page->CanvasSpeedTableTemplate.size(); ++t) {
             if (watched != page->CanvasSpeedTableTemplate(t))
                 continue;
@@ -269,6 +249,38 @@ void WindowMfxProgramming::DragCurveListSplitter(Canvas *splitter, CVCanvas *cur
     splitter->move(splitter->x() + x, splitter->y());
     curve->resize(curve->width() + x, curve->height());
     list->setGeometry(list->x() + x, list->y(), list->width() - x, list->height());
+}
+
+std::optional<bool> WindowMfxProgramming::CurveListMouseEvent(QObject *watched, QEvent *event, Canvas *splitter,
+                                                             CVCanvas *curve, ListBoxExt *list)
+{
+    const QEvent::Type type = event->type();
+    if (watched && watched == splitter) {
+        if (type == QEvent::Enter || type == QEvent::MouseButtonPress)
+            setCursor(AdditionalColorCursors::SplitterEastWestCursor());
+        else if (type == QEvent::Leave)
+            setCursor(AdditionalColorCursors::StandardCursor());
+        else if (type == QEvent::MouseMove && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton)
+            DragCurveListSplitter(splitter, curve, list, mouseEventX(event));
+        // Taken, so that the drag follows the press.
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseMove;
+    }
+    if (!watched || watched != curve)
+        return std::nullopt;
+    if (type != QEvent::MouseButtonPress)
+        return false;
+    const auto *press = static_cast<QMouseEvent *>(event);
+    // Plain presses drag the curve's points; they are the canvas's.
+    if (!ContextualClick::isContextual(press->button(), press->modifiers()))
+        return false;
+    QMenu menu;
+    ConstructCurveMenu(menu);
+    const QPointer<WindowMfxProgramming> self(this);
+    QAction *chosen = app().presenter().popUpMenu(menu, press->globalPosition().toPoint());
+    // Copy graphic copies the curve of the focused list: this curve's.
+    if (self)
+        CurveListMenuAction(list, chosen);
+    return true;
 }
 
 // ---------------------------------------------------------------- outputs
