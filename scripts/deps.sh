@@ -11,7 +11,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
           fonts-font-awesome)
 case "$purpose" in
     run) ;;
-    test) packages+=(libgtest-dev libgmock-dev) ;;
+    # fonts-noto-cjk: the Japanese glyphs the caption test measures.
+    test) packages+=(libgtest-dev libgmock-dev fonts-noto-cjk) ;;
     bench) packages+=(libbenchmark-dev) ;;
     fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "usage: $0 run|test|bench|fuzz" >&2; exit 2 ;;

@@ -132,7 +132,8 @@ QVariant BackupEntryTableModel::headerData(int section, Qt::Orientation orientat
         return {};
     if (role == KeyRole)
         return m_document->columnKey(section);
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    // The tool tip is the whole heading, for a column too narrow to show it.
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) {
         const auto heading = m_headings.constFind(section);
         return heading != m_headings.constEnd() ? *heading : m_document->columnKey(section);
     }

@@ -205,7 +205,8 @@ QVariant BackupSubEntryTableModel::headerData(int section, Qt::Orientation orien
     const QString key = columnKey(section);
     if (role == KeyRole)
         return key;
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    // The tool tip is the whole heading, for a column too narrow to show it.
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) {
         const auto heading = m_headings.constFind(section);
         return heading != m_headings.constEnd() ? *heading : key;
     }

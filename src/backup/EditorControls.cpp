@@ -95,6 +95,9 @@ EditorTableView::EditorTableView(int index, QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDropIndicatorShown(false);
+    // A heading wider than its column shows its beginning, and the whole of
+    // it as the tool tip (the models give it).
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // A heading click sorts; nothing is sorted before the first one.
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setSortIndicatorShown(true);

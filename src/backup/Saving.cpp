@@ -8,6 +8,7 @@
 #include "App.h"
 #include "core/BackupCopy.h"
 #include "core/FileTypes.h"
+#include "i18n/OwnTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ bool isCVFileName(const QString &name)
 
 void reportSaveFailure(const QString &path, const QString &reason)
 {
-    App::ErrorMsgBox(QStringLiteral("error when saving file: ") + path + QStringLiteral(" .")
+    App::ErrorMsgBox(OwnTexts::ErrorWhenSavingFile().arg(path)
                      + (reason.isEmpty() ? QString() : QLatin1Char('\r') + reason));
 }
 
@@ -68,7 +69,7 @@ bool WindowMetaInfos::SaveAsAktion()
 bool WindowMetaInfos::writeDocumentTo(const QString &path, bool backup)
 {
     if (QFileInfo(path).isDir()) {
-        reportSaveFailure(path, QStringLiteral("a folder has that name"));
+        reportSaveFailure(path, OwnTexts::FolderHasThatName());
         return false;
     }
     QSaveFile file(path);
@@ -96,5 +97,5 @@ void WindowMetaInfos::keepBackupCopy(const QString &path)
 {
     const QString failure = BackupCopy::keep(path, path + app().gFileTypeBackup);
     if (!failure.isEmpty())
-        App::ErrorMsgBox(failure + QStringLiteral(" ."));
+        App::ErrorMsgBox(failure);
 }

@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "backup/BackupEntryTableModel.h"
+#include "i18n/OwnTexts.h"
 #include "link/InterfaceCodes.h"
 #include "link/LinkApp.h"
 #include "transport/BroadcastCU.h"
@@ -38,7 +39,7 @@ public:
 void tellNotSent(const QString &name, const QString &reason)
 {
     app().presenter().beep();
-    WindowEthernetProtocol::AddLine(QStringLiteral("Upload of \"") + name + QStringLiteral("\" not sent: ") + reason);
+    WindowEthernetProtocol::AddLine(OwnTexts::UploadNotSent().arg(name, reason));
 }
 
 } // namespace
@@ -47,7 +48,7 @@ void WindowMetaInfos::Upload60213Entries(const QString &kind)
 {
     if (s_uploadRunning) {
         app().presenter().beep();
-        WindowEthernetProtocol::AddLine(QStringLiteral("Upload refused: another upload is still being sent"));
+        WindowEthernetProtocol::AddLine(OwnTexts::UploadRefusedWhileSending());
         return;
     }
     const UploadRun running;
@@ -101,8 +102,8 @@ void WindowMetaInfos::uploadEntry(const QPersistentModelIndex &entry, const QStr
 
     if (!sent) {
         tellNotSent(name, linkReady && app().gDevice == kEthernetDevice
-                              ? QStringLiteral("the data stream could not be sent")
-                              : QStringLiteral("no ready UDP or TCP link to the central unit"));
+                              ? OwnTexts::UploadStreamNotSent()
+                              : OwnTexts::UploadNoReadyLink());
         return;
     }
     // The name that went out, not the one the cell may hold after the user

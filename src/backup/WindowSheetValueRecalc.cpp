@@ -4,6 +4,7 @@
 #include "backup/AddressRecalc.h"
 #include "backup/SheetValueRecalcTexts.h"
 #include "backup/WindowMetaInfos.h"
+#include "core/CaptionFit.h"
 #include "core/LayoutFont.h"
 #include "core/SingleInstance.h"
 
@@ -197,6 +198,7 @@ void WindowSheetValueRecalc::AdjustToLanguage()
 
     PopupMenuAddressTyp->setCurrentIndex(0);
     PopupMenuAddressTyp_Change();
+    CaptionFit::fitWindow(this);
 }
 
 void WindowSheetValueRecalc::PopupMenuAddressTyp_Change()

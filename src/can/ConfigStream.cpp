@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "core/ZlibModule.h"
+#include "i18n/OwnTexts.h"
 
 #include <QStringList>
 
@@ -165,7 +166,7 @@ void CANMaster13::takeStreamHeader(const CanFrame::Fields &f)
         pListBuffer = QByteArray();
         pListLength = 0;
         pListCheckSum = 0;
-        receiver().AddLine(QStringLiteral("Datastream %1 refused: announced length of %2 bytes exceeds %3 bytes")
+        receiver().AddLine(OwnTexts::StreamTooLong()
                                .arg(pListFileName)
                                .arg(length)
                                .arg(zlibModule::kMaxExpandedSize));
@@ -203,8 +204,8 @@ void CANMaster13::deliverStream(const QByteArray &received, qint64 length, qint6
     // buffer holds whole packets, at least as many as the length needs.
     const quint16 crc = CtDataSender_GenerateCRC(received.first(qMin<qint64>(received.size(), paddedLength(length))));
     if (crc != checkSum) {
-        receiver().AddLine(QStringLiteral("Datastream %1 discarded: CRC %2h announced, %3h received")
-                               .arg(name, NumberText::HexFormat(checkSum, 4), NumberText::HexFormat(crc, 4)));
+        receiver().AddLine(OwnTexts::StreamChecksumWrong().arg(name, NumberText::HexFormat(checkSum, 4),
+                                                               NumberText::HexFormat(crc, 4)));
         return;
     }
 
@@ -213,7 +214,7 @@ void CANMaster13::deliverStream(const QByteArray &received, qint64 length, qint6
         text = expandBody(text);
         // The collection is gone by now, so say what was lost.
         if (text.isEmpty() && length > 0) {
-            receiver().AddLine(QStringLiteral("Datastream %1 discarded: its compressed data does not expand (zlib %2)")
+            receiver().AddLine(OwnTexts::StreamDoesNotExpand()
                                    .arg(name)
                                    .arg(zlibModule::pLastErrorCode));
             return;

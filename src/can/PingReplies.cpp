@@ -3,6 +3,7 @@
 // other devices for the ping list and the device monitor.
 #include "App.h"
 #include "can/CANMaster13.h"
+#include "i18n/OwnTexts.h"
 
 #include <utility>
 
@@ -72,8 +73,7 @@ void CANMaster13::handleStatusData(const CanFrame::Fields &f)
             // is passed over, so no tail of it is reported as a record.
             pStatusDatenBuffer = QByteArray();
             pStatusDatenDropped = true;
-            receiver().AddLine(QStringLiteral("Device description of more than %1 bytes discarded")
-                                   .arg(kMaxStatusDatenSize));
+            receiver().AddLine(OwnTexts::DescriptionTooLong().arg(kMaxStatusDatenSize));
             return;
         }
         pStatusDatenBuffer.append(reinterpret_cast<const char *>(f.data.data()), qsizetype(f.data.size()));

@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "console/ConsoleTexts.h"
+#include "core/CaptionFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +24,7 @@ void WindowDirectSending::AdjustToLanguage()
     StaticTextModus->setText(texts.modeLabel);
     StaticHinweis->setToolTip(texts.modeDescription);
     pHelpText = texts.helpText;
+    CaptionFit::fitWindow(this);
 }
 
 QString WindowDirectSending::GetLongHelpTextCS2()

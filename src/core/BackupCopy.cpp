@@ -1,5 +1,7 @@
 #include "core/BackupCopy.h"
 
+#include "i18n/OwnTexts.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,10 +13,10 @@ QString keep(const QString &path, const QString &backupPath)
     if (old.exists() || old.isSymLink()) {
         if (!old.isFile() || old.isSymLink() || !(old.permissions() & QFileDevice::WriteOwner)
             || !QFile::remove(backupPath))
-            return QStringLiteral("the backup copy could not be replaced: ") + backupPath;
+            return OwnTexts::BackupCopyNotReplaced().arg(backupPath);
     }
     if (!QFile::copy(path, backupPath))
-        return QStringLiteral("the backup copy could not be made: ") + backupPath;
+        return OwnTexts::BackupCopyNotMade().arg(backupPath);
     return {};
 }
 

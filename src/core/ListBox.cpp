@@ -201,16 +201,20 @@ QString ListBox::Heading(qint64 column) const
     return headerItem()->text(int(column));
 }
 
+// A heading wider than its column shows its beginning (headings are left
+// aligned) and the whole of it as its tool tip.
 void ListBox::SetHeading(qint64 column, const QString &text)
 {
-    if (column >= 0 && column < columnCount())
+    if (column >= 0 && column < columnCount()) {
         headerItem()->setText(int(column), text);
+        headerItem()->setToolTip(int(column), text);
+    }
 }
 
 void ListBox::SetHeadings(const QStringList &headings)
 {
     for (int column = 0; column < headings.size() && column < columnCount(); ++column)
-        headerItem()->setText(column, headings.at(column));
+        SetHeading(column, headings.at(column));
 }
 
 QImage ListBox::RowPicture(qint64 row) const

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "core/ErrorReport.h"
+#include "core/FittingMenuBar.h"
 #include "core/FlagPictures.h"
 #include "core/MenuClient.h"
 #include "core/WindowOrder.h"
@@ -349,7 +350,7 @@ void MenuBar1::followRecentFiles()
 
 QMenuBar *MenuBar1::createMenuBarFor(QWidget *window, Variant variant)
 {
-    auto *bar = new QMenuBar(window);
+    auto *bar = new FittingMenuBar(window);
     const QList<QMenu *> *menus = &m_topMenus;
     switch (variant) {
     case Variant::MenuBar1:

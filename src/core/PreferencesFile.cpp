@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "core/PListAccess.h"
+#include "i18n/OwnTexts.h"
 #include "transport/BroadcastCU.h"
 
 #include <QCoreApplication>
@@ -357,8 +358,7 @@ void readPList(PListLineReader &input, QString &versionText)
     // Unlike a missing or foreign file, this loses settings the user made, so
     // it is said whether debugging or not.
     if (damaged)
-        App::ErrorMsgBox(QStringLiteral("Preferences file is damaged: an entry ends without its value. "
-                                        "The settings from that entry on keep their defaults."));
+        App::ErrorMsgBox(OwnTexts::PreferencesFileDamaged());
     // Its own range depends on the count, which may stand anywhere in the file.
     App &a = app();
     a.gStartupLoadLastRecent = std::clamp<qint64>(a.gStartupLoadLastRecent, 0, std::max<qint64>(0, a.gMenuSizeRecentFiles));

@@ -6,6 +6,7 @@
 #include "App.h"
 #include "core/MenuItemArray.h"
 #include "core/WindowOrder.h"
+#include "i18n/OwnTexts.h"
 #include "operate/WindowKeyboard.h"
 #include "transport/WindowEthernetProtocol.h"
 
@@ -121,10 +122,7 @@ WindowKeyboard *WindowRegistry::FindSensorListWindow(qint64 identifier)
         if (!m_sensorListLimitLogged) {
             m_sensorListLimitLogged = true;
             WindowEthernetProtocol::AddLine(
-                QStringLiteral("No feedback sensor list made for device %1: the limit of %2 lists is reached, "
-                               "events of further new devices are dropped")
-                    .arg(identifier)
-                    .arg(kMaxSensorLists));
+                OwnTexts::SensorListLimitReached().arg(identifier).arg(kMaxSensorLists));
         }
         return nullptr;
     }

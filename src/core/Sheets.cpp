@@ -1,6 +1,7 @@
 #include "core/Sheets.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/WindowOrder.h"
 #include "core/WindowSheetYesNoCancel.h"
 
@@ -18,6 +19,7 @@ bool Sheets::YesCancelSheet(const QString &message, const QString &yesCaption, Q
     sheet->PushButtonNo->setText(App::LanguageStringCancel());
     sheet->PushButtonYes->setText(yesCaption);
     sheet->CheckHeight(message.length());
+    CaptionFit::fitWindow(sheet);
     app().gYesNoResult = false;
     app().presenter().showModalWithin(*sheet, parent);
     return app().gYesNoResult;

@@ -1,5 +1,9 @@
 #include "core/WidgetPresenter.h"
 
+#include "App.h"
+#include "i18n/OwnTexts.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -33,11 +37,14 @@ void WidgetPresenter::showMessage(const QString &text)
 
 Presenter::SaveChoice WidgetPresenter::askSaveDiscardCancel(const QString &documentName)
 {
-    QMessageBox box(QMessageBox::Warning, QString(),
-                    QStringLiteral("Do you want to save the changes to \u201C%1\u201D before quitting?").arg(documentName),
+    QMessageBox box(QMessageBox::Warning, QString(), OwnTexts::SaveChangesBeforeQuitting().arg(documentName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
+    // Qt's own button captions are English; the question is asked in the user's language.
+    box.button(QMessageBox::Save)->setText(OwnTexts::SaveButton());
+    box.button(QMessageBox::Discard)->setText(OwnTexts::DiscardButton());
+    box.button(QMessageBox::Cancel)->setText(App::LanguageStringCancel());
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveChoice::Save;

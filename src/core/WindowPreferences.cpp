@@ -1,6 +1,7 @@
 #include "core/WindowPreferences.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/LayoutFont.h"
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
@@ -373,6 +374,7 @@ void WindowPreferences::AdjustControlsToLanguage()
     const QString stem = a.gMetaEntryLokomotive;
     setFittedCaption(CheckBoxListHeadingDefaults, pick(kDefaultsBefore) + stem + pick(kDefaultsAfter));
     setFittedCaption(CheckBoxListHeadingExtDefaults, pick(kDefaultsBefore) + stem + pick(kExtDefaultsAfter));
+    CaptionFit::fitWindow(this);
 }
 
 bool WindowPreferences::handlesMenuItem(const QString &name) const

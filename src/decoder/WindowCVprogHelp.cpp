@@ -1,6 +1,7 @@
 #include "decoder/WindowCVprogHelp.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/LayoutFont.h"
 #include "core/SingleInstance.h"
 #include "core/Sonderzeichen.h"
@@ -301,4 +302,5 @@ void WindowCVprogHelp::AdjustToLanguage()
         StaticTextSpeedTable[i]->setText(texts.speedTable[i]);
     for (size_t i = 0; i < StaticTextM4CV.size(); ++i)
         StaticTextM4CV[i]->setText(texts.m4cv[i]);
+    CaptionFit::fitWindow(this);
 }

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "console/WindowDirectSending.h"
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
@@ -142,6 +143,7 @@ void WindowHelp::AdjustToLanguage()
 {
     m_texts = HelpAssembly::run(sourcesFromApp());
     apply(m_texts);
+    CaptionFit::fitWindow(this);
 }
 
 void WindowHelp::apply(const HelpTexts &texts)

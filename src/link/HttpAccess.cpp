@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "core/Exceptions.h"
+#include "i18n/OwnTexts.h"
 #include "link/Downloads.h"
 #include "link/HttpGet.h"
 #include "link/InterfaceCodes.h"
@@ -98,7 +99,7 @@ Http::Result Http::get(const QString &urlText, int timeoutMs)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut) {
         result.failure = std::make_exception_ptr(RuntimeException(
-            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
+            OwnTexts::HttpNoAnswer().arg(QString::number(timeoutMs / 1000.0), urlText),
             qint64(QNetworkReply::TimeoutError)));
     } else if (status.isValid()) {
         result.status = status.toInt();

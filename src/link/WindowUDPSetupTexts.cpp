@@ -4,6 +4,7 @@
 #include "link/WindowUDPSetup.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "i18n/TextMethod.h"
 #include "i18n/TwoLineCaption.h"
 #include "link/InterfaceCodes.h"
@@ -356,4 +357,5 @@ void WindowUDPSetup::AdjustControlsToLanguage()
     CheckBoxLeaveDTRon->setToolTip(pick(own::leaveDtrOnHelp));
     CheckBoxDTRon->setText(twoLineCaption(pick(own::dtr)));
     CheckBoxDTRon->setToolTip(pick(own::dtrHelp));
+    CaptionFit::fitWindow(this);
 }

@@ -1,7 +1,7 @@
 #include "mfx/MfxListWrites.h"
 
-#include "core/Sonderzeichen.h"
 #include "decoder/ValueRange.h"
+#include "i18n/OwnTexts.h"
 #include "mfx/MfxValueCheck.h"
 
 #include <cmath>
@@ -9,8 +9,6 @@
 namespace MfxListWrites {
 
 namespace {
-
-constexpr qint64 kGerman = 2;
 
 struct MappingKindRow
 {
@@ -103,10 +101,7 @@ qint64 outputsCellOf(qint64 kind, qint64 k)
 
 QString rowsNotWritten(qint64 language, const QStringList &rows)
 {
-    if (language == kGerman)
-        return QStringLiteral("Fehler: nicht vollst") + Sonderzeichen::ckae +
-               QStringLiteral("ndig geschrieben: ") + joined(rows);
-    return QStringLiteral("Error: not written completely: ") + joined(rows);
+    return OwnTexts::MfxNotWrittenCompletely(language).arg(joined(rows));
 }
 
 QString rowsWithInvalidValues(qint64, const QStringList &rows)
@@ -117,10 +112,7 @@ QString rowsWithInvalidValues(qint64, const QStringList &rows)
 
 QString rowsWithoutFifthByte(qint64 language, const QStringList &rows)
 {
-    if (language == kGerman)
-        return QStringLiteral("Byte E (Index 5) nicht geschrieben, Decodertyp w") + Sonderzeichen::ckae +
-               QStringLiteral("hlen: ") + joined(rows);
-    return QStringLiteral("Byte E (index 5) not written, choose the decoder type: ") + joined(rows);
+    return OwnTexts::MfxFifthByteNotWritten(language).arg(joined(rows));
 }
 
 } // namespace MfxListWrites

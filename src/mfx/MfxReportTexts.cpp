@@ -1,6 +1,7 @@
 #include "mfx/MfxReportTexts.h"
 
 #include "core/Sonderzeichen.h"
+#include "i18n/OwnTexts.h"
 
 namespace {
 
@@ -135,5 +136,5 @@ QString MfxReportTexts::writeConfirmed(qint64 uid, qint64 cv, qint64 index, bool
 
 QString MfxReportTexts::invalidHexBytes()
 {
-    return QStringLiteral("Error: invalid hex bytes");
+    return OwnTexts::MfxInvalidHexBytes();
 }

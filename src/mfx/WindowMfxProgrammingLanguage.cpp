@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "core/Canvas.h"
+#include "core/CaptionFit.h"
 #include "core/ListBoxExt.h"
 #include "decoder/BottomButton.h"
 #include "decoder/CVReadWritePushButton.h"
@@ -59,6 +60,7 @@ void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
         if (w.present(button))
             button->AdjustHelpTagToLanguage();
     }
+    CaptionFit::fitWindow(this);
 }
 
 QWidget *WindowMfxProgramming::InlineCaptionControl(MfxInlineCaptions::Target target) const

@@ -4,6 +4,7 @@
 
 #include "mfx/WindowMfxProgramming.h"
 
+#include "core/CaptionFit.h"
 #include "core/LayoutFont.h"
 #include "core/ListBox.h"
 #include "core/ListBoxExt.h"
@@ -83,4 +84,6 @@ void WindowMfxProgramming::SetToFontSize(qint64 size)
         curve->SetAsterixSize(size - 6);
         curve->update();
     }
+    // The new size is the captions' design size from now on.
+    CaptionFit::fitWindow(this);
 }

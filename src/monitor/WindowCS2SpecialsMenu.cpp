@@ -3,6 +3,7 @@
 #include "monitor/WindowCS2Specials.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/ListBoxExt.h"
 #include "core/MenuBar1.h"
 #include "core/PictureServices.h"
@@ -123,6 +124,7 @@ void WindowCS2Specials::AdjustToLanguage()
     thisTextRueckmelderPollStatusChannels = App::LanguageStringMesswerteAbfragen();
     thisTextRueckmelderPollGeraetebeschreibung = App::LanguageStringGeraetebeschreibungAbfragen();
     InitListBoxHeadings();
+    CaptionFit::fitWindow(this);
 }
 
 void WindowCS2Specials::InitListBoxHeadings()

@@ -71,9 +71,29 @@ void BevelButtonExt::paintEvent(QPaintEvent *event)
     option.icon = QIcon();
     option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    if (LampBelowCaption) {
+        paintLampAndCaption(painter);
+        return;
+    }
     const QPixmap picture = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
     QRect place(QPoint(), picture.deviceIndependentSize().toSize());
     place.moveCenter(rect().center());
     painter.drawPixmap(place, picture);
     painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void BevelButtonExt::paintLampAndCaption(QPainter &painter)
+{
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QRect face = rect().adjusted(frame, frame, -frame, -frame);
+    const int lampHeight = qMax(3, face.height() / 6);
+    const QRect lamp(face.left() + 2, face.bottom() + 1 - lampHeight, face.width() - 4, lampHeight);
+    // The lamp picture is stretched over its strip; its largest size keeps
+    // the shading when it is scaled down.
+    const QList<QSize> sizes = icon().availableSizes();
+    const QSize largest = sizes.isEmpty() ? lamp.size() : sizes.constLast();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(lamp, icon().pixmap(largest, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    const QRect caption(face.left(), face.top(), face.width(), lamp.top() - 1 - face.top());
+    painter.drawText(caption, Qt::AlignCenter, text());
 }

@@ -6,6 +6,8 @@
 
 #include <QToolButton>
 
+class QPainter;
+
 #include <functional>
 
 class BevelButtonExt : public QToolButton
@@ -19,6 +21,9 @@ public:
     qint64 Dauer = -1;
     // The function-icon number shown; only 1 to 296 have a picture.
     qint64 FuncIconID = -1;
+    // The picture is a lamp: it lights a strip along the bottom of the face and
+    // the caption stands above it, clear of the lamp (Go and Stop).
+    bool LampBelowCaption = false;
 
     // 0: momentary (push), 1: latching (toggle).
     qint64 ButtonType() const { return m_type; }
@@ -34,10 +39,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    // A caption together with a picture is written over the picture, centred.
+    // A caption together with a picture is written over the picture, centred,
+    // unless the picture is a lamp.
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintLampAndCaption(QPainter &painter);
+
     qint64 m_type = 1;
     bool m_claimed = false;
 };

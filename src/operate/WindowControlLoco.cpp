@@ -86,12 +86,15 @@ void WindowControlLoco::buildControls()
     setCentralWidget(m_content);
     QWidget *c = m_content;
 
-    // Bevel buttons, so the lamp picture lies under the caption.
-    ButtonGo = placed(new BevelButtonExt(c), QStringLiteral("ButtonGo"), 9, 6, 30, 22);
-    ButtonStop = placed(new BevelButtonExt(c), QStringLiteral("ButtonStop"), 44, 6, 30, 22);
+    // Bevel buttons whose lamp lights a strip below the caption.
+    auto *go = placed(new BevelButtonExt(c), QStringLiteral("ButtonGo"), 9, 6, 30, 22);
+    auto *stop = placed(new BevelButtonExt(c), QStringLiteral("ButtonStop"), 44, 6, 30, 22);
+    ButtonGo = go;
+    ButtonStop = stop;
     ButtonGo->setText(QStringLiteral("Go"));
     ButtonStop->setText(QStringLiteral("Stop"));
-    for (QToolButton *button : {ButtonGo, ButtonStop}) {
+    for (BevelButtonExt *button : {go, stop}) {
+        button->LampBelowCaption = true;
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         setLayoutFont(button, 10);

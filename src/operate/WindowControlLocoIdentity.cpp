@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "can/CANMaster13.h"
+#include "core/CaptionFit.h"
 #include "core/Pictures.h"
 #include "transport/BroadcastCU.h"
 #include "transport/EthernetCU.h"
@@ -147,6 +148,7 @@ void WindowControlLoco::AdjustToLanguage()
         if (StaticTextFuelDesc[slot])
             StaticTextFuelDesc[slot]->setText(captions[slot]);
     }
+    CaptionFit::fitWindow(this);
 }
 
 void WindowControlLoco::SetUeberlast(const QString &text)

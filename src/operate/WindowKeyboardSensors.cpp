@@ -3,6 +3,7 @@
 #include "operate/WindowKeyboard.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/MenuBar1.h"
 #include "i18n/MenuCaptions.h"
 #include "link/LinkApp.h"
@@ -164,4 +165,5 @@ void WindowKeyboard::AdjustMenusToLanguage()
 
     if (isSensorMode())
         BevelButtonEditGeraetekenner->show();
+    CaptionFit::fitWindow(this);
 }

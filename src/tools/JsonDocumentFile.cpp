@@ -1,6 +1,7 @@
 #include "tools/JsonDocumentFile.h"
 
 #include "core/BackupCopy.h"
+#include "i18n/OwnTexts.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +12,7 @@ Result write(const QString &path, const QString &text, const QString &backupEndi
 {
     Result result;
     if (QFileInfo(path).isDir()) {
-        result.failure = QStringLiteral("a folder has that name");
+        result.failure = OwnTexts::FolderHasThatName();
         return result;
     }
     QSaveFile file(path);

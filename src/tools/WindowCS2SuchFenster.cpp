@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "backup/BackupFormat.h"
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/LayoutFont.h"
 #include "core/ListBox.h"
@@ -204,6 +205,7 @@ void WindowCS2SuchFenster::AdjustToLanguage()
     }
     PushButtonScan->setText(App::LanguageStringScan());
     StaticTextInfoText->setText(App::LanguageStringSelectElementFound());
+    CaptionFit::fitWindow(this);
 }
 
 bool WindowCS2SuchFenster::handlesMenuItem(const QString &name) const

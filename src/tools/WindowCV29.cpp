@@ -1,5 +1,6 @@
 #include "tools/WindowCV29.h"
 
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/LayoutFont.h"
 #include "core/NumberText.h"
@@ -135,4 +136,5 @@ void WindowCV29::AdjustToLanguage()
     CheckBoxLive->setText(CalculatorTexts::cv29Live());
     PushButtonCalc->setText(CalculatorTexts::cv29Calculate());
     HinweisText1->setText(CalculatorTexts::cv29Note());
+    CaptionFit::fitWindow(this);
 }

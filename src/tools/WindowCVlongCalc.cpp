@@ -1,5 +1,6 @@
 #include "tools/WindowCVlongCalc.h"
 
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/NumberText.h"
 #include "core/LayoutFont.h"
@@ -107,4 +108,5 @@ void WindowCVlongCalc::AdjustToLanguage()
     PushButton1->setText(CalculatorTexts::longAddressToCVs());
     PushButton2->setText(CalculatorTexts::longAddressFromCVs());
     StaticText4->setText(CalculatorTexts::longAddressNote());
+    CaptionFit::fitWindow(this);
 }

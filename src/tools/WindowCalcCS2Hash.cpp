@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "can/CANMaster13.h"
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/LayoutFont.h"
 #include "core/MenuBar1.h"
@@ -299,6 +300,7 @@ void WindowCalcCS2Hash::AdjustToLanguage()
     PushButtonUseHash->setText(pick(kUseHash));
     GroupBoxUID->setTitle(pick(kGroupUID));
     GroupBoxHash->setTitle(pick(kGroupHash));
+    CaptionFit::fitWindow(this);
 }
 
 // --- controls ---

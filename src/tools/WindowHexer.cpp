@@ -1,5 +1,6 @@
 #include "tools/WindowHexer.h"
 
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/LayoutFont.h"
 #include "core/SingleInstance.h"
@@ -82,4 +83,5 @@ void WindowHexer::AdjustToLanguage()
     setWindowTitle(QStringLiteral("Hex <--> Dec"));
     PushButton1->setText(CalculatorTexts::hexToDecimal());
     PushButton2->setText(CalculatorTexts::decimalToHex());
+    CaptionFit::fitWindow(this);
 }

@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "core/FileTypes.h"
+#include "i18n/OwnTexts.h"
 #include "tools/JsonDocumentFile.h"
 
 #include <QDir>
@@ -67,10 +68,9 @@ bool WindowJSONtree::writeTo(const QString &path, bool backup)
     const JsonDocumentFile::Result result =
         JsonDocumentFile::write(path, m_originalText, backup ? app().gFileTypeBackup : QString());
     if (!result.backupFailure.isEmpty())
-        App::ErrorMsgBox(result.backupFailure + QStringLiteral(" ."));
+        App::ErrorMsgBox(result.backupFailure);
     if (!result.written) {
-        App::ErrorMsgBox(QStringLiteral("error when saving file: ") + path + QStringLiteral(" .") + QChar(13)
-                         + result.failure);
+        App::ErrorMsgBox(OwnTexts::ErrorWhenSavingFile().arg(path) + QChar(13) + result.failure);
         return false;
     }
     return true;

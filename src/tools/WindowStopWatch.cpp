@@ -4,6 +4,7 @@
 #include "tools/WindowStopWatch.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/ErrorReport.h"
 #include "core/LayoutFont.h"
 #include "core/ListBoxExt.h"
@@ -352,6 +353,7 @@ void WindowStopWatch::AdjustToLanguage()
     const QString tag = App::LanguageStringAusloesenderSensorFuer() + QStringLiteral(": ");
     EditFieldSensorStartStop[0]->setToolTip(tag + start);
     EditFieldSensorStartStop[1]->setToolTip(tag + stop);
+    CaptionFit::fitWindow(this);
 }
 
 // --- window events ---

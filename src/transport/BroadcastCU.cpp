@@ -1,6 +1,7 @@
 #include "transport/BroadcastCU.h"
 
 #include "App.h"
+#include "i18n/OwnTexts.h"
 #include "can/CanFrame.h"
 #include "can/OwnIdentity.h"
 #include "transport/WindowEthernetProtocol.h"
@@ -28,8 +29,6 @@ QString lengthSuffix(qsizetype length)
         return QStringLiteral("     (short: ") + n + u')';
     return QStringLiteral("     (too long: ") + n + u')';
 }
-
-const QString kRefusedLine = QStringLiteral("out: not sent, the command's arguments were refused");
 
 } // namespace
 
@@ -165,7 +164,7 @@ void BroadcastCU::SendBytesCS2(const QByteArray &bytes)
     // the bus they would be a Stop addressed to nobody.
     if (data == CanFrame::zeroFrame()) {
         if (logging())
-            WindowEthernetProtocol::AddLine(kRefusedLine);
+            WindowEthernetProtocol::AddLine(OwnTexts::OutArgumentsRefused());
         return;
     }
     if (writeDatagram(data) && logging() && !bytes.isEmpty())
@@ -179,7 +178,7 @@ void BroadcastCU::SendBytesZ21(const QByteArray &bytes)
     // The Z21 builder returns nothing for arguments it refuses.
     if (bytes.isEmpty()) {
         if (logging())
-            WindowEthernetProtocol::AddLine(kRefusedLine);
+            WindowEthernetProtocol::AddLine(OwnTexts::OutArgumentsRefused());
         return;
     }
     if (writeDatagram(bytes) && logging())

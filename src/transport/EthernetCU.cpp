@@ -1,6 +1,7 @@
 #include "transport/EthernetCU.h"
 
 #include "App.h"
+#include "i18n/OwnTexts.h"
 #include "can/CanFrame.h"
 #include "can/OwnIdentity.h"
 #include "transport/WindowEthernetProtocol.h"
@@ -137,7 +138,7 @@ void EthernetCU::SendBytesCS2(const QByteArray &bytes)
 {
     if (bytes == CanFrame::zeroFrame()) {
         if (loggingOn())
-            log(QStringLiteral("out: not sent, the command's arguments were refused"));
+            log(OwnTexts::OutArgumentsRefused());
         return;
     }
     if (!CheckPort()) {

@@ -1,6 +1,7 @@
 #include "transport/SerialCU.h"
 
 #include "App.h"
+#include "i18n/OwnTexts.h"
 #include "transport/WindowEthernetProtocol.h"
 
 #include <array>
@@ -213,7 +214,7 @@ void SerialCU::Disconnect()
 {
     m_port->close();
     clearReceiveBuffer();
-    setStatus(QStringLiteral("Port closed"), kGrey);
+    setStatus(OwnTexts::PortClosed(), kGrey);
 }
 
 void SerialCU::setStatus(const QString &text, const QColor &color)
@@ -277,7 +278,7 @@ void SerialCU::sendFrame(const QByteArray &frame, bool logIt)
     // A builder refuses its arguments with the zero frame; on the bus it would
     // read as a system stop to every device.
     if (frame == CanFrame::zeroFrame()) {
-        logLine(QStringLiteral("out: not sent, the command's arguments were refused"));
+        logLine(OwnTexts::OutArgumentsRefused());
         return;
     }
     const WriteResult result = writeBytes(frame);
@@ -288,13 +289,13 @@ void SerialCU::sendFrame(const QByteArray &frame, bool logIt)
         logLine(QStringLiteral("out: ") + view(frame));
         break;
     case WriteResult::PortClosed:
-        logLine(QStringLiteral("out: not sent, the port is not open: ") + view(frame));
+        logLine(OwnTexts::OutPortNotOpen().arg(view(frame)));
         break;
     case WriteResult::NoClearToSend:
-        logLine(QStringLiteral("out: not sent, no clear-to-send: ") + view(frame));
+        logLine(OwnTexts::OutNoClearToSend().arg(view(frame)));
         break;
     case WriteResult::WriteFailed:
-        logLine(QStringLiteral("out: not sent, ") + m_port->errorString() + QStringLiteral(": ") + view(frame));
+        logLine(OwnTexts::OutNotSent().arg(m_port->errorString(), view(frame)));
         break;
     }
 }

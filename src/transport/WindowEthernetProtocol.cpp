@@ -1,6 +1,7 @@
 #include "transport/WindowEthernetProtocol.h"
 
 #include "App.h"
+#include "core/CaptionFit.h"
 #include "core/SingleInstance.h"
 #include "transport/TrafficLogModel.h"
 
@@ -232,6 +233,7 @@ void WindowEthernetProtocol::AdjustToLanguage()
         break;
     }
     setWindowTitle(title);
+    CaptionFit::fitWindow(this);
 }
 
 bool WindowEthernetProtocol::event(QEvent *event)

@@ -176,6 +176,34 @@ TEST_F(WindowMetaInfosTest, AWriteThatFailsKeepsTheOldFileAndTheMarkAndIsReporte
     }
 }
 
+// The failure names the file and its reason in the user's language.
+TEST_F(WindowMetaInfosTest, ASaveFailureIsReportedInTheUsersLanguage)
+{
+    struct Case
+    {
+        qint64 language;
+        const char *opening;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {2, "Fehler beim Sichern der Datei: %1 .", "ein Ordner trägt diesen Namen"},
+        {11, "ファイルの保存中にエラーが発生しました: %1", "同じ名前のフォルダーがあります"},
+        {0, "error when saving file: %1 .", "a folder has that name"},
+    };
+    const QString folder = dir.filePath(QStringLiteral("ordner.cs2"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        app().gLanguage = c.language;
+        presenter->messages.clear();
+        presenter->fileAnswers << folder;
+        EXPECT_FALSE(editor->SaveAsAktion());
+        EXPECT_EQ(presenter->messages,
+                  QStringList(QString::fromUtf8(c.opening).arg(QDir::toNativeSeparators(folder)) + QChar(13)
+                              + QString::fromUtf8(c.reason)));
+    }
+}
+
 TEST_F(WindowMetaInfosTest, SaveWithoutAPathAsksForOneAndACancelChangesNothing)
 {
     editor->thisAbsolutePath.clear();

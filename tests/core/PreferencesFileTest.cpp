@@ -354,6 +354,29 @@ TEST_F(PreferencesFileTest, DamagedFileIsReadInOnePassKeepsDefaultsFromTheDamage
     }
 }
 
+// The message is the program's own, so it speaks the language the file gave
+// before its damage.
+TEST_F(PreferencesFileTest, DamageIsReportedInTheLanguageReadBeforeIt)
+{
+    struct Case
+    {
+        qint64 language;
+        const char *message;
+    };
+    const Case cases[] = {
+        {2, "Die Einstellungsdatei ist beschädigt: ein Eintrag endet ohne seinen Wert. Die Einstellungen ab diesem "
+            "Eintrag behalten ihre Vorgaben."},
+        {11, "設定ファイルが破損しています: 値のない項目があります。その項目以降の設定は既定値のままです。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        writeEntries(integerLine("Language", c.language) + "\t<key>Device</key>\t<integer>3");
+        nextRun();
+        EXPECT_EQ(app().gLanguage, c.language);
+        EXPECT_EQ(presenter->messages, QStringList(QString::fromUtf8(c.message)));
+    }
+}
+
 TEST_F(PreferencesFileTest, IconPathKeysPickTheirSlotByOneCharacter)
 {
     writeEntries(stringLine("CS3IconPath12Name", "one") + stringLine("cs3iconpathXYname", "zero")

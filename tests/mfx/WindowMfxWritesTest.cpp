@@ -233,6 +233,25 @@ TEST_F(WindowMfxWrites, AHexTextThatIsNotTwoDigitsPerByteIsRefusedWholeAndNothin
     EXPECT_EQ(sim.byte(kUid, kCV, 1), 0x11);
 }
 
+TEST_F(WindowMfxWrites, TheRefusalOfAHexTextSpeaksTheUsersLanguage)
+{
+    const struct
+    {
+        qint64 language;
+        const char *status;
+    } cases[] = {
+        {1, "Erreur : octets hexadécimaux non valides"},
+        {11, "エラー: 無効な16進バイト"},
+    };
+    for (const auto &c : cases) {
+        app().gLanguage = c.language;
+        window->EnableChasingArrowAndCancelButton();
+        window->SendMultipleCVMFXValues(kCV, 1, 2, QStringLiteral("0AZZ"));
+        EXPECT_EQ(status(), QString::fromUtf8(c.status));
+    }
+    EXPECT_TRUE(writesReceived().isEmpty());
+}
+
 TEST_F(WindowMfxWrites, AConfirmationOfAnotherByteIsShownButTheWaitGoesOnForItsOwn)
 {
     // The decoder names CV 77 in its answer to the write of CV 76.
