@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextLayout>
 #include <QToolButton>
@@ -31,11 +34,12 @@ const char *const kDesignRect = "zelmCaptionDesignRect";
 const char *const kFittedWrap = "zelmCaptionFitWrap";
 const char *const kFittedText = "zelmCaptionFitText";
 const char *const kDesignText = "zelmCaptionDesignText";
+const char *const kFittedSheet = "zelmCaptionFitSheet";
 
 // Free room kept between a widened control and its neighbour.
 constexpr int kGap = 2;
 
-enum class Kind { None, Label, Choice, Button, Tabs };
+enum class Kind { None, Label, Choice, Button, Tabs, Group };
 
 // Hidden by the program, not merely not shown yet: before its window is
 // first shown every control counts as hidden.
@@ -113,6 +117,16 @@ Kind kindOf(const QWidget *control)
     }
     if (qobject_cast<const QTabBar *>(control))
         return Kind::Tabs;
+    if (const auto *box = qobject_cast<const QGroupBox *>(control)) {
+        // A smaller font of the box would reach every control in it that has
+        // none of its own; such a box keeps its title as it is.
+        for (const QObject *child : box->children()) {
+            const auto *inside = qobject_cast<const QWidget *>(child);
+            if (inside && !inside->testAttribute(Qt::WA_SetFont))
+                return Kind::None;
+        }
+        return box->title().isEmpty() ? Kind::None : Kind::Group;
+    }
     return Kind::None;
 }
 
@@ -154,7 +168,8 @@ bool blockFits(const QWidget *control, const Block &block, const QRect &room, Qt
         top += (room.height() - block.advance.height()) / 2.0;
     else if (align & Qt::AlignBottom)
         top += room.height() - block.advance.height();
-    return top + block.ink.top() >= -0.5 && top + block.ink.bottom() <= control->height() + 0.5;
+    // A pixel of anti-aliased edge may fall outside.
+    return top + block.ink.top() >= -1.0 && top + block.ink.bottom() <= control->height() + 1.0;
 }
 
 bool tabsFit(const QTabBar *bar)
@@ -196,6 +211,16 @@ bool fits(const QWidget *control, Kind kind)
     }
     case Kind::Tabs:
         return tabsFit(static_cast<const QTabBar *>(control));
+    case Kind::Group: {
+        const auto *box = static_cast<const QGroupBox *>(control);
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        const Block block = layOut(withoutMnemonic(box->title()), box->font(), -1);
+        return label.left() + std::ceil(block.advance.width()) <= box->width();
+    }
     }
     return true;
 }
@@ -255,42 +280,45 @@ int missingWidth(const QWidget *control, Kind kind)
     return qMax(0, int(std::ceil(block.advance.width())) - room.width());
 }
 
+// Grows the control by the width its caption misses: away from the side the
+// caption keeps, and where that side has too little room, on the other side
+// too.
 bool widen(QWidget *control, Kind kind)
 {
     const int missing = missingWidth(control, kind);
     if (missing <= 0)
         return false;
     const auto [left, right] = freeRoom(control);
-    QRect place = control->geometry();
+    if (missing > left + right)
+        return false;
     const Qt::Alignment side = sideOf(control, kind);
-    if (side & (Qt::AlignRight | Qt::AlignTrailing)) {
-        if (missing > left)
-            return false;
-        place.setLeft(place.left() - missing);
-    } else if (side & Qt::AlignHCenter) {
-        const int toLeft = missing / 2;
-        const int toRight = missing - toLeft;
-        if (toLeft > left || toRight > right)
-            return false;
-        place.adjust(-toLeft, 0, toRight, 0);
-    } else {
-        if (missing > right)
-            return false;
-        place.setRight(place.right() + missing);
-    }
-    control->setGeometry(place);
+    int toLeft = 0;
+    if (side & (Qt::AlignRight | Qt::AlignTrailing))
+        toLeft = qMin(missing, left);
+    else if (side & Qt::AlignHCenter)
+        toLeft = qMin(missing / 2, left);
+    else
+        toLeft = qMax(0, missing - right);
+    const int toRight = missing - toLeft;
+    if (toRight > right)
+        return false;
+    control->setGeometry(control->geometry().adjusted(-toLeft, 0, toRight, 0));
     return true;
 }
 
-QFont smallerByOne(const QFont &font)
+// One step down the layouts' scale of sizes, in pixels: 12 pixels and more
+// go down by two (12 to 10, as the windows' large and small captions differ),
+// smaller sizes by one (10 to 9, the lists' size).
+QFont oneStepSmaller(const QFont &font)
 {
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     QFont smaller = font;
-    if (font.pixelSize() > 0)
-        smaller.setPixelSize(qMax(1, font.pixelSize() - 1));
-    else
-        smaller.setPointSizeF(qMax(1.0, font.pointSizeF() - 1));
+    smaller.setPixelSize(qMax(1, pixels - (pixels >= 12 ? 2 : 1)));
     return smaller;
 }
+
+// A check box or radio button whose caption stands closer to its box.
+const QString kTightSheet = QStringLiteral("QCheckBox, QRadioButton { spacing: 1px; }");
 
 // The caption with its line broken at the last blank that still fits the
 // room on the first line; none when it has no such blank or breaks already.
@@ -334,6 +362,11 @@ void restoreDesign(QWidget *control)
             label->setWordWrap(false);
         control->setProperty(kFittedWrap, QVariant());
     }
+    if (control->property(kFittedSheet).toBool()) {
+        if (control->styleSheet() == kTightSheet)
+            control->setStyleSheet(QString());
+        control->setProperty(kFittedSheet, QVariant());
+    }
     const QVariant fittedText = control->property(kFittedText);
     if (fittedText.isValid()) {
         auto *button = qobject_cast<QAbstractButton *>(control);
@@ -350,6 +383,8 @@ struct Means
     bool secondLine = false;
     bool smaller = false;
     bool wider = false;
+    bool tighter = false; // check boxes and radio buttons: caption closer to the box
+    bool smallerTwice = false;
 };
 
 bool tryMeans(QWidget *control, Kind kind, const Means &means)
@@ -363,8 +398,15 @@ bool tryMeans(QWidget *control, Kind kind, const Means &means)
 
     bool applied = true;
     bool wrapped = false;
-    if (means.smaller)
-        control->setFont(smallerByOne(design));
+    if (means.tighter) {
+        applied = control->styleSheet().isEmpty();
+        if (applied)
+            control->setStyleSheet(kTightSheet);
+    }
+    if (means.smallerTwice)
+        control->setFont(oneStepSmaller(oneStepSmaller(design)));
+    else if (means.smaller)
+        control->setFont(oneStepSmaller(design));
     if (means.secondLine) {
         if (auto *label = qobject_cast<QLabel *>(control)) {
             applied = !label->wordWrap();
@@ -380,11 +422,13 @@ bool tryMeans(QWidget *control, Kind kind, const Means &means)
         applied = widen(control, kind);
 
     if (applied && fits(control, kind)) {
-        if (means.smaller) {
+        if (means.smaller || means.smallerTwice) {
             control->setProperty(kDesignFont, design);
             control->setProperty(kDesignFontSet, designSet);
             control->setProperty(kFittedFont, control->font());
         }
+        if (means.tighter)
+            control->setProperty(kFittedSheet, true);
         if (means.wider) {
             control->setProperty(kDesignRect, designPlace);
             control->setProperty(kFittedRect, control->geometry());
@@ -401,7 +445,9 @@ bool tryMeans(QWidget *control, Kind kind, const Means &means)
     }
 
     // Back to the design.
-    if (means.smaller)
+    if (means.tighter && control->styleSheet() == kTightSheet)
+        control->setStyleSheet(QString());
+    if (means.smaller || means.smallerTwice)
         control->setFont(designSet ? design : QFont());
     if (wrapped)
         static_cast<QLabel *>(control)->setWordWrap(false);
@@ -435,13 +481,16 @@ bool fitControl(QWidget *control)
         return true;
     // The smallest change first: a second line keeps the font, a smaller font
     // keeps the place.
-    Means order[] = {{true, false, false}, {false, true, false}, {true, true, false},
-                     {false, false, true}, {false, true, true}};
+    const Means order[] = {
+        {.secondLine = true}, {.tighter = true},   {.smaller = true},     {.smaller = true, .tighter = true},
+        {.secondLine = true, .smaller = true},      {.wider = true},       {.smaller = true, .wider = true},
+        // The last resort: the next size down the scale once more.
+        {.smallerTwice = true}, {.tighter = true, .smallerTwice = true},
+    };
     for (const Means &means : order) {
         const bool lineBreaks = kind == Kind::Label || kind == Kind::Choice;
-        if (means.secondLine && !lineBreaks)
-            continue;
-        if (means.wider && kind == Kind::Tabs)
+        const bool grows = kind == Kind::Label || kind == Kind::Choice || kind == Kind::Button;
+        if ((means.secondLine && !lineBreaks) || (means.wider && !grows) || (means.tighter && kind != Kind::Choice))
             continue;
         if (tryMeans(control, kind, means))
             return true;

@@ -1,15 +1,20 @@
 // Fits captions to controls whose design sizes were made for another
-// platform's fonts. A label, check box, radio button, push or tool button or
-// tab whose caption needs more room than the control gives it gets the
-// smallest of these means that makes it fit: a second line where the control
-// has the height for it, a font one pixel smaller, both, or the control made
-// wider into free room beside it (growing away from the side its text keeps).
-// A caption that fits is left as the design has it.
+// platform's fonts. A label, check box, radio button, push or tool button, tab
+// bar or group-box title whose caption needs more room than the control gives
+// it gets the first of these means that makes it fit, smallest change first:
+// a second line where the control has the height for it; a check box's or
+// radio button's caption closer to its box; a font one step smaller on the
+// layouts' scale (12 to 10 pixels, 10 to 9), alone or with a second line; the
+// control made wider into free room beside it, alone or with the smaller font;
+// and as the last resort the font two steps smaller. A caption that fits is
+// left as the design has it.
 //
 // Each fit first undoes what the previous fit of the control changed, so a
 // caption that fits in another language gets the design's font, line and
 // place back. A font or place that other code set since (a zoom, a layout
-// pass) is the design from then on.
+// pass) is the design from then on. A group box's title is fitted only when
+// every control in the box has a font of its own, which a smaller font of the
+// box would otherwise reach.
 #pragma once
 
 #include <QSize>
@@ -21,7 +26,7 @@ class QWidget;
 namespace CaptionFit {
 
 // Fits every caption of the window, on every page of its stacks and tabs
-// (controls that are hidden themselves are left alone).
+// (controls that the program hid are left alone).
 void fitWindow(QWidget *window);
 
 // Fits one control's caption; true when it fits now.

@@ -12,8 +12,10 @@ FittingMenuBar::FittingMenuBar(QWidget *parent)
 void FittingMenuBar::actionEvent(QActionEvent *event)
 {
     QMenuBar::actionEvent(event);
-    // A re-captioning changes the titles' widths.
+    // A re-captioning changes the titles' widths, and titles in another script
+    // may need another height of the bar, which the window's layout gives.
     fitTitles();
+    updateGeometry();
 }
 
 void FittingMenuBar::resizeEvent(QResizeEvent *event)

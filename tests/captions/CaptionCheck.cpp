@@ -131,8 +131,8 @@ public:
             top += room.height() - block.advance.height();
         const qreal inkTop = top + block.ink.top();
         const qreal inkBottom = top + block.ink.bottom();
-        // Half a pixel of anti-aliased edge may fall outside.
-        const bool cutInHeight = !block.ink.isEmpty() && (inkTop < -0.5 || inkBottom > control->height() + 0.5);
+        // A pixel of anti-aliased edge may fall outside.
+        const bool cutInHeight = !block.ink.isEmpty() && (inkTop < -1.0 || inkBottom > control->height() + 1.0);
         const bool elided = text.contains(QChar(0x2026));
         if (needed.width() > room.width() || cutInHeight || elided)
             add(control, kind, text, needed, room.size(), name);

@@ -9,6 +9,7 @@
 #include "operate/BevelButtonExt.h"
 #include "operate/WindowControlLoco.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QMenuBar>
@@ -114,6 +115,8 @@ TEST_F(CabLookTest, EveryMenuTitleStaysInTheBarInEveryLanguage)
     for (qint64 language : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
         SCOPED_TRACE(language);
         App::SetLanguage(language);
+        // The window lays its bar out anew when the event loop next runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QAction *title : bar->actions()) {
             // Asking for a title's place lays the bar out anew.
             const QRect place = bar->actionGeometry(title);
