@@ -42,7 +42,11 @@ void FittingMenuBar::fitTitles()
     m_fitting = true;
     // An unset font is the one a plain menu bar of this window has.
     setFont(QFont());
+    setMinimumHeight(0);
     const QFont usual = font();
+    // A smaller font keeps the bar's usual height, so the window below it
+    // keeps its place.
+    const int usualHeight = sizeHint().height();
     int steps = 0;
     // The size hint lays all titles out in one row.
     while (steps < kMaxSteps && sizeHint().width() > width()) {
@@ -54,6 +58,9 @@ void FittingMenuBar::fitTitles()
             smaller.setPointSizeF(usual.pointSizeF() - steps);
         setFont(smaller);
     }
+    // Titles in a script with taller glyphs need a taller bar; the window
+    // grows to give it.
+    setMinimumHeight(qMax(usualHeight, sizeHint().height()));
     m_steps = steps;
     m_fitting = false;
 }

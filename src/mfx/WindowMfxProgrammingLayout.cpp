@@ -3,6 +3,7 @@
 // back in window coordinates and is put into its widget's parent.
 #include "mfx/WindowMfxProgramming.h"
 
+#include "core/CaptionFit.h"
 #include "mfx/MfxLayout.h"
 
 #include <QHash>
@@ -64,6 +65,9 @@ void WindowMfxProgramming::AdjustControlsToWindowSize()
         const int top = place.setsTop ? place.rect.top() - origin.y() : widget->y();
         widget->setGeometry(place.rect.left() - origin.x(), top, std::max(0, place.rect.width()),
                             std::max(0, place.rect.height()));
+        // The pass gives the design's place; a caption that does not fit it
+        // is fitted again, so every pass ends in the same places.
+        CaptionFit::fitControl(widget);
     }
 }
 
