@@ -107,6 +107,9 @@ void BackupApp::OpenFile(const QString &path)
     WindowMetaInfos *window = WindowMetaInfos::create();
     const BackupDocument::LoadResult result = window->loadDocument(bytes);
     if (result.kind.isEmpty()) {
+        // The window was made for this file alone and holds nothing: it goes
+        // before the box, so no empty editor stays behind.
+        delete window;
         showPlain(QStringLiteral("file not identified as valid 60213 file: ") + native + QStringLiteral(" ."));
         return;
     }
