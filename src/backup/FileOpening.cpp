@@ -101,6 +101,7 @@ void BackupApp::OpenFile(const QString &path)
     if (BackupFormat::looksLikeJson(QByteArrayView(bytes))) {
         WindowJSONtree::create()->FillInJSONdata(BackupFormat::decodeFileText(bytes), item.fileName());
         app().RecentFileMenuAdd(native, true);
+        app().noteDocumentFile(native);
         return;
     }
 
@@ -125,6 +126,7 @@ void BackupApp::OpenFile(const QString &path)
             showPlain(QStringLiteral("empty file or error when loading file: ") + native + QStringLiteral(" ."));
     }
     app().RecentFileMenuAdd(native, true);
+    app().noteDocumentFile(native);
 }
 
 QString BackupApp::GetDataFile()
