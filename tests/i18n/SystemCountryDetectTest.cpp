@@ -89,20 +89,18 @@ private:
     std::vector<Saved> m_saved;
 };
 
+struct LocaleCase
+{
+    const char *name;
+    const char *lcAll, *lcMessages, *lang, *language;
+    int index;
+};
+
 } // namespace
 
-// Each case starts a fresh process, which meets the locale as a program
-// started by the user does: before anything has asked for it.
 TEST(SystemCountryDetectTest, StartLanguageFollowsTheLocaleCodeAsSet)
 {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const struct
-    {
-        const char *name;
-        const char *lcAll, *lcMessages, *lang, *language;
-        int index;
-    } cases[] = {
+    const LocaleCase cases[] = {
         {"generic Norwegian in LANG", nullptr, nullptr, "no_NO.UTF-8", nullptr, 0},
         {"generic Norwegian alone in LC_ALL", "no", nullptr, "de_DE.UTF-8", nullptr, 0},
         {"Bokmål", nullptr, nullptr, "nb_NO.UTF-8", nullptr, 9},
@@ -114,7 +112,26 @@ TEST(SystemCountryDetectTest, StartLanguageFollowsTheLocaleCodeAsSet)
         {"modifier dropped", nullptr, nullptr, "de_DE@euro", nullptr, 2},
         {"the C locale", nullptr, nullptr, "C.UTF-8", nullptr, 0},
     };
-    for (const auto &row : cases) {
+    for (const LocaleCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        LocaleEnvironment environment;
+        environment.set(row.lcAll, row.lcMessages, row.lang, row.language);
+        EXPECT_EQ(SystemCountryDetect::GetSystemLanguage(), row.index);
+    }
+}
+
+// A program started by the user meets the locale before anything has asked
+// for it: each case starts a fresh process.
+TEST(SystemCountryDetectTest, AFreshProcessTakesTheNorwegianCodeAsSet)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const LocaleCase cases[] = {
+        {"generic Norwegian", nullptr, nullptr, "no_NO.UTF-8", nullptr, 0},
+        {"Bokmål", nullptr, nullptr, "nb_NO.UTF-8", nullptr, 9},
+        {"LANGUAGE is not read", nullptr, nullptr, "de_DE.UTF-8", "no", 2},
+    };
+    for (const LocaleCase &row : cases) {
         SCOPED_TRACE(row.name);
         LocaleEnvironment environment;
         environment.set(row.lcAll, row.lcMessages, row.lang, row.language);
