@@ -33,6 +33,7 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
     setLinkObserver(this);
     // ... and offer every received frame to the direct command console.
     setConsoleHook(&ConsoleLinkHook::shared());
+    StartupTrace::Step constructor("App.AppConstructor");
     AppConstructor();
 }
 
@@ -49,8 +50,10 @@ App::~App()
 
 MenuBar1 &App::menuBar1()
 {
-    if (!m_menuBar1)
+    if (!m_menuBar1) {
+        StartupTrace::Step making("menus");
         m_menuBar1 = std::make_unique<MenuBar1>();
+    }
     return *m_menuBar1;
 }
 
@@ -69,21 +72,34 @@ void App::AppConstructor()
 {
     // The defaults themselves are the in-class initialisers of the settings; two
     // are computed.
+    StartupTrace::Step ports("serial ports");
     gComPortCount = QSerialPortInfo::availablePorts().size();
+    ports.finish();
+    StartupTrace::Step language("system language");
     gLanguage = SystemCountryDetect::GetSystemLanguage();
+    language.finish();
 
     // The probe shows nothing: without zlib the program runs, and says so only
     // when a stream must be packed or unpacked.
+    StartupTrace::Step zlib("zlib probe");
     gZLIBversionFound = zlibModule::Probe(gZLIBexpectedPath);
+    zlib.finish();
 
+    StartupTrace::Step cursors("InitMyCursors");
     InitMyCursors();
+    cursors.finish();
+    StartupTrace::Step icons("icon tables");
     // The catalogue comes first: the pictures by number are looked up in it by name.
     InitMyFunctionIcons();
     InitMyFuncIcons();
     InitMyMagnetIcons();
+    icons.finish();
+    StartupTrace::Step pathSlots("InitMyCS3IconPaths");
     InitMyCS3IconPaths();
+    pathSlots.finish();
 
     // Last: every localised text is joined from these from here on.
+    StartupTrace::Step characters("InitSonderzeichen");
     Sonderzeichen::InitSonderzeichen();
 }
 
@@ -145,6 +161,7 @@ void App::Event_Open()
         WindowHelp::ShowNews();
         gNewsRead = true;
     }
+    endSteps();
 }
 
 void App::Event_Close()
@@ -162,6 +179,7 @@ void App::Event_Close()
     if (WindowStopWatch *stopWatch = WindowStopWatch::existing())
         stopWatch->Event_Close();
     WritePreferencesFileAsPList();
+    endSteps();
 }
 
 bool App::requestQuit()
