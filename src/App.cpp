@@ -89,10 +89,7 @@ void App::AppConstructor()
     InitMyCursors();
     cursors.finish();
     StartupTrace::Step icons("icon tables");
-    // The catalogue comes first: the pictures by number are looked up in it by name.
-    InitMyFunctionIcons();
-    InitMyFuncIcons();
-    InitMyMagnetIcons();
+    MakeIconTablesOnFirstUse();
     icons.finish();
     StartupTrace::Step pathSlots("InitMyCS3IconPaths");
     InitMyCS3IconPaths();
