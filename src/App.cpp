@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSerialPortInfo>
 
 namespace {
 App *s_current = nullptr;
@@ -70,11 +69,10 @@ App &app()
 
 void App::AppConstructor()
 {
-    // The defaults themselves are the in-class initialisers of the settings; two
-    // are computed.
-    StartupTrace::Step ports("serial ports");
-    gComPortCount = QSerialPortInfo::availablePorts().size();
-    ports.finish();
+    // The defaults themselves are the in-class initialisers of the settings; one
+    // is computed. The serial ports are counted when the open event makes the
+    // serial link, before anything reads the count: counting them here too
+    // would only be done again.
     StartupTrace::Step language("system language");
     gLanguage = SystemCountryDetect::GetSystemLanguage();
     language.finish();
