@@ -3,6 +3,7 @@
 // only the catalogue picture it shows. (The pictures themselves are checked
 // in FunctionIconCatalogueTest, FunctionIconNumbersTest and AccessoryIconsTest.)
 #include "core/WindowMain.h"
+#include "core/WindowOrder.h"
 #include "support/AppFixture.h"
 #include "support/WaitFor.h"
 

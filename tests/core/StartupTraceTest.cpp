@@ -34,8 +34,9 @@ TEST(StartupTraceChild, StartsUntilAWindowPainted)
     zelm.Event_Open();
     zelm.windowOrder().bringToFront(WindowMain::instance());
     const bool traced = qEnvironmentVariableIntValue("ZELM_TRACE_STARTUP") > 0;
-    if (traced)
+    if (traced) {
         EXPECT_TRUE(waitFor([] { return !StartupTrace::enabled(); }, 30000));
+    }
     StartupTrace::Step late("a step after the paint");
 }
 
