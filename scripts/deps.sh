@@ -12,8 +12,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
 case "$purpose" in
     run) ;;
     # fonts-noto-cjk: the Japanese glyphs the caption test measures.
-    test) packages+=(libgtest-dev libgmock-dev fonts-noto-cjk) ;;
-    bench) packages+=(libbenchmark-dev) ;;
+    # mold links the sanitized test programs in a fraction of the default
+    # linker's time; the build falls back to lld or ld without it.
+    test) packages+=(libgtest-dev libgmock-dev fonts-noto-cjk mold) ;;
+    bench) packages+=(libbenchmark-dev mold) ;;
     fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "usage: $0 run|test|bench|fuzz" >&2; exit 2 ;;
 esac

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSerialPortInfo>
 
 namespace {
 App *s_current = nullptr;
@@ -33,6 +32,7 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
     setLinkObserver(this);
     // ... and offer every received frame to the direct command console.
     setConsoleHook(&ConsoleLinkHook::shared());
+    StartupTrace::Step constructor("App.AppConstructor");
     AppConstructor();
 }
 
@@ -49,8 +49,10 @@ App::~App()
 
 MenuBar1 &App::menuBar1()
 {
-    if (!m_menuBar1)
+    if (!m_menuBar1) {
+        StartupTrace::Step making("menus");
         m_menuBar1 = std::make_unique<MenuBar1>();
+    }
     return *m_menuBar1;
 }
 
@@ -67,23 +69,32 @@ App &app()
 
 void App::AppConstructor()
 {
-    // The defaults themselves are the in-class initialisers of the settings; two
-    // are computed.
-    gComPortCount = QSerialPortInfo::availablePorts().size();
+    // The defaults themselves are the in-class initialisers of the settings; one
+    // is computed. The serial ports are counted when the open event makes the
+    // serial link, before anything reads the count: counting them here too
+    // would only be done again.
+    StartupTrace::Step language("system language");
     gLanguage = SystemCountryDetect::GetSystemLanguage();
+    language.finish();
 
     // The probe shows nothing: without zlib the program runs, and says so only
     // when a stream must be packed or unpacked.
+    StartupTrace::Step zlib("zlib probe");
     gZLIBversionFound = zlibModule::Probe(gZLIBexpectedPath);
+    zlib.finish();
 
+    StartupTrace::Step cursors("InitMyCursors");
     InitMyCursors();
-    // The catalogue comes first: the pictures by number are looked up in it by name.
-    InitMyFunctionIcons();
-    InitMyFuncIcons();
-    InitMyMagnetIcons();
+    cursors.finish();
+    StartupTrace::Step icons("icon tables");
+    MakeIconTablesOnFirstUse();
+    icons.finish();
+    StartupTrace::Step pathSlots("InitMyCS3IconPaths");
     InitMyCS3IconPaths();
+    pathSlots.finish();
 
     // Last: every localised text is joined from these from here on.
+    StartupTrace::Step characters("InitSonderzeichen");
     Sonderzeichen::InitSonderzeichen();
 }
 
@@ -145,6 +156,7 @@ void App::Event_Open()
         WindowHelp::ShowNews();
         gNewsRead = true;
     }
+    endSteps();
 }
 
 void App::Event_Close()
@@ -162,6 +174,7 @@ void App::Event_Close()
     if (WindowStopWatch *stopWatch = WindowStopWatch::existing())
         stopWatch->Event_Close();
     WritePreferencesFileAsPList();
+    endSteps();
 }
 
 bool App::requestQuit()

@@ -7,6 +7,8 @@
 #include "core/WindowOrder.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 constexpr qint64 kJapanese = 11;
@@ -34,6 +36,17 @@ void BackupApp::RecentFileLoad(qint64 count)
         if (!path.isEmpty())
             OpenFile(path);
     }
+}
+
+QString BackupApp::lastDocumentFolder() const
+{
+    return m_lastDocumentFolder.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : m_lastDocumentFolder;
+}
+
+void BackupApp::noteDocumentFile(const QString &path)
+{
+    if (!path.isEmpty())
+        m_lastDocumentFolder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }
 
 WindowMetaInfos *BackupApp::GetWindowMetaInfos(const QString &name)

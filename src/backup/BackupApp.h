@@ -1,8 +1,8 @@
 // The backup-file document's share of App: opening documents from disk (files,
 // folders, dropped and handed-over documents), the recent-file list that
-// File > Open recent file shows and the preferences file keeps, the lookup of
-// an open editor window by its document's name, and the modified mark of
-// document windows.
+// File > Open recent file shows and the preferences file keeps, the folder
+// last used for documents, the lookup of an open editor window by its
+// document's name, and the modified mark of document windows.
 #pragma once
 
 #include "backup/RecentFiles.h"
@@ -48,6 +48,13 @@ public:
     // handed-over document. False when it carries none (the drop is refused).
     static bool OpenDroppedDocuments(const QMimeData *data);
 
+    // --- the folder last used for documents ---
+    // The folder the user last opened a document in or saved one to; the home
+    // folder until then. Save as offers it for a document that has no file.
+    QString lastDocumentFolder() const;
+    // A document was opened from, or saved to, the file at path.
+    void noteDocumentFile(const QString &path);
+
     // --- open documents ---
     // The open editor window whose document has exactly this name (letter
     // case ignored), hidden windows included; the frontmost when several do.
@@ -63,4 +70,5 @@ public:
 
 private:
     RecentFiles m_recentFiles;
+    QString m_lastDocumentFolder;
 };

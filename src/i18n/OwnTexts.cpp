@@ -226,19 +226,6 @@ constexpr LanguageTexts OutArgumentsRefused{
     .no = u"out: ikke sendt, kommandoens argumenter ble avvist",
     .ja = u"out: 未送信、コマンドの引数が拒否されました",
 };
-constexpr LanguageTexts OutPortNotOpen{
-    .en = u"out: not sent, the port is not open: %1",
-    .fr = u"out: non envoyé, le port n'est pas ouvert : %1",
-    .de = u"out: nicht gesendet, die Schnittstelle ist nicht geöffnet: %1",
-    .it = u"out: non inviato, la porta non è aperta: %1",
-    .nl = u"out: niet verzonden, de poort is niet geopend: %1",
-    .sv = u"out: inte skickat, porten är inte öppen: %1",
-    .es = u"out: no enviado, el puerto no está abierto: %1",
-    .da = u"out: ikke sendt, porten er ikke åben: %1",
-    .pt = u"out: não enviado, a porta não está aberta: %1",
-    .no = u"out: ikke sendt, porten er ikke åpen: %1",
-    .ja = u"out: 未送信、ポートが開いていません: %1",
-};
 constexpr LanguageTexts OutNoClearToSend{
     .en = u"out: not sent, no clear-to-send: %1",
     .fr = u"out: non envoyé, pas de signal CTS : %1",

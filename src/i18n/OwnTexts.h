@@ -31,7 +31,6 @@
     X(HttpNoAnswer) \
     X(SensorListLimitReached) \
     X(OutArgumentsRefused) \
-    X(OutPortNotOpen) \
     X(OutNoClearToSend) \
     X(OutNotSent) \
     X(PortClosed) \

@@ -7,6 +7,7 @@
 #include "App.h"
 #include "core/Exceptions.h"
 #include "i18n/OwnTexts.h"
+#include "i18n/TextMethod.h"
 #include "link/Downloads.h"
 #include "link/HttpGet.h"
 #include "link/InterfaceCodes.h"
@@ -32,6 +33,20 @@ using HttpResult = Http::Result;
 const QString kIconsFolder = QStringLiteral("/icons/");
 const QString kCS3PictureFolder = QStringLiteral("/app/assets/lok/");
 const QString kNotFound = QStringLiteral("not found");
+
+const LanguageTexts kAnswerTooLarge{
+    .en = u"The answer from %1 is larger than 64 MiB and was not taken.",
+    .fr = u"La réponse de %1 dépasse 64 Mio et n'a pas été prise.",
+    .de = u"Die Antwort von %1 ist größer als 64 MiB und wurde nicht übernommen.",
+    .it = u"La risposta di %1 supera 64 MiB e non è stata accettata.",
+    .nl = u"Het antwoord van %1 is groter dan 64 MiB en is niet overgenomen.",
+    .sv = u"Svaret från %1 är större än 64 MiB och togs inte emot.",
+    .es = u"La respuesta de %1 supera 64 MiB y no se ha aceptado.",
+    .da = u"Svaret fra %1 er større end 64 MiB og blev ikke modtaget.",
+    .pt = u"A resposta de %1 excede 64 MiB e não foi aceite.",
+    .no = u"Svaret fra %1 er større enn 64 MiB og ble ikke tatt imot.",
+    .ja = u"%1 からの応答は 64 MiB を超えているため、受け取りませんでした。",
+};
 
 QString urlFor(const QString &address, const QString &path)
 {
@@ -64,7 +79,7 @@ void logLine(const QString &text)
 
 } // namespace
 
-Http::Result Http::get(const QString &urlText, int timeoutMs)
+Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
 {
     Result result;
     QUrl url(urlText, QUrl::TolerantMode);
@@ -91,13 +106,27 @@ Http::Result Http::get(const QString &urlText, int timeoutMs)
         reply->abort();
         loop.quit();
     });
+    // Ended as soon as the length announced or the bytes received pass the
+    // limit, so that no more than that is ever held.
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (tooLarge || (received <= maxBodyBytes && total <= maxBodyBytes))
+            return;
+        tooLarge = true;
+        reply->abort();
+        loop.quit();
+    });
     timeOut.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut) {
+    if (tooLarge || reply->bytesAvailable() > maxBodyBytes) {
+        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
+    } else if (timedOut) {
         result.failure = std::make_exception_ptr(RuntimeException(
             OwnTexts::HttpNoAnswer().arg(QString::number(timeoutMs / 1000.0), urlText),
             qint64(QNetworkReply::TimeoutError)));

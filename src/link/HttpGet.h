@@ -22,7 +22,14 @@ struct Result
     bool errorStatus() const { return status >= 400; }
 };
 
-// A GET of urlText ("http://host/path"), waiting at most timeoutMs.
-Result get(const QString &urlText, int timeoutMs);
+// No answer is taken whose body is larger than this: whatever answers at the
+// central unit's address could otherwise fill the memory. It is the limit of
+// an inflated file too.
+inline constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
+
+// A GET of urlText ("http://host/path"), waiting at most timeoutMs. A body
+// larger than maxBodyBytes (announced, or as it arrives) ends the request as
+// a failure without a body.
+Result get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes = kMaxBodyBytes);
 
 } // namespace Http

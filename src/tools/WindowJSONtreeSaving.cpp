@@ -73,5 +73,6 @@ bool WindowJSONtree::writeTo(const QString &path, bool backup)
         App::ErrorMsgBox(OwnTexts::ErrorWhenSavingFile().arg(path) + QChar(13) + result.failure);
         return false;
     }
+    app().noteDocumentFile(path);
     return true;
 }

@@ -217,7 +217,8 @@ TEST_F(WindowMetaInfosTest, SaveWithoutAPathAsksForOneAndACancelChangesNothing)
     EXPECT_EQ(shown.kind, QStringLiteral("save"));
     EXPECT_EQ(shown.title, QStringLiteral("Saving data as new file"));
     EXPECT_EQ(shown.prompt, QStringLiteral("Enter a new name/path for saving the data"));
-    EXPECT_EQ(shown.suggestedName, QStringLiteral("lokomotive.cs2"));
+    // The folder the file was opened from is the one last used.
+    EXPECT_EQ(shown.suggestedName, QDir::toNativeSeparators(dir.filePath(QStringLiteral("lokomotive.cs2"))));
     EXPECT_TRUE(shown.nameFilters.value(0).startsWith(QStringLiteral("special/CS2")));
     EXPECT_TRUE(editor->thisAbsolutePath.isEmpty());
     EXPECT_TRUE(editor->isModified());
@@ -227,6 +228,19 @@ TEST_F(WindowMetaInfosTest, SaveWithoutAPathAsksForOneAndACancelChangesNothing)
     editor->thisFileName = QStringLiteral("werte.Cv");
     editor->SaveAsAktion();
     EXPECT_TRUE(presenter->dialogs.value(1).nameFilters.value(0).startsWith(QStringLiteral("special/CV")));
+}
+
+TEST_F(WindowMetaInfosTest, SaveAsOffersTheFileNameInTheDocumentsOwnFolder)
+{
+    // Another folder used since does not matter to a document that has a file.
+    QTemporaryDir other;
+    App::OpenFile(writeFile(other.path(), QStringLiteral("anderes.cs2"), kLoks));
+
+    EXPECT_FALSE(editor->SaveAsAktion());
+    ASSERT_EQ(presenter->dialogs.size(), 1);
+    EXPECT_EQ(presenter->dialogs.constFirst().suggestedName,
+              QDir::toNativeSeparators(dir.filePath(QStringLiteral("lokomotive.cs2"))));
+    EXPECT_EQ(editor->thisAbsolutePath, path);
 }
 
 TEST_F(WindowMetaInfosTest, SaveAsKeepsTheOldPathWhenTheNewFileCannotBeWritten)
