@@ -385,6 +385,7 @@ struct Means
     bool wider = false;
     bool tighter = false; // check boxes and radio buttons: caption closer to the box
     bool smallerTwice = false;
+    bool smallerThrice = false;
 };
 
 bool tryMeans(QWidget *control, Kind kind, const Means &means)
@@ -403,7 +404,9 @@ bool tryMeans(QWidget *control, Kind kind, const Means &means)
         if (applied)
             control->setStyleSheet(kTightSheet);
     }
-    if (means.smallerTwice)
+    if (means.smallerThrice)
+        control->setFont(oneStepSmaller(oneStepSmaller(oneStepSmaller(design))));
+    else if (means.smallerTwice)
         control->setFont(oneStepSmaller(oneStepSmaller(design)));
     else if (means.smaller)
         control->setFont(oneStepSmaller(design));
@@ -422,7 +425,7 @@ bool tryMeans(QWidget *control, Kind kind, const Means &means)
         applied = widen(control, kind);
 
     if (applied && fits(control, kind)) {
-        if (means.smaller || means.smallerTwice) {
+        if (means.smaller || means.smallerTwice || means.smallerThrice) {
             control->setProperty(kDesignFont, design);
             control->setProperty(kDesignFontSet, designSet);
             control->setProperty(kFittedFont, control->font());
@@ -447,7 +450,7 @@ bool tryMeans(QWidget *control, Kind kind, const Means &means)
     // Back to the design.
     if (means.tighter && control->styleSheet() == kTightSheet)
         control->setStyleSheet(QString());
-    if (means.smaller || means.smallerTwice)
+    if (means.smaller || means.smallerTwice || means.smallerThrice)
         control->setFont(designSet ? design : QFont());
     if (wrapped)
         static_cast<QLabel *>(control)->setWordWrap(false);
@@ -484,8 +487,11 @@ bool fitControl(QWidget *control)
     const Means order[] = {
         {.secondLine = true}, {.tighter = true},   {.smaller = true},     {.smaller = true, .tighter = true},
         {.secondLine = true, .smaller = true},      {.wider = true},       {.smaller = true, .wider = true},
-        // The last resort: the next size down the scale once more.
-        {.smallerTwice = true}, {.tighter = true, .smallerTwice = true},
+        // The last resorts: the next sizes down the scale, with the free
+        // room beside the control where it helps (long design texts in a
+        // narrow two-line label).
+        {.smallerTwice = true}, {.tighter = true, .smallerTwice = true}, {.wider = true, .smallerTwice = true},
+        {.smallerThrice = true}, {.wider = true, .smallerThrice = true},
     };
     for (const Means &means : order) {
         const bool lineBreaks = kind == Kind::Label || kind == Kind::Choice;

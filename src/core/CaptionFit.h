@@ -6,8 +6,8 @@
 // radio button's caption closer to its box; a font one step smaller on the
 // layouts' scale (12 to 10 pixels, 10 to 9), alone or with a second line; the
 // control made wider into free room beside it, alone or with the smaller font;
-// and as the last resort the font two steps smaller. A caption that fits is
-// left as the design has it.
+// and as the last resorts the font two or three steps smaller, alone or in a
+// control made wider. A caption that fits is left as the design has it.
 //
 // Each fit first undoes what the previous fit of the control changed, so a
 // caption that fits in another language gets the design's font, line and
