@@ -20,7 +20,6 @@
 #include <QRadioButton>
 
 namespace {
-QPointer<WindowDirectSending> s_instance;
 
 template <class W>
 W *make(QWidget *parent, const QString &name, int x, int y, int width, int height, int points, bool bold = false)
@@ -42,12 +41,12 @@ constexpr int kHelpButtonFromRight = 50;
 
 WindowDirectSending *WindowDirectSending::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowDirectSending>();
 }
 
 WindowDirectSending *WindowDirectSending::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowDirectSending>();
 }
 
 WindowDirectSending::WindowDirectSending()
@@ -283,6 +282,6 @@ void WindowDirectSending::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     // Closed for good: the next reference makes a fresh console even before
     // this one is deleted.
-    if (event->isAccepted() && s_instance == this)
-        s_instance = nullptr;
+    if (event->isAccepted() && instanceSlot<WindowDirectSending>() == this)
+        instanceSlot<WindowDirectSending>() = nullptr;
 }

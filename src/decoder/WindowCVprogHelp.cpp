@@ -10,8 +10,6 @@
 
 namespace {
 
-QPointer<WindowCVprogHelp> s_instance;
-
 // Where a label sits in the window, and on which tab.
 struct LabelPlace
 {
@@ -237,18 +235,18 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const LabelPlace &place)
 
 WindowCVprogHelp *WindowCVprogHelp::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCVprogHelp>();
 }
 
 WindowCVprogHelp *WindowCVprogHelp::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCVprogHelp>();
 }
 
 void WindowCVprogHelp::forgetInstance()
 {
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCVprogHelp>() == this)
+        instanceSlot<WindowCVprogHelp>().clear();
 }
 
 WindowCVprogHelp::WindowCVprogHelp()

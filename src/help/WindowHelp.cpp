@@ -16,8 +16,6 @@
 
 namespace {
 
-QPointer<WindowHelp> s_instance;
-
 // A menu caption as the user reads it: "&&" is one ampersand, a single "&"
 // only marks the access key.
 QString withoutAccessKey(const QString &caption)
@@ -73,12 +71,12 @@ HelpSources sourcesFromApp()
 
 WindowHelp *WindowHelp::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowHelp>();
 }
 
 WindowHelp *WindowHelp::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowHelp>();
 }
 
 WindowHelp::WindowHelp()

@@ -24,7 +24,6 @@
 #include <QToolButton>
 
 namespace {
-QPointer<WindowUDPSetup> s_instance;
 
 // The control sizes of the layout are in pixels, so the fonts are too: a
 // point size would grow with the screen's resolution and overflow them.
@@ -60,12 +59,12 @@ void setBlackText(QWidget *widget)
 
 WindowUDPSetup *WindowUDPSetup::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowUDPSetup>();
 }
 
 WindowUDPSetup *WindowUDPSetup::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowUDPSetup>();
 }
 
 WindowUDPSetup::WindowUDPSetup()

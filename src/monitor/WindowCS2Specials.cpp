@@ -20,7 +20,6 @@
 #include <QToolButton>
 
 namespace {
-QPointer<WindowCS2Specials> s_instance;
 
 template <class W>
 W *make(QWidget *parent, const QString &name, int x, int y, int width, int height, int textSize)
@@ -37,17 +36,17 @@ const int kColumnWidths[WindowCS2Specials::kColumns] = {0, 0, 140, 60, 40, 280, 
 
 WindowCS2Specials *WindowCS2Specials::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCS2Specials>();
 }
 
 WindowCS2Specials *WindowCS2Specials::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCS2Specials>();
 }
 
 bool WindowCS2Specials::isShown()
 {
-    if (!s_instance && app().gAppIsQuitting)
+    if (!instanceSlot<WindowCS2Specials>() && app().gAppIsQuitting)
         return false;
     return instance()->isVisible();
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-QPointer<WindowCS2SuchFenster> s_instance;
-
 constexpr int kWidth = 334;
 constexpr int kHeight = 186;
 constexpr int kHosts = 254;
@@ -34,12 +32,12 @@ const QString kFileClose = QStringLiteral("FileClose");
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCS2SuchFenster>();
 }
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCS2SuchFenster>();
 }
 
 WindowCS2SuchFenster::WindowCS2SuchFenster()
@@ -244,6 +242,6 @@ void WindowCS2SuchFenster::closeEvent(QCloseEvent *event)
         return;
     // A scan in progress ends at its next step without touching the window.
     m_stopScan = true;
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCS2SuchFenster>() == this)
+        instanceSlot<WindowCS2SuchFenster>().clear();
 }

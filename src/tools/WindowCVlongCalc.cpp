@@ -13,8 +13,6 @@
 
 namespace {
 
-QPointer<WindowCVlongCalc> s_instance;
-
 template <class W>
 W *place(QWidget *parent, const QString &name, int x, int y, int width, int height, int points = 12)
 {
@@ -27,18 +25,18 @@ W *place(QWidget *parent, const QString &name, int x, int y, int width, int heig
 
 WindowCVlongCalc *WindowCVlongCalc::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCVlongCalc>();
 }
 
 WindowCVlongCalc *WindowCVlongCalc::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCVlongCalc>();
 }
 
 void WindowCVlongCalc::forgetInstance()
 {
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCVlongCalc>() == this)
+        instanceSlot<WindowCVlongCalc>().clear();
 }
 
 WindowCVlongCalc::WindowCVlongCalc()

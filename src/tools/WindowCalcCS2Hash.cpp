@@ -21,7 +21,6 @@
 #include <QRadioButton>
 
 namespace {
-QPointer<WindowCalcCS2Hash> s_instance;
 
 constexpr qint64 kDefaultHash = 768;
 
@@ -114,7 +113,7 @@ CS2HashNotation::Hash hashNotation(const WindowCalcCS2Hash &w)
 
 WindowCalcCS2Hash *WindowCalcCS2Hash::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCalcCS2Hash>();
 }
 
 WindowCalcCS2Hash::WindowCalcCS2Hash()

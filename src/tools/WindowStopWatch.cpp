@@ -25,7 +25,6 @@
 #include <QTimer>
 
 namespace {
-QPointer<WindowStopWatch> s_instance;
 
 constexpr int kListLeft = 20;
 constexpr int kListTop = 315;
@@ -67,12 +66,12 @@ QString numberOrEmpty(qint64 value)
 
 WindowStopWatch *WindowStopWatch::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowStopWatch>();
 }
 
 WindowStopWatch *WindowStopWatch::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowStopWatch>();
 }
 
 WindowStopWatch::WindowStopWatch()
