@@ -31,12 +31,6 @@ QString withoutAccessKey(const QString &caption)
     return shown;
 }
 
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QLatin1String(name));
-    return item ? withoutAccessKey(item->text()) : QString();
-}
-
 // The texts keep CR as their line break; the widgets break at LF.
 QString forDisplay(QString text)
 {
@@ -55,13 +49,13 @@ HelpSources sourcesFromApp()
     const qint64 language = app().gLanguage;
     sources.language = language;
     sources.appName = app().gAppName;
-    sources.helpMenuCaption = menuCaption("HelpMenu");
-    sources.newsCaption = menuCaption("HelpMenuGeneralNews");
+    sources.helpMenuCaption = withoutAccessKey(menuItemCaption("HelpMenu"));
+    sources.newsCaption = withoutAccessKey(menuItemCaption("HelpMenuGeneralNews"));
     sources.uploadWord = App::LanguageStringUpload();
     sources.sendingWord = App::LanguageStringSending();
     sources.firewallNote = App::LanguageStringCheckFirewallLongText();
-    sources.editCaption = [] { return menuCaption("EditMenu"); };
-    sources.undoCaption = [] { return menuCaption("EditUndo"); };
+    sources.editCaption = [] { return withoutAccessKey(menuItemCaption("EditMenu")); };
+    sources.undoCaption = [] { return withoutAccessKey(menuItemCaption("EditUndo")); };
     sources.dictionary = [language](const QString &keyword) { return App::DictionaryTranslation(keyword, language); };
     sources.consoleHelpText = [] { return WindowDirectSending::instance()->GetLongHelpTextCS2(); };
     return sources;

@@ -17,4 +17,6 @@ inline constexpr qint64 kDanish = 7;
 inline constexpr qint64 kPortuguese = 8;
 inline constexpr qint64 kNorwegian = 9;
 inline constexpr qint64 kJapanese = 11;
+// Polish comes only from the system locale; part of the shared texts have it.
+inline constexpr qint64 kPolish = 25;
 } // namespace LanguageIndex

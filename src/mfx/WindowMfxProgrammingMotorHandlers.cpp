@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/Presenter.h"
 #include "mfx/MfxControls.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxMotorHandlers.h"
 #include "mfx/MfxPageMotor.h"
 #include "mfx/MfxTexts.h"
@@ -29,12 +30,6 @@ void setByteField(QLineEdit *field, qint64 value)
 {
     if (field && fieldNumber(field->text()) != value)
         field->setText(decimalText(value));
-}
-
-void setTicked(QAbstractButton *box, bool ticked)
-{
-    if (box)
-        box->setChecked(ticked);
 }
 
 } // namespace

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kWidth = 334;
-constexpr int kHeight = 186;
+constexpr int kSearchWidth = 334;
+constexpr int kSearchHeight = 186;
 constexpr int kHosts = 254;
 constexpr int kRequestTimeoutMs = 1000;
 const QString kDescriptionPath = QStringLiteral("/config/geraet.vrs");
@@ -84,7 +84,7 @@ WindowCS2SuchFenster::WindowCS2SuchFenster()
     });
 
     setMenuBar(app().menuBar1().createMenuBarFor(this));
-    resize(kWidth, kHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    resize(kSearchWidth, kSearchHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
     m_content->installEventFilter(this);
     AdjustToLanguage();
 }
@@ -227,7 +227,7 @@ bool WindowCS2SuchFenster::eventFilter(QObject *watched, QEvent *event)
 {
     // The controls keep their designed places until the size first changes.
     if (watched == m_content && event->type() == QEvent::Resize
-        && (m_resized || m_content->size() != QSize(kWidth, kHeight))) {
+        && (m_resized || m_content->size() != QSize(kSearchWidth, kSearchHeight))) {
         m_resized = true;
         guarded(QStringLiteral("WindowCS2SuchFenster.Resized"), [this] { AdjustControlsToWindowSize(); });
         update();
