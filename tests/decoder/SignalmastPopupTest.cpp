@@ -7,6 +7,7 @@
 #include "mfx/WindowMfxProgramming.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -22,14 +23,6 @@ using LanguageIndex::kPolish;
 
 const QStringList kGermanHomeRows{"-", "Gleissperrsignal", "Blocksignal", "Einfahrsignal", "Ausfahrsignal"};
 const QStringList kGermanDistantRows{"kein Signal", "-", "Blocksignal", "Einfahrsignal", "Ausfahrsignal"};
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "mfx/MfxPageTelemetry.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QAbstractButton>
 #include <QSet>
@@ -67,14 +68,6 @@ std::set<int> range(int first, int last)
     for (int i = first; i <= last; ++i)
         members.insert(i);
     return members;
-}
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
 }
 
 class MfxPagesPlusToSusiTest : public AppFixture

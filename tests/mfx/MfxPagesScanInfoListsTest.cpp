@@ -16,6 +16,7 @@
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "decoder/ScrollBarExtVertically.h"
 #include "decoder/StaticTextExt.h"
+#include "support/MenuTexts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -131,14 +132,6 @@ QStringList headingsOf(const ListBox *list)
     for (qint64 column = 0; column < list->ColumnCount(); ++column)
         headings << list->Heading(column);
     return headings;
-}
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int row = 0; row < popup->count(); ++row)
-        rows << popup->itemText(row);
-    return rows;
 }
 
 QString text(const char *latin1)

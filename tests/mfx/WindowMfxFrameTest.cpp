@@ -15,6 +15,7 @@
 #include "tools/ProgressWheel.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -40,12 +41,6 @@ using LanguageIndex::kJapanese;
 QString colorName(const QColor &color)
 {
     return color.name(QColor::HexRgb).toUpper();
-}
-
-QString menuCaption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
 }
 
 void activate(QWidget *window)

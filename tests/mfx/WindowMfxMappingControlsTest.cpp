@@ -11,6 +11,7 @@
 #include "mfx/MfxPageMapping.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -37,14 +38,6 @@ QList<qint64> tags(const ListBox *list, qint64 column)
     for (qint64 row = 0; row < list->ListCount(); ++row)
         values.append(list->CellTag(row, column).isValid() ? list->CellTag(row, column).toLongLong() : -99);
     return values;
-}
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int row = 0; row < popup->count(); ++row)
-        rows.append(popup->itemText(row));
-    return rows;
 }
 
 class WindowMfxMappingControlsTest : public AppFixture

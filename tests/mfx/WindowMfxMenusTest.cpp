@@ -19,6 +19,7 @@
 #include "mfx/MfxPageSusi.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
@@ -40,12 +41,6 @@ namespace {
 constexpr const char *kUntouched = "untouched";
 // The 16-function list's column of sound slots.
 constexpr qint64 kSoundSlots = 18;
-
-QString menuCaption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
-}
 
 QImage filled(QColor color)
 {

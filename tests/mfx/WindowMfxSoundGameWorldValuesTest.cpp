@@ -55,7 +55,7 @@ const struct
     {&MfxConfigModel::pSpieleweltSimGearCV, 70},
     {&MfxConfigModel::pSpieleweltSimFahrpulttypCV, 71},
 };
-constexpr qint64 kNoGroupCV = 99;
+using MfxDecoderLimits::kNoGroupCV;
 
 // Everything a page shows, one line per control, so that a test can see that
 // a byte changed exactly what it should and nothing else. Sliders are left

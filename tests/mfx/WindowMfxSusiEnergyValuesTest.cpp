@@ -24,7 +24,7 @@ using namespace MfxWindowProbes;
 
 constexpr qint64 kParticipant = 45, k1020 = 46, k1021 = 47, kSlave1 = 48, kSlave2 = 49, kSlave3 = 50;
 constexpr qint64 kFlags = 69, kWege = 70, kZeiten = 71, kFaktor = 72, kWait = 73;
-constexpr qint64 kNoGroupCV = 99;
+using MfxDecoderLimits::kNoGroupCV;
 
 // Every value the two pages show, one line each, so a test sees that a byte
 // changed exactly one of them.
