@@ -1,25 +1,12 @@
 #include "backup/BackupFormat.h"
 #include "backup/TextInputString.h"
+#include "support/TextPrinting.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &text : list)
-        *os << '"' << text.toStdString() << "\" ";
-    *os << '}';
-}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 #include "support/FakeCentralUnit.h"
 #include "support/FakeSerialPort.h"
+#include "support/HexText.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/WaitFor.h"
@@ -24,11 +25,6 @@ namespace {
 
 constexpr quint32 kUid = 0x4A1F;
 constexpr quint32 kOtherUid = 0x4A20;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // What the codec hands to the mfx windows.
 struct MfxReply
@@ -110,12 +106,12 @@ protected:
 TEST_F(MfxSimulatorUdp, ReadGetsTheTableByteThroughTheCodec)
 {
     const QByteArray request = codec.GetCVmfxCVandIndex(kUid, 76, 1, 1);
-    EXPECT_EQ(request.toHex(' '), hex("00 0E 00 00 07 00 00 4A 1F 04 4C 01 00").toHex(' '));
+    EXPECT_EQ(request.toHex(' '), hexBytes("00 0E 00 00 07 00 00 4A 1F 04 4C 01 00").toHex(' '));
     send(request);
     ASSERT_TRUE(waitForReplies(1));
 
     ASSERT_EQ(frames.size(), 1);
-    EXPECT_EQ(frames.first().toHex(' '), (hex("00 0F") + fake.hash() + hex("07 00 00 4A 1F 04 4C 2A 00")).toHex(' '));
+    EXPECT_EQ(frames.first().toHex(' '), (hexBytes("00 0F") + fake.hash() + hexBytes("07 00 00 4A 1F 04 4C 2A 00")).toHex(' '));
     const MfxReply r = receiver.replies.first();
     EXPECT_FALSE(r.isWrite);
     EXPECT_EQ(r.uid, kUid);
@@ -159,7 +155,7 @@ TEST_F(MfxSimulatorUdp, WriteIsStoredConfirmedAndReadBack)
 {
     send(codec.SetCVmfxSingle(kUid, 80, 2, 0x55));
     ASSERT_TRUE(waitForReplies(1));
-    EXPECT_EQ(frames.first().toHex(' '), (hex("00 11") + fake.hash() + hex("08 00 00 4A 1F 08 50 55 C0")).toHex(' '));
+    EXPECT_EQ(frames.first().toHex(' '), (hexBytes("00 11") + fake.hash() + hexBytes("08 00 00 4A 1F 08 50 55 C0")).toHex(' '));
     EXPECT_TRUE(receiver.replies.first().isWrite);
     EXPECT_TRUE(receiver.replies.first().success);
     EXPECT_EQ(sim.byte(kUid, 80, 2), 0x55);
@@ -180,7 +176,7 @@ TEST_F(MfxSimulatorUdp, DecoderResetRestoresTheTableAndOtherCvZeroWritesStoreNot
     EXPECT_EQ(sim.byte(kUid, 0, 1), original.value({0, 1}));
 
     const QByteArray reset = codec.LokDecoderReset(kUid);
-    EXPECT_EQ(reset.toHex(' '), hex("00 10 00 00 08 00 00 4A 1F 10 00 C6 00").toHex(' '));
+    EXPECT_EQ(reset.toHex(' '), hexBytes("00 10 00 00 08 00 00 4A 1F 10 00 C6 00").toHex(' '));
     send(reset);
     ASSERT_TRUE(waitForReplies(3));
     EXPECT_TRUE(receiver.replies.at(2).success);

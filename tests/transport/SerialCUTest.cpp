@@ -3,6 +3,7 @@
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
 #include "support/FakeSerialPort.h"
+#include "support/HexText.h"
 #include "transport/SerialCU.h"
 #include "transport/TrafficLogModel.h"
 #include "transport/WindowEthernetProtocol.h"
@@ -17,13 +18,8 @@ using Calls = std::vector<std::string>;
 
 constexpr qint64 kMfxLoco = 0x4007;
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 // The frames in hex, " | " between frames: a readable diff on failure.
-std::string hexList(const QList<QByteArray> &frames)
+std::string joinedHex(const QList<QByteArray> &frames)
 {
     QByteArrayList list;
     for (const QByteArray &frame : frames)
@@ -32,9 +28,9 @@ std::string hexList(const QList<QByteArray> &frames)
 }
 
 // A loco speed report of the central unit: MM loco 5 at 80 steps (wire 640).
-const QByteArray kSpeedReply = hex("00 09 47 11 06 00000005 0280 0000");
+const QByteArray kSpeedReply = hexBytes("00 09 47 11 06 00000005 0280 0000");
 // The same from another loco, so two frames tell apart in the dispatch.
-const QByteArray kSpeedReply6 = hex("00 09 47 11 06 00000006 0280 0000");
+const QByteArray kSpeedReply6 = hexBytes("00 09 47 11 06 00000006 0280 0000");
 
 class RecordingConsole : public ConsoleHook
 {
@@ -99,7 +95,7 @@ struct CommandCase
 {
     const char *name;
     std::function<void(SerialCU &)> send;
-    std::string frames; // as hexList gives them; empty: the guard refuses
+    std::string frames; // as joinedHex gives them; empty: the guard refuses
 };
 
 TEST_F(SerialCUTest, EachCommandWritesItsFrames)
@@ -184,7 +180,7 @@ TEST_F(SerialCUTest, EachCommandWritesItsFrames)
         SCOPED_TRACE(c.name);
         fake->writes.clear();
         c.send(*link);
-        EXPECT_EQ(hexList(fake->writes), c.frames);
+        EXPECT_EQ(joinedHex(fake->writes), c.frames);
     }
 }
 
@@ -201,7 +197,7 @@ TEST_F(SerialCUTest, OwnDeviceRepliesAreTheCodecsFrames)
     QList<QByteArray> expected{reference.ReplyToPing()};
     for (qint64 packet = 0; packet < 5; ++packet)
         expected << reference.ReplyToAbfrageStatusDatenKonfiguration(0, packet);
-    EXPECT_EQ(hexList(fake->writes), hexList(expected));
+    EXPECT_EQ(joinedHex(fake->writes), joinedHex(expected));
 }
 
 TEST_F(SerialCUTest, CommandsAreLoggedOutExceptTheDecoderReset)
@@ -633,8 +629,8 @@ TEST_F(SerialCUTest, ServiceFramesOfCanDigitalBahnAreOnlyLogged)
 {
     // Hash 02 80 marks a CAN-digital-Bahn service frame; the first carries a
     // speed command, the second a bootloader answer (prefix 00 37).
-    const QByteArray cdb = hex("00 09 02 80 06 00000005 0280 0000");
-    const QByteArray cdbBoot = hex("00 37 02 80 08 47435E21 0105 0010");
+    const QByteArray cdb = hexBytes("00 09 02 80 06 00000005 0280 0000");
+    const QByteArray cdbBoot = hexBytes("00 37 02 80 08 47435E21 0105 0010");
     connectPort();
     console.waiting = true;
     fake->receive(cdb + cdbBoot);
@@ -657,7 +653,7 @@ TEST_F(SerialCUTest, TheConsoleGetsTheFirstFrameAfterItsSend)
 
 TEST_F(SerialCUTest, MfxSeekFramesAreDroppedOnlyWhenTheSettingSaysSo)
 {
-    const QByteArray seek = hex("00 00 03 00 05 00000000 30 000000");
+    const QByteArray seek = hexBytes("00 00 03 00 05 00000000 30 000000");
     connectPort();
     fake->receive(seek);
     EXPECT_EQ(logLines().size(), 1);
