@@ -1,16 +1,12 @@
 // The set-up window's Connect and Disconnect over UDP, TCP and the serial PC
 // interface, against the fake central unit and the fake serial port, and the
 // serial port opened at start.
+#include "StatusLineColours.h"
 #include "support/ConnectFixture.h"
 
 #include <QTimer>
 
 namespace {
-
-const QColor kConnectedGreen(60, 200, 60);
-const QColor kNotConnectedRed(255, 0, 0);
-const QColor kErrorRed(200, 2, 11);
-const QColor kBlack(0, 0, 0);
 
 class ConnectTest : public ConnectFixture
 {

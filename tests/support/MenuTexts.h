@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "core/MenuBar1.h"
+#include "support/RecordingPresenter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,4 +53,15 @@ inline QStringList rowsOf(const QComboBox *popup)
     for (int row = 0; row < popup->count(); ++row)
         rows << popup->itemText(row);
     return rows;
+}
+
+// The captions of the ticked entries of a pop-up menu the presenter was shown.
+inline QStringList checkedCaptions(const QList<RecordingPresenter::MenuEntry> &entries)
+{
+    QStringList captions;
+    for (const RecordingPresenter::MenuEntry &entry : entries) {
+        if (entry.checked)
+            captions << entry.caption;
+    }
+    return captions;
 }

@@ -4,6 +4,7 @@
 // the send contract.
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
+#include "support/ConsoleViews.h"
 #include "support/HexText.h"
 #include "support/TextPrinting.h"
 #include "support/TrafficLog.h"
@@ -49,17 +50,6 @@ public:
     QStringList events;
 };
 
-// A direct command console: waits for a reply when told to, records what it shows.
-class RecordingConsole : public ConsoleHook
-{
-public:
-    bool GetWaitingForReply() const override { return waiting; }
-    void SetWaitingForReply(bool on) override { waiting = on; }
-    void ResponseToDataAvailable(const QString &view) override { shown << view; }
-    bool waiting = false;
-    QStringList shown;
-};
-
 // The dispatch's calls, and the files it hands on.
 class LinkReceiver : public DispatchRecordingReceiver
 {
@@ -86,12 +76,12 @@ QStringList logTexts()
     return trafficLogTexts();
 }
 
-QString outLine(const QByteArray &frame)
+QString outLineText(const QByteArray &frame)
 {
     return QStringLiteral("out: ") + App::gmConvertToCANviewString(frame);
 }
 
-QString inLine(const QByteArray &frame)
+QString inLineText(const QByteArray &frame)
 {
     return QStringLiteral("in: ") + App::gmConvertToCANviewString(frame);
 }
@@ -142,7 +132,7 @@ protected:
 
     FixedNetworkCards cards{{QStringLiteral("127.0.0.1")}};
     RecordingObserver observer;
-    RecordingConsole console;
+    ConsoleViews console;
     LinkReceiver receiver;
     FakeCentralUnit fake;
     std::unique_ptr<EthernetCU> link;
@@ -314,7 +304,7 @@ TEST_P(EthernetCUCommandTest, PutsExactlyItsFramesOnTheWire)
     EXPECT_EQ(hexes(receivedSoFar()), hexes(expected));
     QStringList expectedLines;
     for (const QByteArray &frame : expected)
-        expectedLines << outLine(frame);
+        expectedLines << outLineText(frame);
     EXPECT_EQ(stdLines(outLines), stdLines(expectedLines));
 }
 
@@ -424,7 +414,7 @@ TEST_F(EthernetCUTest, WithoutCodecCommandsSendNothingAndFramesAreOnlyLogged)
 
     EXPECT_TRUE(receivedSoFar().isEmpty());
     EXPECT_TRUE(receiver.calls.empty());
-    EXPECT_TRUE(logTexts().contains(inLine(kStopFrame)));
+    EXPECT_TRUE(logTexts().contains(inLineText(kStopFrame)));
 }
 
 // --- receive path ---
@@ -443,7 +433,7 @@ TEST_F(EthernetCUTest, FramesSplitAtEveryOffsetArriveWholeAndInOrder)
         ASSERT_TRUE(waitForCalls(4));
 
         EXPECT_EQ(receiver.calls, kStopGoCalls);
-        EXPECT_EQ(stdLines(logTexts().mid(logBefore)), stdLines(QStringList({inLine(kStopFrame), inLine(kGoFrame)})));
+        EXPECT_EQ(stdLines(logTexts().mid(logBefore)), stdLines(QStringList({inLineText(kStopFrame), inLineText(kGoFrame)})));
         EXPECT_EQ(link->pendingBytes(), 0);
     }
 }
@@ -453,7 +443,7 @@ TEST_F(EthernetCUTest, ManyFramesInOneReadEachGetTheirLineAndDispatch)
     ASSERT_TRUE(connectLink());
     fake.sendTcp(kStopFrame + kGoFrame + kStopFrame);
     ASSERT_TRUE(waitForCalls(6));
-    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLine(kStopFrame), inLine(kGoFrame), inLine(kStopFrame)})));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLineText(kStopFrame), inLineText(kGoFrame), inLineText(kStopFrame)})));
 }
 
 // A frame's handler may wait for the frame after it, processing events; that
@@ -483,7 +473,7 @@ TEST_F(EthernetCUTest, AHandlerWaitingInsideTheDispatchGetsTheNextFramesDuringIt
     EXPECT_TRUE(laterStopInWait);
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"SetStop()", "DeviceMonitorSetStop()", "SetGo()",
                                                         "DeviceMonitorSetGo()", "SetStop()", "DeviceMonitorSetStop()"}));
-    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLine(kStopFrame), inLine(kGoFrame), inLine(kStopFrame)})));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLineText(kStopFrame), inLineText(kGoFrame), inLineText(kStopFrame)})));
 }
 
 TEST_F(EthernetCUTest, ShortRestWaitsForItsCompletion)
@@ -497,7 +487,7 @@ TEST_F(EthernetCUTest, ShortRestWaitsForItsCompletion)
     fake.sendTcp(kStopFrame.sliced(7));
     ASSERT_TRUE(waitForCalls(2));
     EXPECT_EQ(receiver.calls, kStopCalls);
-    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLine(kStopFrame)}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLineText(kStopFrame)}));
 }
 
 TEST_F(EthernetCUTest, ReconnectForgetsHalfAFrame)
@@ -513,7 +503,7 @@ TEST_F(EthernetCUTest, ReconnectForgetsHalfAFrame)
     fake.sendTcp(kStopFrame);
     ASSERT_TRUE(waitForCalls(2));
     EXPECT_EQ(receiver.calls, kStopCalls);
-    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLine(kStopFrame)}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLineText(kStopFrame)}));
 }
 
 TEST_F(EthernetCUTest, RepliesToCommandsReachTheDispatch)
@@ -564,7 +554,7 @@ TEST_F(EthernetCUTest, CanDigitalBahnFramesGoToTheirOwnParser)
     ASSERT_TRUE(waitForCalls(1));
 
     const QString cdbMark = QStringLiteral(" cdb");
-    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLine(cdbStop) + cdbMark, inLine(cdbBoot) + cdbMark})));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLineText(cdbStop) + cdbMark, inLineText(cdbBoot) + cdbMark})));
     EXPECT_EQ(stdLines(console.shown), stdLines(QStringList{App::gmConvertToCANviewString(cdbStop) + cdbMark}));
     EXPECT_EQ(receiver.calls, std::vector<std::string>{DispatchRecordingReceiver::call("AddPingResult", 0x1234, 0x0033)});
 }
@@ -578,14 +568,14 @@ TEST_F(EthernetCUTest, MfxSeekFramesLeaveNoTraceOnlyWhileIgnored)
     console.waiting = true;
     fake.sendTcp(seek + kStopFrame);
     ASSERT_TRUE(waitForCalls(2));
-    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLine(kStopFrame)}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLineText(kStopFrame)}));
     EXPECT_EQ(stdLines(console.shown), stdLines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
 
     m_app->gSyntaxCS2IgnoreCmdMfxSeek = false;
     console.waiting = true;
     fake.sendTcp(seek);
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return logTexts().size() == 2; }));
-    EXPECT_EQ(logTexts().last().toStdString(), inLine(seek).toStdString());
+    EXPECT_EQ(logTexts().last().toStdString(), inLineText(seek).toStdString());
     EXPECT_EQ(console.shown.last().toStdString(), App::gmConvertToCANviewString(seek).toStdString());
 }
 
