@@ -12,7 +12,7 @@
 
 namespace {
 
-const QStringList kLoks{"[lokomotive]", "lokomotive", " .uid=1", " .name=BR 01", " .funktionen", " ..nr=0",
+const QStringList kLokLines{"[lokomotive]", "lokomotive", " .uid=1", " .name=BR 01", " .funktionen", " ..nr=0",
                         " ..typ=1", " .funktionen", " ..nr=1", " .prg", " ..adresse=1", "lokomotive", " .uid=2",
                         " .name=Köf", " .funktionen", " ..nr=0"};
 
@@ -27,7 +27,7 @@ protected:
         , functionsTester(&functions, QAbstractItemModelTester::FailureReportingMode::Fatal)
         , prgTester(&prg, QAbstractItemModelTester::FailureReportingMode::Fatal)
     {
-        document.loadBytes(fileLines(kLoks));
+        document.loadBytes(fileLines(kLokLines));
     }
 
     BackupDocument document;

@@ -17,7 +17,7 @@ using namespace EditorWindows;
 
 namespace {
 
-const QByteArray kLoks = "[lokomotive]\r\n"
+const QByteArray kCrLfLoks = "[lokomotive]\r\n"
                          "version\r\n"
                          " .minor=3\r\n"
                          "lokomotive\r\n"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        path = writeFile(dir.path(), QStringLiteral("lokomotive.cs2"), kLoks);
+        path = writeFile(dir.path(), QStringLiteral("lokomotive.cs2"), kCrLfLoks);
         App::OpenFile(path);
         ASSERT_EQ(editors().size(), 1);
         editor = editors().constFirst();
@@ -69,7 +69,7 @@ TEST_F(WindowMetaInfosTest, EachSaveKeepsTheVersionBeforeItInTheBackupCopy)
     const QByteArray first = editor->document().toBytes();
 
     EXPECT_TRUE(editor->SaveAktion());
-    EXPECT_EQ(readFile(backupPath()), kLoks);
+    EXPECT_EQ(readFile(backupPath()), kCrLfLoks);
     EXPECT_EQ(readFile(path), first);
     EXPECT_FALSE(editor->isModified());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
@@ -146,7 +146,7 @@ TEST_F(WindowMetaInfosTest, AWriteThatFailsKeepsTheOldFileAndTheMarkAndIsReporte
     const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        path = writeFile(dir.path(), c.file, kLoks);
+        path = writeFile(dir.path(), c.file, kCrLfLoks);
         App::OpenFile(path);
         editor = App::GetWindowMetaInfos(c.file);
         ASSERT_TRUE(editor);
@@ -165,7 +165,7 @@ TEST_F(WindowMetaInfosTest, AWriteThatFailsKeepsTheOldFileAndTheMarkAndIsReporte
         EXPECT_FALSE(editor->SaveAktion());
 
         QFile::setPermissions(dir.path(), open);
-        EXPECT_EQ(readFile(path), kLoks);
+        EXPECT_EQ(readFile(path), kCrLfLoks);
         EXPECT_TRUE(editor->isModified());
         EXPECT_TRUE(editor->windowTitle().endsWith(Sonderzeichen::cDot));
         EXPECT_EQ(editor->thisAbsolutePath, path);
@@ -206,7 +206,7 @@ TEST_F(WindowMetaInfosTest, SaveAsOffersTheFileNameInTheDocumentsOwnFolder)
 {
     // Another folder used since does not matter to a document that has a file.
     QTemporaryDir other;
-    App::OpenFile(writeFile(other.path(), QStringLiteral("anderes.cs2"), kLoks));
+    App::OpenFile(writeFile(other.path(), QStringLiteral("anderes.cs2"), kCrLfLoks));
 
     EXPECT_FALSE(editor->SaveAsAktion());
     ASSERT_EQ(presenter->dialogs.size(), 1);
@@ -233,7 +233,7 @@ TEST_F(WindowMetaInfosTest, SaveAsKeepsTheOldPathWhenTheNewFileCannotBeWritten)
     EXPECT_EQ(editor->thisAbsolutePath, QDir::toNativeSeparators(other));
     EXPECT_FALSE(editor->isModified());
     EXPECT_EQ(readFile(other), editor->document().toBytes());
-    EXPECT_EQ(readFile(path), kLoks);
+    EXPECT_EQ(readFile(path), kCrLfLoks);
     EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".bak")));
     // The document keeps its name.
     EXPECT_EQ(editor->thisFileName, QStringLiteral("lokomotive.cs2"));

@@ -59,7 +59,7 @@ struct PagePanel {
 
 // One control as the layout has it. Text is the caption, label text, title
 // or selected pop-up row; no text means the row does not check it.
-struct Expected {
+struct ExpectedPlacement {
     const char *name;
     const char *parent;
     QRect rect;
@@ -79,7 +79,7 @@ std::string placeOf(const QRect &rect)
         .toStdString();
 }
 
-std::optional<QString> textOf(const QWidget *control)
+std::optional<QString> controlText(const QWidget *control)
 {
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->text();
@@ -94,9 +94,9 @@ std::optional<QString> textOf(const QWidget *control)
     return std::nullopt;
 }
 
-void expectControls(const PagePanel &panel, const QWidget *page, const std::vector<Expected> &table)
+void expectControls(const PagePanel &panel, const QWidget *page, const std::vector<ExpectedPlacement> &table)
 {
-    for (const Expected &row : table) {
+    for (const ExpectedPlacement &row : table) {
         SCOPED_TRACE(row.name);
         const auto found = page->findChildren<QWidget *>(QString::fromLatin1(row.name));
         ASSERT_EQ(found.size(), 1);
@@ -107,8 +107,8 @@ void expectControls(const PagePanel &panel, const QWidget *page, const std::vect
         EXPECT_EQ(!control->isHidden(), row.shown);
         EXPECT_EQ(control->isEnabledTo(control->parentWidget()), row.enabled);
         if (row.text) {
-            ASSERT_TRUE(textOf(control).has_value());
-            EXPECT_EQ(textOf(control)->toStdString(), row.text->toStdString());
+            ASSERT_TRUE(controlText(control).has_value());
+            EXPECT_EQ(controlText(control)->toStdString(), row.text->toStdString());
         }
     }
 }

@@ -55,7 +55,7 @@ MfxConfigModel modelIn(State state)
     return m;
 }
 
-struct Case
+struct RoutingCase
 {
     const char *name;
     State state;
@@ -64,7 +64,7 @@ struct Case
     S step;
 };
 
-const Case kCases[] = {
+const RoutingCase kCases[] = {
     {"root description byte", State::Scanned, 0, 3, S::RootBlockDescription},
     {"CV 0 index 0 is no type code", State::Scanned, 0, 0, S::RootBlockDescription},
     {"CV 0 past the description", State::Scanned, 0, 6, S::RootBlockDescription},
@@ -126,7 +126,7 @@ const Case kCases[] = {
 
 TEST(MfxReplyRouting, ChoosesTheFirstStepThatHolds)
 {
-    for (const Case &c : kCases) {
+    for (const RoutingCase &c : kCases) {
         const MfxConfigModel m = modelIn(c.state);
         EXPECT_EQ(chooseMfxReplyRoute(m, c.cv, c.index).step, c.step) << c.name;
     }

@@ -11,6 +11,7 @@
 #include "mfx/MfxPageMapping.h"
 
 #include "support/AppFixture.h"
+#include "support/ListBoxProbes.h"
 #include "support/MenuTexts.h"
 
 #include <QComboBox>
@@ -23,14 +24,6 @@ using LanguageIndex::kGerman;
 constexpr qint64 kBlockStart = 80;
 
 using ColumnType = ListBox::ColumnType;
-
-QStringList column(const ListBox *list, qint64 column)
-{
-    QStringList cells;
-    for (qint64 row = 0; row < list->ListCount(); ++row)
-        cells.append(list->Cell(row, column));
-    return cells;
-}
 
 QList<qint64> tags(const ListBox *list, qint64 column)
 {

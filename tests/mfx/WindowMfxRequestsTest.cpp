@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr qint64 kUid = 0x4A1F;
+constexpr qint64 kRequestsUid = 0x4A1F;
 
 // A frame written as hex with "hh hh" where the sending codec's hash goes.
 QByteArray frameWithHash(QByteArray hexText, const CANMaster13 &codec)
@@ -50,7 +50,7 @@ protected:
         open();
         fake.setMfxDecoders(&decoders);
         decoders.setTickClock(&m_app->tickClock());
-        decoders.addDecoder(kUid, MfxDecoders::loco16Functions());
+        decoders.addDecoder(kRequestsUid, MfxDecoders::loco16Functions());
     }
 
     void connectUdpAndOpenWindow()
@@ -60,7 +60,7 @@ protected:
         window = openWindow();
     }
 
-    static WindowMfxProgramming *openWindow(qint64 uid = kUid)
+    static WindowMfxProgramming *openWindow(qint64 uid = kRequestsUid)
     {
         WindowMfxProgramming *w = WindowMfxProgramming::create();
         w->DetectDeviceConnected();
@@ -289,7 +289,7 @@ TEST_F(MfxRequests, TheDecoderAnswersEveryByteOfARun)
     ASSERT_EQ(framesAfter(1).size(), 1);
     ASSERT_EQ(decoders.requests().size(), 1);
     const MfxDecoderSimulator::Request request = decoders.requests().first();
-    EXPECT_EQ(request.uid, quint32(kUid));
+    EXPECT_EQ(request.uid, quint32(kRequestsUid));
     EXPECT_EQ(request.cv, 1);
     EXPECT_EQ(request.index, 0);
     EXPECT_EQ(request.count, 3);
@@ -332,8 +332,8 @@ TEST_F(MfxRequests, DispatcherRecordsEveryRequestAndSendsOnlyForMfxUids)
         {"above the range", 1, 0x8000, 5, 0, 2, false, {-1, -1, -1, 0, 1}},
         {"first uid", 0, 0x4000, 5, 0, 1, true, {0, 0x4000, 5, 0, 1}},
         {"last uid", 1, 0x7FFF, 5, 1, 2, true, {1, 0x7FFF, 5, 1, 2}},
-        {"single forces one byte", 0, kUid, 5, 2, 5, true, {0, kUid, 5, 2, 1}},
-        {"unknown call type", 3, kUid, 5, 2, 5, false, {3, kUid, 5, 2, 5}},
+        {"single forces one byte", 0, kRequestsUid, 5, 2, 5, true, {0, kRequestsUid, 5, 2, 1}},
+        {"unknown call type", 3, kRequestsUid, 5, 2, 5, false, {3, kRequestsUid, 5, 2, 5}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
