@@ -12,8 +12,6 @@
 
 class WindowOrder : public QObject
 {
-    Q_OBJECT
-
 public:
     // Watches the whole application (when one exists) for window activation.
     explicit WindowOrder(QObject *parent = nullptr);

@@ -35,8 +35,6 @@ class QToolButton;
 
 class WindowUDPSetup : public QMainWindow, public LanguageClient, public MenuClient
 {
-    Q_OBJECT
-
 public:
     // The one instance, made on first use (start-up makes it).
     static WindowUDPSetup *instance();

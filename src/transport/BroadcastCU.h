@@ -20,8 +20,6 @@
 
 class BroadcastCU : public QObject
 {
-    Q_OBJECT
-
 public:
     // Frames received are dispatched to receiver (none when null).
     explicit BroadcastCU(CanReplyReceiver *receiver = nullptr, QObject *parent = nullptr);

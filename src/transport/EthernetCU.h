@@ -20,8 +20,6 @@ class CanReplyReceiver;
 
 class EthernetCU : public QObject
 {
-    Q_OBJECT
-
 public:
     // The syntax codes this link serves: 51 the link's own, 52 to 56 the
     // accessory, memory-route and sensor keyboard modes.
