@@ -63,17 +63,50 @@ void logLine(const QString &text)
 
 } // namespace
 
-Http::Result Http::get(const QString &urlText, int timeoutMs)
+QUrl Http::requestUrl(const QString &urlText)
 {
-    Result result;
     QUrl url(urlText, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty()) {
-        result.failure = std::make_exception_ptr(
-            UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
-        return result;
-    }
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
     if (LinkApp::httpPort() != 80)
         url.setPort(LinkApp::httpPort());
+    return url;
+}
+
+Http::Result Http::invalidAddress(const QString &urlText)
+{
+    Result result;
+    result.failure =
+        std::make_exception_ptr(UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
+    return result;
+}
+
+Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs)
+{
+    Result result;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (timedOut) {
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
+            qint64(QNetworkReply::TimeoutError)));
+    } else if (status.isValid()) {
+        result.status = status.toInt();
+        result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.body = reply.readAll();
+    } else if (reply.error() != QNetworkReply::NoError) {
+        result.failure = std::make_exception_ptr(
+            RuntimeException(reply.errorString() + QStringLiteral(" - ") + urlText, qint64(reply.error())));
+    } else {
+        result.body = reply.readAll();
+    }
+    return result;
+}
+
+Http::Result Http::get(const QString &urlText, int timeoutMs)
+{
+    const QUrl url = requestUrl(urlText);
+    if (!url.isValid())
+        return invalidAddress(urlText);
 
     // A new client per request: nothing (cookies, connections) outlives the call.
     QNetworkAccessManager client;
@@ -94,23 +127,7 @@ Http::Result Http::get(const QString &urlText, int timeoutMs)
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut) {
-        result.failure = std::make_exception_ptr(RuntimeException(
-            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
-            qint64(QNetworkReply::TimeoutError)));
-    } else if (status.isValid()) {
-        result.status = status.toInt();
-        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.body = reply->readAll();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.failure = std::make_exception_ptr(
-            RuntimeException(reply->errorString() + QStringLiteral(" - ") + urlText, qint64(reply->error())));
-    } else {
-        result.body = reply->readAll();
-    }
-    return result;
+    return resultOf(*reply, timedOut, urlText, timeoutMs);
 }
 
 QString LinkApp::GetEthernetRemoteAddr()

@@ -8,6 +8,9 @@
 
 #include <exception>
 
+class QNetworkReply;
+class QUrl;
+
 namespace Http {
 
 // What one GET gave: a response (with its status, possibly an error page) or
@@ -24,5 +27,13 @@ struct Result
 
 // A GET of urlText ("http://host/path"), waiting at most timeoutMs.
 Result get(const QString &urlText, int timeoutMs);
+
+// The pieces of a GET for callers that run several at a time:
+// the URL a GET of urlText goes to, the port seam applied (invalid for a text
+// that names no host), the result of such a text, and what a reply that has
+// ended gave (timedOut when the caller's time-out cut it off).
+QUrl requestUrl(const QString &urlText);
+Result invalidAddress(const QString &urlText);
+Result resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs);
 
 } // namespace Http

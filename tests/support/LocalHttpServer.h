@@ -33,6 +33,7 @@ public:
 
     void serve(const QString &target, const QByteArray &body, int status = 200);
     void setSilent(bool silent) { m_silent = silent; }
+    void setAnswerDelayMs(int ms) { m_delayMs = ms; }
 
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -51,4 +52,5 @@ private:
     QHash<QString, Answer> m_answers;
     QStringList m_requests;
     bool m_silent = false;
+    int m_delayMs = 0;
 };
