@@ -11,6 +11,8 @@ class QLabel;
 
 class WindowMain : public QMainWindow, public MenuClient
 {
+    Q_OBJECT
+
 public:
     // The shared instance, created (and opened) on first use. It is destroyed
     // with the App, at quit.

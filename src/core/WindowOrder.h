@@ -12,6 +12,8 @@
 
 class WindowOrder : public QObject
 {
+    Q_OBJECT
+
 public:
     // Watches the whole application (when one exists) for window activation.
     explicit WindowOrder(QObject *parent = nullptr);
@@ -31,6 +33,10 @@ public:
     static bool isListed(const QWidget *widget);
     // A document window, as opposed to a dialog or a sheet.
     static bool isDocumentWindow(const QWidget *window);
+
+Q_SIGNALS:
+    // A listed window was shown or hidden (closing hides a window first).
+    void shownOrHidden();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
