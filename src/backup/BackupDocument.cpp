@@ -106,10 +106,10 @@ QString withOneLineEnd(const QString &text)
 BackupDocument::LoadResult BackupDocument::loadBytes(const QByteArray &bytes)
 {
     bool notUtf8 = false;
-    const QString text = BackupFormat::decodeFileText(bytes, &notUtf8);
+    const QString text = BackupFormat::decodeKeepingBytes(bytes, &notUtf8);
     LoadResult result = loadText(text);
     if (!result.kind.isEmpty()) {
-        m_data.decodedAsLatin1 = notUtf8;
+        m_data.hasBytesNotUtf8 = notUtf8;
         result.notUtf8 = notUtf8;
     }
     return result;

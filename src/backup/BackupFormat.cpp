@@ -278,6 +278,100 @@ bool looksLikeJson(const QString &text)
     return looksLikeJson(QByteArrayView(trimmed.toUtf8()));
 }
 
+namespace {
+
+constexpr char16_t kKeptByteBase = 0xDC00;
+
+// The length of the well-formed UTF-8 sequence that begins at `at`, or 0 when
+// the byte there begins none (overlong forms, surrogates and values beyond
+// U+10FFFF are not well-formed).
+qsizetype wellFormedUtf8Length(QByteArrayView bytes, qsizetype at)
+{
+    const auto byteAt = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
+    const auto continues = [&byteAt](qsizetype i, uint low = 0x80, uint high = 0xBF) {
+        const uint b = byteAt(i);
+        return b >= low && b <= high;
+    };
+    const uint lead = byteAt(at);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continues(at + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = continues(at + 1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF);
+        return second && continues(at + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = continues(at + 1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF);
+        return second && continues(at + 2) && continues(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A kept byte is a lone low surrogate of the kept range; a low surrogate right
+// after a high one is the second half of a real character.
+bool isKeptByte(QStringView text, qsizetype at)
+{
+    const char16_t unit = text[at].unicode();
+    return unit >= kKeptByteBase + 0x80 && unit <= kKeptByteBase + 0xFF
+        && (at == 0 || !text[at - 1].isHighSurrogate());
+}
+
+// Stateless: a sequence cut off by the end of the bytes is an error, not a
+// state kept for more bytes to come.
+constexpr QStringConverter::Flags kWholeText =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+QString decodeUtf8KeepingBom(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringConverter::Utf8, kWholeText).decode(bytes);
+}
+
+} // namespace
+
+QString decodeKeepingBytes(QByteArrayView bytes, bool *notUtf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, kWholeText);
+    QString text = decoder.decode(bytes);
+    const bool failed = decoder.hasError();
+    if (notUtf8)
+        *notUtf8 = failed;
+    if (!failed)
+        return text;
+
+    // Rare: the well-formed runs go through the decoder, the bytes between
+    // them are kept one by one.
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype runStart = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype length = wellFormedUtf8Length(bytes, at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        text += decodeUtf8KeepingBom(bytes.sliced(runStart, at - runStart));
+        text += QChar(char16_t(kKeptByteBase + uchar(bytes[at])));
+        runStart = ++at;
+    }
+    text += decodeUtf8KeepingBom(bytes.sliced(runStart));
+    return text;
+}
+
+void appendUtf8KeepingBytes(QByteArray &bytes, QStringView text)
+{
+    qsizetype runStart = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!isKeptByte(text, at))
+            continue;
+        bytes.append(text.sliced(runStart, at - runStart).toUtf8());
+        bytes.append(char(text[at].unicode() - kKeptByteBase));
+        runStart = at + 1;
+    }
+    bytes.append(text.sliced(runStart).toUtf8());
+}
+
 QString decodeFileText(const QByteArray &bytes, bool *notUtf8)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);

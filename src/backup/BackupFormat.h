@@ -141,6 +141,21 @@ bool looksLikeJson(const QString &text);
 // notUtf8 (when given) tells which of the two happened.
 QString decodeFileText(const QByteArray &bytes, bool *notUtf8 = nullptr);
 
+// The text of a backup file's bytes, so that writing it gives the same bytes
+// back: well-formed UTF-8 is decoded as usual (a byte-order mark stays), and
+// each byte that is no part of a well-formed sequence stands in the text as
+// the code unit U+DC00 + byte (U+DC80..U+DCFF), a lone low surrogate.
+// Decoding UTF-8 never yields a lone surrogate (surrogates have no UTF-8 form,
+// and a decoded character beyond U+FFFF is a high and a low surrogate side by
+// side), and no one types one, so such a unit stands for that byte and for
+// nothing else. A private-use character would not do: a valid file may hold
+// it, and it would be written back as the byte. notUtf8 (when given) tells
+// whether any byte was kept so.
+QString decodeKeepingBytes(QByteArrayView bytes, bool *notUtf8 = nullptr);
+
+// Appends the text as UTF-8, each kept byte (see above) as the byte itself.
+void appendUtf8KeepingBytes(QByteArray &bytes, QStringView text);
+
 // Letter-case-free equality of two names.
 inline bool sameName(QStringView a, QStringView b)
 {

@@ -16,7 +16,7 @@ void appendUtf8(QByteArray &bytes, QStringView text)
     // temporary array per line.
     for (const QChar c : text) {
         if (c.unicode() >= 0x80) {
-            bytes.append(text.toUtf8());
+            BackupFormat::appendUtf8KeepingBytes(bytes, text);
             return;
         }
     }

@@ -1,10 +1,12 @@
 #include "backup/BackupFormat.h"
 #include "backup/TextInputString.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 
 // Readable QString values in failure messages.
@@ -223,6 +225,55 @@ TEST(BackupFormatTest, BytesThatAreNoUtf8KeepEveryCharacter)
     EXPECT_FALSE(BackupFormat::decodeFileText("K\xF6" "f").contains(QChar::ReplacementCharacter));
     // A byte-order mark stays, so the file is written back as it came.
     EXPECT_EQ(BackupFormat::decodeFileText("\xEF\xBB\xBF[x]").size(), 4);
+}
+
+// Each byte that is no part of a well-formed UTF-8 sequence stands in the
+// text as U+DC00 + byte; everything else is UTF-8 as usual, and writing the
+// text gives the bytes back.
+TEST(BackupFormatTest, BytesThatAreNoUtf8AreKeptOneByOneAndWrittenBack)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString text;
+        bool notUtf8;
+    };
+    const QList<Case> cases{
+        {"UTF-8", "\xC3\x96" "BB \xF0\x9F\x9A\x82", QStringLiteral(u"ÖBB 🚂"), false},
+        {"Latin-1 letter", "Gep\xE4" "ckwagen", QStringLiteral(u"Gep\xDCE4" "ckwagen"), true},
+        {"both", "\xC3\x96" "BB Gep\xE4" "ck", QStringLiteral(u"ÖBB Gep\xDCE4" "ck"), true},
+        {"continuation alone", "a\x80" "b", QStringLiteral(u"a\xDC80" "b"), true},
+        {"cut before its end", "\xE2\x82" "x\xF0\x9F\x9A", QStringLiteral(u"\xDCE2\xDC82x\xDCF0\xDC9F\xDC9A"), true},
+        {"overlong", "\xC0\xAF", QStringLiteral(u"\xDCC0\xDCAF"), true},
+        {"surrogate", "\xED\xA0\x80", QStringLiteral(u"\xDCED\xDCA0\xDC80"), true},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", QStringLiteral(u"\xDCF4\xDC90\xDC80\xDC80"), true},
+        {"byte-order mark kept", "\xEF\xBB\xBF[x]\xFF", QStringLiteral(u"\xFEFF[x]\xDCFF"), true},
+        // A real character whose low half lies in the range of kept bytes.
+        {"pair before a kept byte", "\xF0\x9F\x82\x80\x80", QStringLiteral(u"\xD83C\xDC80\xDC80"), true},
+    };
+    for (const Case &c : cases) {
+        bool notUtf8 = !c.notUtf8;
+        const QString text = BackupFormat::decodeKeepingBytes(c.bytes, &notUtf8);
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(notUtf8, c.notUtf8) << c.name;
+        QByteArray written;
+        BackupFormat::appendUtf8KeepingBytes(written, text);
+        EXPECT_EQ(written, c.bytes) << c.name;
+    }
+
+    // Any bytes at all come back as they were.
+    QRandomGenerator random(45);
+    const QByteArray pieces[] = {"a", "\n", "\x80", "\xBF", "\xC3", "\xE2", "\xED", "\xF0", "\xF4", "\xFF",
+                                 "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x9A\x82", "\xEF\xBB\xBF"};
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        for (int i = random.bounded(12); i >= 0; --i)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        QByteArray written;
+        BackupFormat::appendUtf8KeepingBytes(written, BackupFormat::decodeKeepingBytes(bytes));
+        ASSERT_EQ(written, bytes) << "round " << round;
+    }
 }
 
 TEST(BackupFormatTest, DefaultColumnListsSplitIntoWholeNames)

@@ -198,15 +198,26 @@ TEST(BackupDocumentTest, UnicodeStaysUnicode)
     EXPECT_TRUE(document.toBytes().contains("K\xC3\xB6" "f II \xE2\x80\x93 Rangierlok \xF0\x9F\x9A\x82"));
 }
 
-TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAsCharacters)
+// One name in UTF-8, one in Latin-1 (E4 for "ä" is no UTF-8): the UTF-8 name
+// reads as itself, the stray byte is kept, and both are written back as they
+// came, also after another entry was edited.
+TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAndUtf8NamesStayAsTheyAre)
 {
+    const QByteArray mixed = "[magnetartikel]\nartikel\n .id=1\n .name=\xC3\x96" "BB 1044\nartikel\n .id=2\n"
+                             " .name=Gep\xE4" "ckwagen\nartikel\n .id=3\n .name=W3\n";
     BackupDocument document;
-    const BackupDocument::LoadResult result = document.loadBytes("[magnetartikel]\nartikel\n .name=K\xF6" "f\n");
+    const BackupDocument::LoadResult result = document.loadBytes(mixed);
     EXPECT_TRUE(result.loaded);
     EXPECT_TRUE(result.notUtf8);
-    EXPECT_TRUE(document.data().decodedAsLatin1);
-    EXPECT_EQ(document.cell(0, 0), QStringLiteral("Köf"));
-    EXPECT_EQ(document.toBytes(), QByteArray("[magnetartikel]\nartikel\n .name=K\xC3\xB6" "f\n"));
+    EXPECT_TRUE(document.data().hasBytesNotUtf8);
+    EXPECT_EQ(document.cell(0, 1), QStringLiteral(u"ÖBB 1044"));
+    EXPECT_EQ(document.cell(1, 1), QStringLiteral(u"Gep\xDCE4" "ckwagen"));
+    EXPECT_EQ(document.toBytes(), mixed) << lineDiff(mixed, document.toBytes());
+
+    ASSERT_TRUE(document.setCell(2, 1, QStringLiteral("W3a")));
+    QByteArray edited = mixed;
+    edited.replace(" .name=W3\n", " .name=W3a\n");
+    EXPECT_EQ(savedBytes(document), edited) << lineDiff(edited, savedBytes(document));
 }
 
 TEST(BackupDocumentTest, AKeyValueWithTwoDotsIsKept)
