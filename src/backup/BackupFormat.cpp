@@ -256,15 +256,47 @@ QStringList splitColumnList(const QString &list, QChar separator)
     return names;
 }
 
+namespace {
+
+bool isJsonBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the text begins as every JSON object or array begins: "{", or "["
+// followed (after JSON's blanks) by "]" or by what a value begins with (the
+// parser also takes a number that begins with "."). A CS2 file begins with
+// "[" and a letter, the start of its kind, and so is told without parsing it.
+bool beginsLikeJson(QByteArrayView text)
+{
+    if (text.startsWith('{'))
+        return true;
+    if (!text.startsWith('['))
+        return false;
+    qsizetype at = 1;
+    while (at < text.size() && isJsonBlank(text[at]))
+        ++at;
+    const QByteArrayView rest = text.sliced(at);
+    if (rest.isEmpty())
+        return false;
+    const char first = rest.front();
+    if ((first >= '0' && first <= '9') || QByteArrayView("[{]\"-.").contains(first))
+        return true;
+    return rest.startsWith("true") || rest.startsWith("false") || rest.startsWith("null");
+}
+
+} // namespace
+
 bool looksLikeJson(QByteArrayView bytes)
 {
     QByteArrayView trimmed = bytes.trimmed();
     if (trimmed.startsWith("\xEF\xBB\xBF"))
         trimmed = trimmed.sliced(3).trimmed();
-    if (trimmed.isEmpty() || (trimmed.front() != '{' && trimmed.front() != '['))
+    // Only a text that can be JSON is parsed: a large CS2 file is not read twice.
+    if (!beginsLikeJson(trimmed))
         return false;
     QJsonParseError error;
-    QJsonDocument::fromJson(trimmed.toByteArray(), &error);
+    QJsonDocument::fromJson(QByteArray::fromRawData(trimmed.data(), trimmed.size()), &error);
     return error.error == QJsonParseError::NoError;
 }
 

@@ -208,6 +208,18 @@ TEST(BackupFormatTest, JsonIsWhatParsesAsJson)
         {"", false},
         {"\"text\"", false},
         {"\xEF\xBB\xBF{\"a\": 1}", true},
+        // Every start of a JSON array; a CS2 header begins with a letter.
+        {"[ true ]", true},
+        {"[\tnull]", true},
+        {"[false, \"x\"]", true},
+        {"[.5]", true},
+        {"[-1, {}]", true},
+        {"[\"a\"]", true},
+        {"[[]]", true},
+        {"[]\n", true},
+        {"[t]", false},
+        {"[1, 2", false},
+        {"[magnetartikel]\nartikel\n .id=1\n", false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(BackupFormat::looksLikeJson(QByteArrayView(c.text)), c.json) << c.text;
