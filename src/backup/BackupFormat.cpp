@@ -96,6 +96,11 @@ bool isBlank(QChar c)
 
 QStringView trimmedName(QStringView name)
 {
+    // Names seldom have blanks around them: a printable ASCII character at
+    // either end spares the call.
+    const auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+    if (!name.isEmpty() && plain(name.front()) && plain(name.back()))
+        return name;
     return name.trimmed();
 }
 
@@ -169,12 +174,24 @@ QString Identify60213BackupFile(QStringView line, const BackupFormatSettings &se
 
 bool startsWithKeyword(QStringView line, const QStringList &keywords)
 {
+    const QChar *chars = line.data();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    while (start < line.size() && line.at(start) == u' ')
+    while (start < size && chars[start] == u' ')
         ++start;
-    const QStringView rest = line.sliced(start);
+    if (start == size)
+        return false;
+    const QStringView rest(chars + start, size - start);
+    // Every line of a file goes through here, and nearly every line is told
+    // apart from a keyword by its first character.
+    const char16_t first = chars[start].unicode();
     for (const QString &keyword : keywords) {
-        if (!keyword.isEmpty() && rest.startsWith(keyword, Qt::CaseInsensitive))
+        if (keyword.isEmpty())
+            continue;
+        const char16_t k = keyword.front().unicode();
+        if ((first | k) < 0x80 && Detail::asciiFolded(first) != Detail::asciiFolded(k))
+            continue;
+        if (startsWithName(rest, keyword))
             return true;
     }
     return false;
@@ -222,15 +239,19 @@ bool IsLocoKind(QStringView kind, const BackupFormatSettings &s)
 BackupLine classify(QStringView line)
 {
     BackupLine result;
+    const QChar *chars = line.data();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    while (start < line.size() && isBlank(line.at(start)))
+    while (start < size && isBlank(chars[start]))
         ++start;
-    if (start >= line.size() || line.at(start) != u'.')
+    if (start >= size || chars[start] != u'.')
         return result;
-    const bool subKey = start + 1 < line.size() && line.at(start + 1) == u'.';
-    const QStringView rest = line.sliced(start + (subKey ? 2 : 1));
-    const qsizetype equals = rest.indexOf(u'=');
-    const QStringView name = trimmedName(equals >= 0 ? rest.first(equals) : rest);
+    const bool subKey = start + 1 < size && chars[start + 1] == u'.';
+    const qsizetype nameStart = start + (subKey ? 2 : 1);
+    qsizetype equals = nameStart;
+    while (equals < size && chars[equals] != u'=')
+        ++equals;
+    const QStringView name = trimmedName(QStringView(chars + nameStart, equals - nameStart));
     if (name.isEmpty())
         return result;
     // A key or block name that begins with a dot would be written back as a
@@ -238,12 +259,13 @@ BackupLine classify(QStringView line)
     if (!subKey && name.front() == u'.')
         return result;
     result.name = name;
-    if (equals >= 0)
-        result.value = rest.sliced(equals + 1);
+    const bool hasValue = equals < size;
+    if (hasValue)
+        result.value = QStringView(chars + equals + 1, size - equals - 1);
     if (subKey)
         result.kind = BackupLine::Kind::SubKey;
     else
-        result.kind = equals >= 0 ? BackupLine::Kind::Key : BackupLine::Kind::Block;
+        result.kind = hasValue ? BackupLine::Kind::Key : BackupLine::Kind::Block;
     return result;
 }
 

@@ -29,10 +29,25 @@ void appendUtf8(QByteArray &bytes, QStringView text)
 
 void appendLf(QByteArray &bytes, QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
 {
-    appendUtf8(bytes, a);
-    appendUtf8(bytes, b);
-    appendUtf8(bytes, c);
-    appendUtf8(bytes, d);
+    // A line of ASCII, nearly every line, is narrowed in one go; a line with
+    // any other character is written again piece by piece.
+    const QStringView pieces[] = {a, b, c, d};
+    const qsizetype at = bytes.size();
+    bytes.resize(at + a.size() + b.size() + c.size() + d.size() + 1);
+    char *out = bytes.data() + at;
+    char16_t seen = 0;
+    for (const QStringView piece : pieces) {
+        for (const QChar ch : piece) {
+            seen |= ch.unicode();
+            *out++ = char(ch.unicode());
+        }
+    }
+    *out = '\n';
+    if (seen < 0x80)
+        return;
+    bytes.truncate(at);
+    for (const QStringView piece : pieces)
+        appendUtf8(bytes, piece);
     bytes.append('\n');
 }
 
@@ -45,11 +60,14 @@ bool isDerivedColumn(const BackupLayout &layout, qsizetype column)
         && column <= layout.specialColumnGBSkoordX;
 }
 
-QString fieldName(const BackupBlock &block, qsizetype field)
+// The field's sub-key; a field without one is named "hdSub-" and its number,
+// made in `numbered`.
+QStringView fieldName(const BackupBlock &block, qsizetype field, QString &numbered)
 {
     if (field < block.subKeys.size() && !block.subKeys.at(field).isEmpty())
         return block.subKeys.at(field);
-    return QStringLiteral("hdSub-%1").arg(field + 1, 4, 10, QLatin1Char('0'));
+    numbered = QStringLiteral("hdSub-%1").arg(field + 1, 4, 10, QLatin1Char('0'));
+    return numbered;
 }
 
 } // namespace
@@ -116,7 +134,7 @@ bool appendEntryLines(QByteArray &bytes, const BackupDocumentData &data, qsizety
     for (qsizetype c = from; c < to; ++c) {
         if (isDerivedColumn(layout, c))
             continue;
-        const QString value = entry.cell(c);
+        const QStringView value = c < entry.cells.size() ? QStringView(entry.cells.at(c)) : QStringView();
         if (value.isEmpty() && !everyCell)
             continue;
         appendLf(bytes, u" .", layout.keyColumns.at(c), u"=", value);
@@ -127,13 +145,14 @@ bool appendEntryLines(QByteArray &bytes, const BackupDocumentData &data, qsizety
     for (const QString &line : entry.extraLines)
         appendLf(bytes, line);
 
+    QString numbered;
     for (qsizetype b = 0; b < entry.records.size() && b < layout.blocks.size(); ++b) {
         const BackupBlock &block = layout.blocks.at(b);
         for (const QStringList &subEntry : entry.records.at(b)) {
             appendLf(bytes, u" .", block.name);
             for (qsizetype f = 0; f < subEntry.size(); ++f) {
                 if (!subEntry.at(f).isEmpty())
-                    appendLf(bytes, u" ..", fieldName(block, f), u"=", subEntry.at(f));
+                    appendLf(bytes, u" ..", fieldName(block, f, numbered), u"=", subEntry.at(f));
             }
         }
     }

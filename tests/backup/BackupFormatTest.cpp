@@ -1,4 +1,6 @@
 #include "backup/BackupFormat.h"
+#include "backup/BackupTextLines.h"
+#include "backup/FollowingNameFinder.h"
 #include "backup/TextInputString.h"
 
 #include <QRandomGenerator>
@@ -189,6 +191,74 @@ TEST(BackupFormatTest, LineEndsAreDecidedByTheFirstOne)
     EXPECT_TRUE(empty.IsEOF());
     empty.SetPosition(-3);
     EXPECT_EQ(empty.Position, 1);
+}
+
+// The document's lines: the file's own line end and every other CR or LF end
+// a line, so no line holds a break.
+TEST(BackupFormatTest, TheDocumentsLinesHoldNoBreak)
+{
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *lines;
+    };
+    const QList<Case> cases{
+        {"CR LF", "a\r\nb\r\nc", "a|b|c"},
+        {"CR", "a\rb\rc\r", "a|b|c"},
+        {"LF", "a\nb\nc\n", "a|b|c"},
+        {"LF CR", "a\n\rb\n\rc", "a|b|c"},
+        {"final line end gives no empty line", "a\nb\n", "a|b"},
+        {"two line ends give an empty line", "a\n\nb", "a||b"},
+        {"lone LF in a CR LF text", "a\r\nb\nc\r\nd", "a|b|c|d"},
+        {"lone CR in a CR LF text", "a\r\nb\rc\r\r\nd", "a|b|c||d"},
+        {"CR LF in an LF text is two line ends", "a\nb\r\nc", "a|b||c"},
+        {"LF CR in a CR text is two line ends", "a\rb\n\rc", "a|b||c"},
+        {"CR LF in an LF CR text", "a\n\rb\r\nc", "a|b||c"},
+        {"no line end at all", "abc", "abc"},
+        {"a line end alone", "\n", ""},
+        {"empty", "", ""},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        BackupTextLines reader(text);
+        QStringList lines;
+        while (!reader.atEnd())
+            lines << reader.next().toString();
+        EXPECT_EQ(lines.join(u'|'), QString::fromUtf8(c.lines)) << c.name;
+        EXPECT_TRUE(reader.next().isEmpty()) << c.name;
+    }
+}
+
+// The finder answers as the search from the left, whatever it guesses.
+TEST(BackupFormatTest, TheFollowingNameFinderAnswersAsTheSearchFromTheLeft)
+{
+    QStringList names{"uid", "Name", "name", "adresse", "uid", "typ"};
+    BackupNames::FollowingNameFinder finder(names);
+    const QList<QStringList> entries{
+        {"uid", "name", "adresse", "typ"},
+        {"uid", "name", "adresse", "typ"},
+        {"NAME", "typ", "UID", "fehlt", "adresse"},
+        {"uid", "name", "adresse", "typ"},
+        {"typ", "typ", "Adresse", "name"},
+    };
+    const auto expectSearchAnswers = [&](const char *when) {
+        for (const QStringList &keys : entries) {
+            qsizetype previous = -1;
+            for (const QString &key : keys) {
+                const qsizetype found = finder.find(key, previous);
+                EXPECT_EQ(found, BackupNames::firstIndexOf(names, key, 0, names.size()))
+                    << when << ": " << key.toStdString();
+                previous = found;
+            }
+        }
+    };
+    expectSearchAnswers("as made");
+    // A name put in front of the ones guessed moves them all.
+    names.insert(1, QStringLiteral("TYP"));
+    names.insert(0, QStringLiteral("fehlt"));
+    finder.namesChanged();
+    expectSearchAnswers("after names were added");
 }
 
 TEST(BackupFormatTest, JsonIsWhatParsesAsJson)

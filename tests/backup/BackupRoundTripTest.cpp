@@ -220,6 +220,23 @@ TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAndUtf8NamesStayAsTheyAre)
     EXPECT_EQ(savedBytes(document), edited) << lineDiff(edited, savedBytes(document));
 }
 
+// A line longer than the analysis notes down for the loader is read all the
+// same.
+TEST(BackupDocumentTest, AVeryLongLineReadsLikeAShortOne)
+{
+    const QString longName = QString(70000, u'x');
+    const QByteArray text = lines({"[magnetartikel]", "artikel", " .id=1", " .name=" + longName, " ." + longName,
+                                   " .." + longName + "=1", "artikel", " .id=2"});
+    BackupDocument document;
+    ASSERT_TRUE(document.loadBytes(text).loaded);
+    ASSERT_EQ(document.entryCount(), 2);
+    EXPECT_EQ(document.cell(0, document.layout().keyColumn(u"name")), longName);
+    ASSERT_EQ(document.blocks().size(), 1);
+    EXPECT_EQ(document.blocks().at(0).name, longName);
+    EXPECT_EQ(document.subField(0, 0, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(document.toBytes(), text);
+}
+
 TEST(BackupDocumentTest, AKeyValueWithTwoDotsIsKept)
 {
     BackupDocument document;
