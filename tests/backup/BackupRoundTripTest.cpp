@@ -1,6 +1,7 @@
 #include "backup/BackupDocument.h"
 #include "backup/BackupLoader.h"
 #include "backup/BackupWriter.h"
+#include "support/CentralUnitLokomotive.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -218,6 +219,40 @@ TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAndUtf8NamesStayAsTheyAre)
     QByteArray edited = mixed;
     edited.replace(" .name=W3\n", " .name=W3a\n");
     EXPECT_EQ(savedBytes(document), edited) << lineDiff(edited, savedBytes(document));
+}
+
+// A central unit writes its keys in another order than the writer, so the
+// written file differs from the generated one; read back, it is the same
+// document, field by field, and writing that gives the same bytes again.
+TEST(BackupDocumentTest, ALargeFileOfACentralUnitReloadsAsTheSameDocument)
+{
+    constexpr int kLocomotives = 1000;
+    const QByteArray generated = centralUnitLokomotive(kLocomotives);
+    BackupDocument first;
+    const BackupDocument::LoadResult result = first.loadBytes(generated);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_FALSE(result.notUtf8);
+    ASSERT_EQ(first.entryCount(), kLocomotives);
+    const qsizetype name = first.nameColumn();
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(first.cell(0, name), QStringLiteral(u"Köf 0"));
+    EXPECT_EQ(first.cell(kLocomotives - 1, name), QStringLiteral("BR 999 DB"));
+    ASSERT_EQ(first.blocks().size(), 1);
+    EXPECT_EQ(first.record(kLocomotives - 1, 0).size(), 16);
+
+    const QByteArray written = first.toBytes();
+    EXPECT_NE(written, generated);
+    BackupDocument second;
+    ASSERT_TRUE(second.loadBytes(written).loaded);
+    expectSameDocument(first, second, "reloaded");
+    EXPECT_EQ(first.data().thisBackupEntryId, second.data().thisBackupEntryId);
+    EXPECT_EQ(first.data().epilog, second.data().epilog);
+    for (qsizetype row = 0; row < first.entryCount(); ++row) {
+        ASSERT_EQ(first.entry(row).keywordLine, second.entry(row).keywordLine) << row;
+        ASSERT_EQ(first.entry(row).extraLines, second.entry(row).extraLines) << row;
+        ASSERT_EQ(first.previousName(row), second.previousName(row)) << row;
+    }
+    EXPECT_EQ(second.toBytes(), written);
 }
 
 // A line longer than the analysis notes down for the loader is read all the
