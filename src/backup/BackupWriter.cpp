@@ -1,6 +1,7 @@
 #include "backup/BackupWriter.h"
 
 #include "backup/BackupFormat.h"
+#include "backup/ValueLineBreaks.h"
 
 #include <QIODevice>
 
@@ -27,27 +28,39 @@ void appendUtf8(QByteArray &bytes, QStringView text)
         *out++ = char(c.unicode());
 }
 
+// A line break inside a value would end its line early, and the rest would
+// read back as lines of their own; each is written as one blank instead.
+void appendOnOneLine(QByteArray &bytes, QStringView text)
+{
+    if (ValueLineBreaks::holdsOne(text))
+        appendUtf8(bytes, ValueLineBreaks::asBlanks(text));
+    else
+        appendUtf8(bytes, text);
+}
+
 void appendLf(QByteArray &bytes, QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
 {
-    // A line of ASCII, nearly every line, is narrowed in one go; a line with
-    // any other character is written again piece by piece.
+    // A line of plain ASCII, nearly every line, is narrowed in one go; a line
+    // with any other character or a control character (a line break among
+    // them) is written again piece by piece.
     const QStringView pieces[] = {a, b, c, d};
     const qsizetype at = bytes.size();
     bytes.resize(at + a.size() + b.size() + c.size() + d.size() + 1);
     char *out = bytes.data() + at;
-    char16_t seen = 0;
+    bool plain = true;
     for (const QStringView piece : pieces) {
         for (const QChar ch : piece) {
-            seen |= ch.unicode();
-            *out++ = char(ch.unicode());
+            const char16_t unit = ch.unicode();
+            plain = plain && unit >= 0x20 && unit < 0x80;
+            *out++ = char(unit);
         }
     }
     *out = '\n';
-    if (seen < 0x80)
+    if (plain)
         return;
     bytes.truncate(at);
     for (const QStringView piece : pieces)
-        appendUtf8(bytes, piece);
+        appendOnOneLine(bytes, piece);
     bytes.append('\n');
 }
 
@@ -74,7 +87,7 @@ QStringView fieldName(const BackupBlock &block, qsizetype field, QString &number
 
 void appendLine(QByteArray &bytes, qint64 mode, QStringView text)
 {
-    appendUtf8(bytes, text);
+    appendOnOneLine(bytes, text);
     if (mode == 0)
         bytes.append('\n');
     else if (mode == 2)

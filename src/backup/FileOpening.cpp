@@ -103,12 +103,16 @@ void BackupApp::OpenFile(const QString &path)
     if (BackupFormat::looksLikeJson(QByteArrayView(bytes))) {
         WindowJSONtree::create()->FillInJSONdata(BackupFormat::decodeFileText(bytes), item.fileName());
         app().RecentFileMenuAdd(native, true);
+        app().noteDocumentFile(native);
         return;
     }
 
     WindowMetaInfos *window = WindowMetaInfos::create();
     const BackupDocument::LoadResult result = window->loadDocument(bytes);
     if (result.kind.isEmpty()) {
+        // The window was made for this file alone and holds nothing: it goes
+        // before the box, so no empty editor stays behind.
+        delete window;
         showPlain(QStringLiteral("file not identified as valid 60213 file: ") + native + QStringLiteral(" ."));
         return;
     }
@@ -128,6 +132,7 @@ void BackupApp::OpenFile(const QString &path)
     if (result.notUtf8)
         showPlain(BackupFileTexts::bytesNotUtf8Kept(native, app().gLanguage));
     app().RecentFileMenuAdd(native, true);
+    app().noteDocumentFile(native);
 }
 
 QString BackupApp::GetDataFile()
