@@ -5,13 +5,14 @@
 #include "core/Sonderzeichen.h"
 #include "core/WindowMain.h"
 #include "core/WindowOrder.h"
+#include "i18n/LanguageIndex.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kJapanese;
 }
 
 void BackupApp::RecentFileMenuAdd(const QString &path, bool toTop)

@@ -22,8 +22,6 @@
 
 namespace {
 
-QPointer<WindowSheetValueRecalc> s_instance;
-
 // Every control is 20 points high but the heading.
 constexpr int kHeight = 20;
 
@@ -81,7 +79,7 @@ std::vector<bool> selectedRows(const QAbstractItemView &table, int rowCount)
 
 WindowSheetValueRecalc *WindowSheetValueRecalc::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowSheetValueRecalc>();
 }
 
 WindowSheetValueRecalc::WindowSheetValueRecalc()
@@ -154,8 +152,8 @@ void WindowSheetValueRecalc::ShowOver(WindowMetaInfos *window)
     app().presenter().showModalWithin(*this, window);
     if (!self)
         return;
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowSheetValueRecalc>() == this)
+        instanceSlot<WindowSheetValueRecalc>().clear();
     deleteLater();
 }
 

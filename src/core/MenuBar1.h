@@ -90,3 +90,7 @@ private:
     std::function<QWidget *()> m_frontSource;
     QList<std::function<void(QWidget *)>> m_enablingSteps;
 };
+
+// The caption the program's menu bar gives the item of that name (empty when
+// it has none), so a contextual menu reads like the menu bar.
+QString menuItemCaption(const char *name);

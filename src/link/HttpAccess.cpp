@@ -71,7 +71,7 @@ bool isNotFound(const QByteArray &body)
     return QString::fromUtf8(body).compare(kNotFound, Qt::CaseInsensitive) == 0;
 }
 
-void logLine(const QString &text)
+void httpLogLine(const QString &text)
 {
     WindowEthernetProtocol::AddLine(text);
 }
@@ -194,12 +194,12 @@ QByteArray LinkApp::GetFileFromURLCS2(const QString &path)
     }
     // An error status comes with a page about the error, not with the file.
     if (got.errorStatus()) {
-        logLine(QStringLiteral("http: ") + QString::number(got.status)
+        httpLogLine(QStringLiteral("http: ") + QString::number(got.status)
                 + (got.reason.isEmpty() ? QString() : QLatin1Char(' ') + got.reason) + QStringLiteral(" - ") + path);
         return {};
     }
     if (isNotFound(got.body)) {
-        logLine(QStringLiteral("http: ") + QString::fromUtf8(got.body) + QStringLiteral(" - ") + path);
+        httpLogLine(QStringLiteral("http: ") + QString::fromUtf8(got.body) + QStringLiteral(" - ") + path);
         return {};
     }
     return got.body;
@@ -263,7 +263,7 @@ QByteArray LinkApp::GetFileFromURLCS3(const QString &path)
     }
 
     if (!taken || taken->isEmpty() || isNotFound(*taken)) {
-        logLine(QStringLiteral("http: ") + kNotFound + QStringLiteral(" - ") + path);
+        httpLogLine(QStringLiteral("http: ") + kNotFound + QStringLiteral(" - ") + path);
         return {};
     }
     return *taken;

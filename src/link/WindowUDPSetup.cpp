@@ -27,7 +27,6 @@
 #include <algorithm>
 
 namespace {
-QPointer<WindowUDPSetup> s_instance;
 
 // The control sizes of the layout are in pixels, so the fonts are too: a
 // point size would grow with the screen's resolution and overflow them.
@@ -66,12 +65,12 @@ void setBlackText(QWidget *widget)
 
 WindowUDPSetup *WindowUDPSetup::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowUDPSetup>();
 }
 
 WindowUDPSetup *WindowUDPSetup::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowUDPSetup>();
 }
 
 WindowUDPSetup::WindowUDPSetup()

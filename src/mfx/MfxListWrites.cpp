@@ -2,6 +2,7 @@
 
 #include "core/Sonderzeichen.h"
 #include "decoder/ValueRange.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxValueCheck.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@ namespace MfxListWrites {
 
 namespace {
 
-constexpr qint64 kGerman = 2;
+using LanguageIndex::kGerman;
 
 struct MappingKindRow
 {

@@ -26,7 +26,7 @@ constexpr int kBoxLeft = 192;
 constexpr int kBoxWidth = kCanvasWidth - 4;
 constexpr int kPairReadLeft = kBoxLeft + kBoxWidth - 258;
 constexpr int kSingleButtonLeft = kBoxLeft + kBoxWidth - 128;
-constexpr int kButtonWidth = 120;
+constexpr int kInfoButtonWidth = 120;
 constexpr int kFieldLeft = 202;
 constexpr int kFieldWidth = 60;
 
@@ -74,9 +74,9 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
         const int top = kBoxes[i].top + 24;
         place(EditFieldRootInfo, i, box, QStringLiteral("EditFieldRootInfo"), kFieldLeft, top, 300, 22);
         place(PushButtonRootInfoReadCV, i, box, QStringLiteral("PushButtonRootInfoReadCV"), kPairReadLeft, top,
-              kButtonWidth, 20);
+              kInfoButtonWidth, 20);
         place(PushButtonRootInfoWriteCV, i, box, QStringLiteral("PushButtonRootInfoWriteCV"),
-              kPairReadLeft + kButtonWidth + 10, top, kButtonWidth, 20);
+              kPairReadLeft + kInfoButtonWidth + 10, top, kInfoButtonWidth, 20);
     }
 
     // Symbol: the target bytes, by the central unit that shows them; write
@@ -84,9 +84,9 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
     QGroupBox *symbol = GroupBoxRootInfo(2);
     const int readTop = kBoxes[2].top + 24;
     place(PushButtonRootInfoReadCV, 2, symbol, QStringLiteral("PushButtonRootInfoReadCV"), kSingleButtonLeft, readTop,
-          kButtonWidth, 20);
+          kInfoButtonWidth, 20);
     place(PushButtonRootInfoWriteCV, 2, symbol, QStringLiteral("PushButtonRootInfoWriteCV"), kSingleButtonLeft,
-          readTop + 28, kButtonWidth, 20);
+          readTop + 28, kInfoButtonWidth, 20);
     for (QPushButton *button : PushButtonRootInfoReadCV)
         button->setText(QStringLiteral("Read CV"));
     for (QPushButton *button : PushButtonRootInfoWriteCV)
@@ -182,7 +182,7 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
     for (int column = 3; column < 15; ++column)
         ListboxM4VersionStrings->setColumnHidden(column, true);
     PushButtonM4ScanVersion = place<QPushButton>(firmware, QStringLiteral("PushButtonM4ScanVersion"),
-                                                 kSingleButtonLeft, firmwareTop, kButtonWidth, 20);
+                                                 kSingleButtonLeft, firmwareTop, kInfoButtonWidth, 20);
     PushButtonM4ScanVersion->setText(QStringLiteral("Read"));
 
     // Analog command: three numbers and the read bound to them by the scan.
@@ -192,7 +192,7 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
         place(EditFieldRootCmdAnalogInfo, i, analog, QStringLiteral("EditFieldRootCmdAnalogInfo"), kFieldLeft,
               analogTop + 26 * i, kFieldWidth, 22);
     PushButtonM4CmdAnalogInfoScan = place<CVReadPushButton>(analog, QStringLiteral("PushButtonM4CmdAnalogInfoScan"),
-                                                            kSingleButtonLeft, analogTop, kButtonWidth, 20);
+                                                            kSingleButtonLeft, analogTop, kInfoButtonWidth, 20);
     PushButtonM4CmdAnalogInfoScan->setText(QStringLiteral("Read"));
     PushButtonM4CmdAnalogInfoScan->SetToM4CV(0, 0, 0);
 

@@ -47,8 +47,6 @@
 
 namespace {
 
-QPointer<WindowMfxProgramming> s_instance;
-
 constexpr int kDesignWidth = 868;
 constexpr int kDesignHeight = 2200;
 constexpr int kOpenHeight = 530;
@@ -69,7 +67,7 @@ QToolButton *boldButton(QToolButton *button, const QString &caption)
 
 WindowMfxProgramming *WindowMfxProgramming::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowMfxProgramming>();
 }
 
 WindowMfxProgramming *WindowMfxProgramming::create()

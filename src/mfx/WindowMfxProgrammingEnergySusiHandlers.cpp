@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "core/ListEditActions.h"
+#include "core/MenuBar1.h"
 #include "core/Presenter.h"
 #include "decoder/SUSIListBox.h"
 #include "mfx/MfxEnergySusiHandlers.h"

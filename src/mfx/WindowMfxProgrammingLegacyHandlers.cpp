@@ -11,6 +11,7 @@
 #include "decoder/CVReadWritePushButton.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxGroupBoxTables.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxHeldValues.h"
 #include "mfx/MfxLegacyHandlers.h"
 #include "mfx/MfxLegacyValues.h"
@@ -30,12 +31,6 @@ namespace Legacy = MfxLegacyHandlers;
 
 // The content height of both legacy pages.
 constexpr qint64 kLegacyPageHeight = 905;
-
-void setTicked(QCheckBox *box, bool ticked)
-{
-    if (box)
-        box->setChecked(ticked);
-}
 
 bool bitOf(qint64 value, qint64 bit)
 {

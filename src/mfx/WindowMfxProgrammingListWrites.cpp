@@ -16,6 +16,7 @@
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "mfx/MfxAddress.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxListWrites.h"
 #include "mfx/MfxPageMapping.h"
 #include "mfx/MfxPageOutputs.h"
@@ -31,9 +32,7 @@ using MfxListWrites::Byte;
 
 namespace {
 
-constexpr qint64 kMappingBlock = 4;
 constexpr qint64 kOutputsBlock = 7;
-constexpr qint64 kVersion64 = 2;
 
 // ListboxOutputs: CV, kind, byte count and changed flag are cell tags.
 constexpr qint64 kOutputsCVColumn = 0;

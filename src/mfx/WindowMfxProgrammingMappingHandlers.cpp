@@ -7,6 +7,7 @@
 #include "core/ListEditActions.h"
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageMapping.h"
 
 #include <QAction>
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr qint64 kMappingBlock = 4;
-constexpr int kFirstDecoderTypeRow = 2;
 
 // Makes list follow leader's first visible row; true when it had to move.
 bool followScroll(ListBox *list, const ListBox *leader)

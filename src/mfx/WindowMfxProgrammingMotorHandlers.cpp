@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/Presenter.h"
 #include "mfx/MfxControls.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxHeldValues.h"
 #include "mfx/MfxMotorHandlers.h"
 #include "mfx/MfxPageMotor.h"
@@ -30,12 +31,6 @@ void setByteField(QLineEdit *field, qint64 value)
 {
     if (field && fieldNumber(field->text()) != value)
         field->setText(decimalText(value));
-}
-
-void setTicked(QAbstractButton *box, bool ticked)
-{
-    if (box)
-        box->setChecked(ticked);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "core/Waits.h"
+#include "mfx/MfxAddress.h"
 #include "mfx/MfxReportTexts.h"
 
 #include <QCloseEvent>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr qint64 kResetCV = 0;
 constexpr qint64 kResetIndex = 4;
-
-bool isMfxUid(qint64 uid)
-{
-    return (uid & ~qint64(0x3FFF)) == 0x4000;
-}
 
 bool isHexDigit(QChar c)
 {
@@ -60,7 +56,7 @@ WindowMfxProgramming::WriteOperation::WriteOperation(WindowMfxProgramming &windo
     m_timeoutTicks =
         MfxWriteWait::timeoutTicks(app().gDelayTicksBetweenMfxCVRead, app().gDelayTicksTimeoutMfxCVWrite);
     // GetLocalID has reported an invalid address already.
-    if (!isMfxUid(uid))
+    if (!MfxAddress::isMfxUid(uid))
         return;
     m_uid = uid;
     m_link = MfxLink::choose(window.thisDeviceConnected);
@@ -91,7 +87,7 @@ WindowMfxProgramming::WriteOperation::~WriteOperation()
 
 bool WindowMfxProgramming::WriteOperation::canWrite() const
 {
-    return m_window && !m_window->m_closing && !app().gAppIsQuitting && !m_stopped && isMfxUid(m_uid) &&
+    return m_window && !m_window->m_closing && !app().gAppIsQuitting && !m_stopped && MfxAddress::isMfxUid(m_uid) &&
            m_link.usable();
 }
 

@@ -22,10 +22,8 @@
 
 namespace {
 
-QPointer<WindowCS2SuchFenster> s_instance;
-
-constexpr int kWidth = 334;
-constexpr int kHeight = 186;
+constexpr int kSearchWidth = 334;
+constexpr int kSearchHeight = 186;
 constexpr int kHosts = 254;
 constexpr int kRequestTimeoutMs = 1000;
 // Hosts asked at the same time: a whole /24 network takes about four waits of
@@ -56,12 +54,12 @@ constexpr LanguageTexts kHostsAsked{
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCS2SuchFenster>();
 }
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCS2SuchFenster>();
 }
 
 WindowCS2SuchFenster::WindowCS2SuchFenster()
@@ -108,7 +106,7 @@ WindowCS2SuchFenster::WindowCS2SuchFenster()
     });
 
     setMenuBar(app().menuBar1().createMenuBarFor(this));
-    resize(kWidth, kHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    resize(kSearchWidth, kSearchHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
     m_content->installEventFilter(this);
     AdjustToLanguage();
 }
@@ -272,7 +270,7 @@ bool WindowCS2SuchFenster::eventFilter(QObject *watched, QEvent *event)
 {
     // The controls keep their designed places until the size first changes.
     if (watched == m_content && event->type() == QEvent::Resize
-        && (m_resized || m_content->size() != QSize(kWidth, kHeight))) {
+        && (m_resized || m_content->size() != QSize(kSearchWidth, kSearchHeight))) {
         m_resized = true;
         guarded(QStringLiteral("WindowCS2SuchFenster.Resized"), [this] { AdjustControlsToWindowSize(); });
         update();
@@ -287,6 +285,6 @@ void WindowCS2SuchFenster::closeEvent(QCloseEvent *event)
         return;
     // A scan in progress ends at its next step without touching the window.
     m_stopScan = true;
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCS2SuchFenster>() == this)
+        instanceSlot<WindowCS2SuchFenster>().clear();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool logging()
+bool broadcastLogging()
 {
     return app().gEtherProtFensterClearingLimit >= 1;
 }
@@ -176,11 +176,11 @@ void BroadcastCU::SendBytesCS2(const QByteArray &bytes)
     // 13 zero bytes are what a builder returns for arguments it refused; on
     // the bus they would be a Stop addressed to nobody.
     if (data == CanFrame::zeroFrame()) {
-        if (logging())
+        if (broadcastLogging())
             WindowEthernetProtocol::AddLine(kRefusedLine);
         return;
     }
-    if (writeDatagram(data) && logging() && !bytes.isEmpty())
+    if (writeDatagram(data) && broadcastLogging() && !bytes.isEmpty())
         WindowEthernetProtocol::AddLine(QStringLiteral("out: ") + App::gmConvertToCANviewString(data));
 }
 
@@ -190,11 +190,11 @@ void BroadcastCU::SendBytesZ21(const QByteArray &bytes)
         return;
     // The Z21 builder returns nothing for arguments it refuses.
     if (bytes.isEmpty()) {
-        if (logging())
+        if (broadcastLogging())
             WindowEthernetProtocol::AddLine(kRefusedLine);
         return;
     }
-    if (writeDatagram(bytes) && logging())
+    if (writeDatagram(bytes) && broadcastLogging())
         WindowEthernetProtocol::AddLine(QStringLiteral("out: ") + App::gmConvertToZ21viewString(bytes));
 }
 
@@ -254,7 +254,7 @@ void BroadcastCU::Event_DataAvailable()
             && !(a.gBroadcastAcceptPing && quint8(data[1]) == 0x30))
             continue;
 
-        if (logging())
+        if (broadcastLogging())
             WindowEthernetProtocol::AddLine(QStringLiteral("in: ") + App::gmConvertToCANviewString(data)
                                             + lengthSuffix(data.size()));
 

@@ -61,7 +61,7 @@ protected:
 private:
     explicit WindowEthernetProtocol(QWidget *parent = nullptr);
     template <class W>
-    friend W *singleInstance(QPointer<W> &slot);
+    friend W *singleInstance();
 
     void addText(const QString &text);
     QString timeStamp();

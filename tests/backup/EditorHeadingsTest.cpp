@@ -7,6 +7,7 @@
 #include "backup/EditorHeadings.h"
 #include "core/Canvas.h"
 #include "core/Sonderzeichen.h"
+#include "i18n/LanguageIndex.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -17,10 +18,10 @@ const QByteArray kLoks = "[lokomotive]\nversion\n .minor=3\n"
                          "lokomotive\n .name=BR 86\n .uid=0x4006\n .sid=0x6\n .av=4\n .Velocity=0\n"
                          " .funktionen\n ..nr=0\n ..typ=1\n";
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
+using LanguageIndex::kPolish;
 
 } // namespace
 

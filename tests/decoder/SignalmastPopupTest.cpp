@@ -2,6 +2,7 @@
 // rebuilt only when it changes, the chosen row kept.
 #include "decoder/SignalmastPopup.h"
 
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageSignal.h"
 #include "mfx/WindowMfxProgramming.h"
 
@@ -14,10 +15,10 @@
 
 namespace {
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kNorwegian = 9;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kGerman;
+using LanguageIndex::kNorwegian;
+using LanguageIndex::kPolish;
 
 const QStringList kGermanHomeRows{"-", "Gleissperrsignal", "Blocksignal", "Einfahrsignal", "Ausfahrsignal"};
 const QStringList kGermanDistantRows{"kein Signal", "-", "Blocksignal", "Einfahrsignal", "Ausfahrsignal"};

@@ -1,5 +1,6 @@
 #include "i18n/TextMethod.h"
 
+#include "i18n/LanguageIndex.h"
 #include "support/AppFixture.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@ namespace {
 constexpr qint64 kFirstIndex = -3;
 constexpr qint64 kLastIndex = 30;
 
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kJapanese;
 
 bool hasOwnText(qint64 language)
 {

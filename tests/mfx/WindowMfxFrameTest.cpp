@@ -7,6 +7,7 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "decoder/BottomButton.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxDelayRows.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
 
 QString colorName(const QColor &color)
 {

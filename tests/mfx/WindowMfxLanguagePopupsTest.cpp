@@ -8,6 +8,7 @@
 #include "core/ListBoxExt.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -28,10 +29,10 @@
 
 namespace {
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kPolish;
 
 const QStringList kTypes16{"LoPi 2/3 M4",
                            "Mrkl. M4 (2010)",

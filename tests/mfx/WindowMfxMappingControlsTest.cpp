@@ -7,6 +7,7 @@
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageMapping.h"
 
 #include "support/AppFixture.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
+using LanguageIndex::kGerman;
 constexpr qint64 kBlockStart = 80;
 
 using ColumnType = ListBox::ColumnType;
