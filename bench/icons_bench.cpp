@@ -1,8 +1,9 @@
-// The icon tables of start-up: drawing the strip of 310 function icons and the
-// 37 accessory pictures, then cutting the catalogue, the pictures by number
-// with their "on" look and the accessory table from them. The target for all of
-// it is under 30 ms, so the first window still paints in time. Also the look-up
-// of all 310 names, target under 1 ms.
+// The icon tables made whole, as the Init functions make them (a run makes
+// them one picture at a time, where they are first read): drawing the strip of
+// 310 function icons and the 37 accessory pictures, then the catalogue, the
+// pictures by number with their "on" look and the accessory table. The target
+// for all of it is under 30 ms. Also the look-up of all 310 names, target
+// under 1 ms.
 //
 // The very first drawing in a process also finds the pictogram font and fills
 // the glyph caches; it is reported once as the counter cold_draw_ms.

@@ -11,8 +11,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-s
           fonts-font-awesome)
 case "$purpose" in
     run) ;;
-    test) packages+=(libgtest-dev libgmock-dev) ;;
-    bench) packages+=(libbenchmark-dev) ;;
+    # mold links the sanitized test programs in a fraction of the default
+    # linker's time; the build falls back to lld or ld without it.
+    test) packages+=(libgtest-dev libgmock-dev mold) ;;
+    bench) packages+=(libbenchmark-dev mold) ;;
     fuzz) packages+=(clang libclang-rt-dev) ;;
     *) echo "usage: $0 run|test|bench|fuzz" >&2; exit 2 ;;
 esac

@@ -5,6 +5,7 @@
 #include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
 #include "core/WidgetPresenter.h"
+#include "core/WindowOrder.h"
 #include "core/ZlibModule.h"
 #include "help/WindowHelp.h"
 #include "i18n/SystemCountryDetect.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSerialPortInfo>
 
 namespace {
 App *s_current = nullptr;
@@ -33,6 +33,10 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
     setLinkObserver(this);
     // ... and offer every received frame to the direct command console.
     setConsoleHook(&ConsoleLinkHook::shared());
+    // A document window shown or hidden may put the start window's modified
+    // mark on or take it off.
+    connect(&windowOrder(), &WindowOrder::shownOrHidden, this, [] { App::RefreshStartWindowMark(); });
+    StartupTrace::Step constructor("App.AppConstructor");
     AppConstructor();
 }
 
@@ -49,8 +53,10 @@ App::~App()
 
 MenuBar1 &App::menuBar1()
 {
-    if (!m_menuBar1)
+    if (!m_menuBar1) {
+        StartupTrace::Step making("menus");
         m_menuBar1 = std::make_unique<MenuBar1>();
+    }
     return *m_menuBar1;
 }
 
@@ -67,23 +73,32 @@ App &app()
 
 void App::AppConstructor()
 {
-    // The defaults themselves are the in-class initialisers of the settings; two
-    // are computed.
-    gComPortCount = QSerialPortInfo::availablePorts().size();
+    // The defaults themselves are the in-class initialisers of the settings; one
+    // is computed. The serial ports are counted when the open event makes the
+    // serial link, before anything reads the count: counting them here too
+    // would only be done again.
+    StartupTrace::Step language("system language");
     gLanguage = SystemCountryDetect::GetSystemLanguage();
+    language.finish();
 
     // The probe shows nothing: without zlib the program runs, and says so only
     // when a stream must be packed or unpacked.
+    StartupTrace::Step zlib("zlib probe");
     gZLIBversionFound = zlibModule::Probe(gZLIBexpectedPath);
+    zlib.finish();
 
+    StartupTrace::Step cursors("InitMyCursors");
     InitMyCursors();
-    // The catalogue comes first: the pictures by number are looked up in it by name.
-    InitMyFunctionIcons();
-    InitMyFuncIcons();
-    InitMyMagnetIcons();
+    cursors.finish();
+    StartupTrace::Step icons("icon tables");
+    MakeIconTablesOnFirstUse();
+    icons.finish();
+    StartupTrace::Step pathSlots("InitMyCS3IconPaths");
     InitMyCS3IconPaths();
+    pathSlots.finish();
 
     // Last: every localised text is joined from these from here on.
+    StartupTrace::Step characters("InitSonderzeichen");
     Sonderzeichen::InitSonderzeichen();
 }
 
@@ -145,6 +160,7 @@ void App::Event_Open()
         WindowHelp::ShowNews();
         gNewsRead = true;
     }
+    endSteps();
 }
 
 void App::Event_Close()
@@ -162,6 +178,7 @@ void App::Event_Close()
     if (WindowStopWatch *stopWatch = WindowStopWatch::existing())
         stopWatch->Event_Close();
     WritePreferencesFileAsPList();
+    endSteps();
 }
 
 bool App::requestQuit()

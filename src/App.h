@@ -11,6 +11,7 @@
 #include "core/AppReceiver.h"
 #include "core/CoreApp.h"
 #include "core/Presenter.h"
+#include "core/StartupTrace.h"
 #include "core/TickClock.h"
 #include "decoder/DecoderApp.h"
 #include "i18n/LanguageApp.h"
@@ -19,19 +20,45 @@
 
 #include <QObject>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 
 class MenuBar1;
 
+// A share of App that notes in the start-up trace how long it took to build.
+template <std::size_t N>
+struct ShareName
+{
+    constexpr ShareName(const char (&text)[N]) { std::copy_n(text, N, name); }
+    char name[N];
+};
+template <class Share, ShareName name>
+class TracedShare : public Share
+{
+protected:
+    TracedShare() { StartupTrace::mark(name.name); }
+};
+
+// Named, as moc reads the base classes.
+using TracedCoreApp = TracedShare<CoreApp, "share CoreApp">;
+using TracedTransportApp = TracedShare<TransportApp, "share TransportApp">;
+using TracedLanguageApp = TracedShare<LanguageApp, "share LanguageApp">;
+using TracedLinkApp = TracedShare<LinkApp, "share LinkApp">;
+using TracedBackupApp = TracedShare<BackupApp, "share BackupApp">;
+using TracedDecoderApp = TracedShare<DecoderApp, "share DecoderApp">;
+using TracedConsoleApp = TracedShare<ConsoleApp, "share ConsoleApp">;
+using TracedAppReceiver = TracedShare<AppReceiver, "share AppReceiver">;
+
 class App : public QObject,
-            public CoreApp,
-            public TransportApp,
-            public LanguageApp,
-            public LinkApp,
-            public BackupApp,
-            public DecoderApp,
-            public ConsoleApp,
-            public AppReceiver
+            public TracedCoreApp,
+            public TracedTransportApp,
+            public TracedLanguageApp,
+            public TracedLinkApp,
+            public TracedBackupApp,
+            public TracedDecoderApp,
+            public TracedConsoleApp,
+            public TracedAppReceiver
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 // The backup-file document's share of App: opening documents from disk (files,
 // folders, dropped and handed-over documents), the recent-file list that
-// File > Open recent file shows and the preferences file keeps, the lookup of
-// an open editor window by its document's name, and the modified mark of
-// document windows.
+// File > Open recent file shows and the preferences file keeps, the folder
+// last used for documents, the lookup of an open editor window by its
+// document's name, and the modified mark of document windows.
 #pragma once
 
 #include "backup/RecentFiles.h"
@@ -48,6 +48,13 @@ public:
     // handed-over document. False when it carries none (the drop is refused).
     static bool OpenDroppedDocuments(const QMimeData *data);
 
+    // --- the folder last used for documents ---
+    // The folder the user last opened a document in or saved one to; the home
+    // folder until then. Save as offers it for a document that has no file.
+    QString lastDocumentFolder() const;
+    // A document was opened from, or saved to, the file at path.
+    void noteDocumentFile(const QString &path);
+
     // --- open documents ---
     // The open editor window whose document has exactly this name (letter
     // case ignored), hidden windows included; the frontmost when several do.
@@ -56,6 +63,11 @@ public:
     // Sets a document window's modified state and the mark at the end of its
     // title: a blank and a bullet (in Japanese only the state).
     static void SetWindowModified(QWidget *window, bool modified);
+    // The start window carries the mark exactly while a shown document window
+    // holds unsaved changes: a save, a close or a discard takes it off with
+    // the last one. Run whenever a window's mark changes or a window is shown
+    // or hidden.
+    static void RefreshStartWindowMark();
     // A document window that became modified: the start window carries the
     // mark too (shown or not as the settings say), and the window comes to
     // the front.
@@ -63,4 +75,5 @@ public:
 
 private:
     RecentFiles m_recentFiles;
+    QString m_lastDocumentFolder;
 };

@@ -5,6 +5,7 @@
 #include "backup/BackupWriter.h"
 #include "backup/EntryText.h"
 #include "backup/TextInputString.h"
+#include "backup/ValueLineBreaks.h"
 #include "core/CellOrder.h"
 #include "core/NumberText.h"
 
@@ -232,10 +233,11 @@ bool BackupDocument::setGleisbildCell(qsizetype row, qsizetype column, const QSt
     return changed;
 }
 
-bool BackupDocument::setCell(qsizetype row, qsizetype column, const QString &text)
+bool BackupDocument::setCell(qsizetype row, qsizetype column, const QString &typed)
 {
     if (row < 0 || row >= m_data.entries.size() || !isCellEditable(column))
         return false;
+    const QString text = ValueLineBreaks::asBlanks(typed);
     if (couplesGleisbildColumn(column)) {
         if (setGleisbildCell(row, column, text))
             Q_EMIT contentsChanged();
@@ -350,8 +352,9 @@ qsizetype BackupDocument::subEntryFieldCount(qsizetype row, qsizetype block) con
 }
 
 bool BackupDocument::setSubField(qsizetype row, qsizetype block, qsizetype subEntry, qsizetype field,
-                                 const QString &text)
+                                 const QString &typed)
 {
+    const QString text = ValueLineBreaks::asBlanks(typed);
     if (block < 0 || block >= m_data.layout.blocks.size() || field < 0)
         return false;
     if (subEntry < 0 || subEntry >= record(row, block).size() || field >= subEntryFieldCount(row, block))
@@ -367,10 +370,17 @@ bool BackupDocument::setSubField(qsizetype row, qsizetype block, qsizetype subEn
     return true;
 }
 
-bool BackupDocument::setRecord(qsizetype row, qsizetype block, const BackupSubEntryRecord &subEntries)
+bool BackupDocument::setRecord(qsizetype row, qsizetype block, const BackupSubEntryRecord &given)
 {
     if (row < 0 || row >= m_data.entries.size() || block < 0 || block >= m_data.layout.blocks.size())
         return false;
+    BackupSubEntryRecord subEntries = given;
+    for (QStringList &fields : subEntries) {
+        for (QString &field : fields) {
+            if (ValueLineBreaks::holdsOne(field))
+                field = ValueLineBreaks::asBlanks(field);
+        }
+    }
     if (record(row, block) == subEntries)
         return true;
     Q_EMIT recordAboutToBeReplaced(row, block);

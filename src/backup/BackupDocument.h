@@ -88,7 +88,9 @@ public:
     // page, row and column are shown, the element id and those three cells are
     // kept in step: an edited id is written "0x" and lower-case hexadecimal and
     // gives page, row and column; an edited page, row or column rebuilds the
-    // id, and a negative one takes its value back from the id.
+    // id, and a negative one takes its value back from the id. A line break
+    // in the text (CR, LF or CR LF) is kept as one blank: the file format has
+    // none inside a value. So are those of setSubField and setRecord.
     bool setCell(qsizetype row, qsizetype column, const QString &text);
     bool isCellEditable(qsizetype column) const;
 

@@ -1,6 +1,7 @@
 #include "backup/BackupWriter.h"
 
 #include "backup/BackupFormat.h"
+#include "backup/ValueLineBreaks.h"
 
 #include <QIODevice>
 
@@ -27,12 +28,22 @@ void appendUtf8(QByteArray &bytes, QStringView text)
         *out++ = char(c.unicode());
 }
 
+// A line break inside a value would end its line early, and the rest would
+// read back as lines of their own; each is written as one blank instead.
+void appendOnOneLine(QByteArray &bytes, QStringView text)
+{
+    if (ValueLineBreaks::holdsOne(text))
+        appendUtf8(bytes, ValueLineBreaks::asBlanks(text));
+    else
+        appendUtf8(bytes, text);
+}
+
 void appendLf(QByteArray &bytes, QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
 {
-    appendUtf8(bytes, a);
-    appendUtf8(bytes, b);
-    appendUtf8(bytes, c);
-    appendUtf8(bytes, d);
+    appendOnOneLine(bytes, a);
+    appendOnOneLine(bytes, b);
+    appendOnOneLine(bytes, c);
+    appendOnOneLine(bytes, d);
     bytes.append('\n');
 }
 
@@ -56,7 +67,7 @@ QString fieldName(const BackupBlock &block, qsizetype field)
 
 void appendLine(QByteArray &bytes, qint64 mode, QStringView text)
 {
-    appendUtf8(bytes, text);
+    appendOnOneLine(bytes, text);
     if (mode == 0)
         bytes.append('\n');
     else if (mode == 2)

@@ -101,12 +101,16 @@ void BackupApp::OpenFile(const QString &path)
     if (BackupFormat::looksLikeJson(QByteArrayView(bytes))) {
         WindowJSONtree::create()->FillInJSONdata(BackupFormat::decodeFileText(bytes), item.fileName());
         app().RecentFileMenuAdd(native, true);
+        app().noteDocumentFile(native);
         return;
     }
 
     WindowMetaInfos *window = WindowMetaInfos::create();
     const BackupDocument::LoadResult result = window->loadDocument(bytes);
     if (result.kind.isEmpty()) {
+        // The window was made for this file alone and holds nothing: it goes
+        // before the box, so no empty editor stays behind.
+        delete window;
         showPlain(QStringLiteral("file not identified as valid 60213 file: ") + native + QStringLiteral(" ."));
         return;
     }
@@ -122,6 +126,7 @@ void BackupApp::OpenFile(const QString &path)
             showPlain(QStringLiteral("empty file or error when loading file: ") + native + QStringLiteral(" ."));
     }
     app().RecentFileMenuAdd(native, true);
+    app().noteDocumentFile(native);
 }
 
 QString BackupApp::GetDataFile()

@@ -50,9 +50,10 @@ bool WindowMetaInfos::SaveAsAktion()
 {
     const QString filter = isCVFileName(thisFileName) ? QStringLiteral("special/CV;special/CS2;any file")
                                                       : QStringLiteral("special/CS2;special/CV;any file");
-    const QString chosen = app().presenter().chooseFileToSave(App::LanguageStringTitleDatenSichernUnterNeuemNamen(),
-                                                              App::LanguageStringTextDatenSichernUnterNeuemNamen(),
-                                                              FileTypes::DialogNameFilters(filter), thisFileName);
+    const QString chosen =
+        app().presenter().chooseFileToSave(App::LanguageStringTitleDatenSichernUnterNeuemNamen(),
+                                           App::LanguageStringTextDatenSichernUnterNeuemNamen(),
+                                           FileTypes::DialogNameFilters(filter), suggestedSavePath());
     if (chosen.isEmpty())
         return false;
     const QString path = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
@@ -63,6 +64,18 @@ bool WindowMetaInfos::SaveAsAktion()
     thisAbsolutePath = path;
     MarkChanged(false);
     return true;
+}
+
+QString WindowMetaInfos::suggestedSavePath() const
+{
+    // A received document's name is the web path it came from
+    // ("/config/lokomotive.cs2"), no place on this computer: only its last
+    // part names the file, in the document's own folder or else the one the
+    // user last worked in.
+    const QString name = thisFileName.mid(thisFileName.lastIndexOf(u'/') + 1);
+    const QString folder =
+        thisAbsolutePath.isEmpty() ? app().lastDocumentFolder() : QFileInfo(thisAbsolutePath).absolutePath();
+    return QDir::toNativeSeparators(QDir(folder).filePath(name));
 }
 
 bool WindowMetaInfos::writeDocumentTo(const QString &path, bool backup)
@@ -89,6 +102,7 @@ bool WindowMetaInfos::writeDocumentTo(const QString &path, bool backup)
         reportSaveFailure(path, file.errorString());
         return false;
     }
+    app().noteDocumentFile(path);
     return true;
 }
 

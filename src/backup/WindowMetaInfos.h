@@ -74,7 +74,9 @@ public:
     // reported and the modified mark stays).
     bool SaveAktion();
     // File > Save as: asks for a path and writes the document there; the window
-    // takes the new path only when the writing succeeded.
+    // takes the new path only when the writing succeeded. The dialog offers
+    // the document's file name (a received one without its web folders) in
+    // the document's folder, or else in the folder last used for documents.
     bool SaveAsAktion();
 
     // Whether the window holds the document of that name (whole names, letter
@@ -210,7 +212,8 @@ public:
     // cab window of its UID, opened when none is (UID, SID, name, picture,
     // functions 0-31 of the entry's own first block, and for an mfx UID the
     // fuel handling by "spm"), or to a new mfx programming window for an mfx
-    // UID (a beep for any other). A row outside the table does nothing.
+    // UID (a beep for any other). A UID cell that holds no hexadecimal number
+    // opens no cab window either: a beep. A row outside the table does nothing.
     void ShowSelectedEntryInControlWindow(qint64 row);
     void ShowSelectedEntryInM4CVWindow(qint64 row);
     // The row's UID and SID cells read as hexadecimal; -1 when the row or the
@@ -296,6 +299,9 @@ private:
     // Writes the document to path through a save file; with backup, the file
     // there is first copied to its ".bak" name. Reports what fails.
     bool writeDocumentTo(const QString &path, bool backup);
+    // What Save as offers: the document's file name in its own folder, or in
+    // the folder last used when it has no file.
+    QString suggestedSavePath() const;
     void keepBackupCopy(const QString &path);
 
     BackupDocument *m_document = nullptr;

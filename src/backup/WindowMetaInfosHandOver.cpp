@@ -36,6 +36,14 @@ int columnOf(const QAbstractItemModel &model, const QString &key)
     return -1;
 }
 
+// A UID cell that holds text but no hexadecimal number (with or without its
+// marker) would read as some number all the same, "zzz" as 0 and "hello" as
+// 0xE, and drive that locomotive under this entry's name.
+bool uidCellHoldsNoNumber(const QString &cell)
+{
+    return !cell.isEmpty() && !App::gmIsHexCoded(cell) && !App::gmIsHexNumerical(cell);
+}
+
 qint64 numberAt(const QAbstractItemModel &model, int row, int column)
 {
     if (row >= model.rowCount() || column < 0)
@@ -91,6 +99,11 @@ void WindowMetaInfos::ShowSelectedEntryInControlWindow(qint64 row)
     const QAbstractItemModel *model = ListBox1 ? ListBox1->model() : nullptr;
     if (!model || row < 0 || row >= model->rowCount())
         return;
+    const qint64 uidColumn = GetColumnByIdentifierInHeading(ListBox1, app().gMetaKeywordUIDid);
+    if (uidColumn >= 0 && uidCellHoldsNoNumber(model->index(int(row), int(uidColumn)).data().toString())) {
+        app().presenter().beep();
+        return;
+    }
 
     HandedEntry entry;
     entry.uid = GetActualSelectedUID(row);

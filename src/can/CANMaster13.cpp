@@ -94,7 +94,8 @@ QString CANMaster13::DeviceTypeAsText(qint64 type)
 
 QString CANMaster13::IdentifyDecoderProtocolByLocalID(qint64 uid)
 {
-    // Upper bounds of the UID ranges, in ascending order.
+    // Upper bounds of the UID ranges, in ascending order. SX1 has addresses
+    // 0 to 1023, so its range ends at 0x0BFF.
     struct Range
     {
         qint64 last;
@@ -102,7 +103,7 @@ QString CANMaster13::IdentifyDecoderProtocolByLocalID(qint64 uid)
     };
     static constexpr Range ranges[] = {
         {-1, "negative"},     {0x03FF, "MM"},       {0x07FF, "reserved"},
-        {0x0BFE, "SX1"},      {0x2BFF, "reserved"}, {0x2FFF, "Consist"},
+        {0x0BFF, "SX1"},      {0x2BFF, "reserved"}, {0x2FFF, "Consist"},
         {0x3FFF, "reserved"}, {0x7FFF, "MFX"},      {0xBFFF, "SX2"},
         {0xFFFF, "DCC"},
     };

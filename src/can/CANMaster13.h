@@ -91,8 +91,8 @@ public:
     // --- hash and UID texts ---
     // The CS2 form of a hash: high byte OR 3, low byte AND 127, bits in place.
     static qint64 SetHashToCS2Format(qint64 h);
-    // The CAN hash of a UID given as its bytes, high byte first (missing bytes
-    // count as 0), in CS2 form.
+    // The CAN hash that a device of this UID puts in its frames, the UID given
+    // as its bytes, high byte first (missing bytes count as 0).
     static qint64 SetHashFromUID(const QByteArray &uid);
     // "[" + bytes 0 and 1 as characters + " " + bytes 2 and 3 as hex + "h]".
     static QString TranslateUIDtoString(qint64 b0, qint64 b1, qint64 b2, qint64 b3);

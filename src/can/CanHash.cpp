@@ -14,8 +14,9 @@ qint64 CANMaster13::SetHashFromUID(const QByteArray &uid)
     const qint64 high = byteAt(0) * 256 + byteAt(1);
     const qint64 low = byteAt(2) * 256 + byteAt(3);
     const qint64 e = high ^ low;
-    const qint64 swapped = (e & 0xFF) * 256 + ((e >> 8) & 0xFF);
-    return SetHashToCS2Format(swapped);
+    // Bits 0-6 of e stay in place and bits 7-12 move up to 10-15, leaving
+    // bits 7-9 to the CS2 form, which sets them to 1 1 0 as on every device.
+    return SetHashToCS2Format(((e << 3) & 0xFF00) | (e & 0x7F));
 }
 
 QString CANMaster13::TranslateUIDtoString(qint64 b0, qint64 b1, qint64 b2, qint64 b3)

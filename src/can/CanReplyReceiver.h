@@ -40,6 +40,9 @@ public:
 
     // Cab windows of loco uid: speed in percent 0..100.
     virtual void SetSpeed(qint64 uid, qint64 percent) { Q_UNUSED(uid); Q_UNUSED(percent); }
+    // Cab windows of loco uid: the speed the bus reported, in steps 0..126. A
+    // receiver that keeps no steps takes the percent they read as.
+    virtual void SetSpeedSteps(qint64 uid, qint64 steps) { SetSpeed(uid, steps * 100 / 126); }
     // Cab windows of loco uid: direction forward (true) or backward.
     virtual void SetDirection(qint64 uid, bool forward) { Q_UNUSED(uid); Q_UNUSED(forward); }
     // Cab windows of loco uid: the other direction.

@@ -15,7 +15,7 @@ void CANMaster13::handleLocoMessage(const CanFrame::Fields &f)
         // The inverse of the wire speed we send (steps * 8, 1008 for full speed).
         const qint64 raw = d[4] * 256 + d[5];
         const qint64 steps = raw <= 7 ? 0 : raw <= 1000 ? raw / 8 : 126;
-        receiver().SetSpeed(f.uid, steps * 100 / 126);
+        receiver().SetSpeedSteps(f.uid, steps);
         break;
     }
     case 0x05:

@@ -1,5 +1,7 @@
 #include "console/ConsoleApp.h"
 
+#include <QList>
+
 namespace {
 
 int hexDigitValue(char16_t c)
@@ -60,6 +62,21 @@ QStringList ConsoleSending::splitLines(const QString &input)
     if (input.isEmpty())
         return {};
     return input.split(QLatin1Char('\n'));
+}
+
+QString ConsoleSending::charactersNotHexadecimal(const QString &line)
+{
+    // By code point, so a character outside the BMP is named whole.
+    QList<char32_t> found;
+    for (const char32_t c : line.toUcs4()) {
+        const bool bmp = c <= 0xFFFF;
+        const bool allowed = bmp
+            && (hexDigitValue(char16_t(c)) >= 0 || endsPair(char16_t(c)) || c == U'x' || c == U'X' || c == U':'
+                || c == U'-');
+        if (!allowed && !found.contains(c))
+            found.append(c);
+    }
+    return QString::fromUcs4(found.constData(), found.size());
 }
 
 QByteArray ConsoleSending::lineWithEnding(QByteArray line, bool appendCR, bool appendLF, bool appendXOR)

@@ -28,6 +28,11 @@ namespace ConsoleSending {
 // last one after a final LF included. An empty field has no line at all.
 QStringList splitLines(const QString &input);
 
+// The characters of a hex-mode line that are neither hexadecimal digits, nor
+// blanks, TAB, CR or LF, nor the markers "x" (as in 0x1F), ":" and "-": each
+// once, in the order they first appear. Empty for a line fit to send.
+QString charactersNotHexadecimal(const QString &line);
+
 // A line with CR, then LF, then the check byte over all of it, as chosen.
 QByteArray lineWithEnding(QByteArray line, bool appendCR, bool appendLF, bool appendXOR);
 

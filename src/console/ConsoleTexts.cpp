@@ -2,6 +2,8 @@
 
 #include "i18n/TextMethod.h"
 
+#include <QStringList>
+
 namespace {
 
 using T = LanguageTexts;
@@ -155,6 +157,15 @@ constexpr const char16_t *kExampleLines[] = {
 };
 constexpr const char16_t *kExampleFrame = u"00 0e 6f 6a 07 00 00 40 01 0c 4f 1a 00";
 
+// Our own text in every language.
+const T kNotSentNotHexadecimal{
+    .en = u"Not sent, not hexadecimal: %1", .fr = u"Non envoyé, pas hexadécimal : %1",
+    .de = u"Nicht gesendet, nicht hexadezimal: %1", .it = u"Non inviato, non esadecimale: %1",
+    .nl = u"Niet verzonden, niet hexadecimaal: %1", .sv = u"Inte skickat, inte hexadecimalt: %1",
+    .es = u"No enviado, no hexadecimal: %1", .da = u"Ikke sendt, ikke hexadecimalt: %1",
+    .pt = u"Não enviado, não hexadecimal: %1", .no = u"Ikke sendt, ikke heksadesimalt: %1",
+    .ja = u"送信していません。16進数ではない文字: %1"};
+
 QString withInterface(const LanguageTexts &texts, qint64 language, const QString &interfaceName)
 {
     return pick(texts, language).replace(QStringLiteral("%1"), interfaceName);
@@ -190,4 +201,15 @@ ConsoleTexts::Texts ConsoleTexts::forLanguage(qint64 language, bool asciiMode, c
     help += pick(kPaddingRules, language) + paragraph + firewallAdvice;
     t.helpText = help;
     return t;
+}
+
+QString ConsoleTexts::notSentNotHexadecimal(qint64 language, const QString &characters)
+{
+    QStringList named;
+    for (const char32_t c : characters.toUcs4()) {
+        const QString text = QString::fromUcs4(&c, 1);
+        const bool prints = QChar::isPrint(c) && !QChar::isSpace(c);
+        named << (prints ? text : QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    return pick(kNotSentNotHexadecimal, language).replace(QStringLiteral("%1"), named.join(QLatin1Char(' ')));
 }

@@ -24,4 +24,9 @@ struct Texts
 // ends with the firewall advice, which the caller gives in the same language.
 Texts forLanguage(qint64 language, bool asciiMode, const QString &firewallAdvice);
 
+// The reply-list row that says why a hex-mode input was not sent: the
+// characters that are not hexadecimal, each once, apart by blanks; one that
+// does not print is named by its code (U+0001).
+QString notSentNotHexadecimal(qint64 language, const QString &characters);
+
 } // namespace ConsoleTexts

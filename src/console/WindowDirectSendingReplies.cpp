@@ -3,6 +3,7 @@
 
 #include "App.h"
 #include "console/ConsoleApp.h"
+#include "console/ConsoleTexts.h"
 #include "core/ListBoxExt.h"
 #include "core/MenuBar1.h"
 
@@ -25,14 +26,32 @@ QString caption(const char *item)
 
 void WindowDirectSending::PushButtonSende_Action()
 {
-    const QStringList lines = ConsoleSending::splitLines(EditFieldSending->text());
+    const QString input = EditFieldSending->text();
+    // Skipping what is not hexadecimal would put other bytes on the layout
+    // than the user meant: such text is refused, and says why in the list.
+    const auto refusedAsHex = [this](const QString &text) {
+        const QString notHexadecimal = ConsoleSending::charactersNotHexadecimal(text);
+        if (notHexadecimal.isEmpty())
+            return false;
+        ResponseToDataAvailable(ConsoleTexts::notSentNotHexadecimal(app().gLanguage, notHexadecimal));
+        return true;
+    };
+    // All lines at once (the line ends between them are allowed), so that a
+    // pasted sequence never leaves in part.
+    if (RadioButtonHexASCII[1]->isChecked() && refusedAsHex(input))
+        return;
+    const QStringList lines = ConsoleSending::splitLines(input);
     const QPointer<WindowDirectSending> self(this);
     for (const QString &line : lines) {
         // A serial link waits for its bytes to leave, and the user may close
-        // the window meanwhile; the controls are read afresh for every line.
+        // the window meanwhile; the controls are read afresh for every line,
+        // so a line may meet hex mode that the whole input did not.
         if (!self)
             return;
-        const QByteArray bytes = RadioButtonHexASCII[1]->isChecked() ? App::HexToString(line) : line.toUtf8();
+        const bool hex = RadioButtonHexASCII[1]->isChecked();
+        if (hex && refusedAsHex(line))
+            return;
+        const QByteArray bytes = hex ? App::HexToString(line) : line.toUtf8();
         const QByteArray prepared = DataLinePreparedToSend(bytes);
         SetWaitingForReply(true);
         App::ChangeDeviceSendRawString(prepared);

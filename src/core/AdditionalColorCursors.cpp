@@ -6,14 +6,16 @@
 #include <QCoreApplication>
 #include <QPixmap>
 
+#include <optional>
+
 namespace {
 
 struct CursorSet
 {
     QCursor standard;
     QCursor splitterEastWest;
-    QCursor move;
-    QCursor menu;
+    std::optional<QCursor> move;
+    std::optional<QCursor> menu;
 };
 
 CursorSet &cursors()
@@ -53,12 +55,18 @@ const QCursor &SplitterEastWestCursor()
 
 const QCursor &MoveCursor()
 {
-    return cursors().move;
+    CursorSet &set = cursors();
+    if (!set.move)
+        set.move = pictureCursor(QStringLiteral("colorMoveCursor.PNG"));
+    return *set.move;
 }
 
 const QCursor &MenuCursor()
 {
-    return cursors().menu;
+    CursorSet &set = cursors();
+    if (!set.menu)
+        set.menu = pictureCursor(QStringLiteral("colorMenuCursor.PNG"));
+    return *set.menu;
 }
 
 void InitAdditionalCursors()
@@ -71,8 +79,9 @@ void InitAdditionalCursors()
     CursorSet &set = cursors();
     set.standard = QCursor(Qt::ArrowCursor);
     set.splitterEastWest = QCursor(Qt::SplitHCursor);
-    set.move = pictureCursor(QStringLiteral("colorMoveCursor.PNG"));
-    set.menu = pictureCursor(QStringLiteral("colorMenuCursor.PNG"));
+    // The picture cursors are drawn where a window first sets them.
+    set.move.reset();
+    set.menu.reset();
 }
 
 } // namespace AdditionalColorCursors

@@ -64,6 +64,11 @@ void AppReceiver::SetSpeed(qint64 uid, qint64 percent)
     forEachRegisteredCabOf(uid, [percent](WindowControlLoco &cab) { cab.SetSpeed(percent, false); });
 }
 
+void AppReceiver::SetSpeedSteps(qint64 uid, qint64 steps)
+{
+    forEachRegisteredCabOf(uid, [steps](WindowControlLoco &cab) { cab.SetReportedSpeed(steps); });
+}
+
 void AppReceiver::SetDirection(qint64 uid, bool forward)
 {
     forEachRegisteredCabOf(uid, [forward](WindowControlLoco &cab) { cab.SetDirection(forward, false); });

@@ -21,6 +21,7 @@ public:
                                  QWidget *window);
 
     void SetSpeed(qint64 uid, qint64 percent) override;
+    void SetSpeedSteps(qint64 uid, qint64 steps) override;
     void SetDirection(qint64 uid, bool forward) override;
     void ToggleDirection(qint64 uid) override;
     void SetFunc(qint64 uid, qint64 function, bool on) override;

@@ -3,6 +3,8 @@
 // between runs. Integers are 64-bit, texts are Unicode.
 #pragma once
 
+#include "core/TableOnFirstUse.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -21,11 +23,12 @@ struct CoreSettings
     // Arrays
     std::array<QColor, 2> gListBackColorFocussed{QColor(QRgb(0xCFFFAD)), QColor(QRgb(0xFFFFFF))};
     std::array<QColor, 2> gListBackColorBehind{QColor(QRgb(0xDFFFBD)), QColor(QRgb(0xFFFFFF))};
-    std::array<QImage, 297> gFuncIconInactive; // function-icon pictures by number
-    std::array<QImage, 297> gFuncIconActive;
-    std::array<QImage, 41> gMagnetIconMini; // accessory icons, 0..36 used
-    std::array<QImage, 321> gFuncIconGraphics; // the named icon catalogue
-    std::array<QString, 321> gFuncIconName;
+    // The icon tables are made on first use (FunctionIcons).
+    TableOnFirstUse<QImage, 297> gFuncIconInactive; // function-icon pictures by number
+    TableOnFirstUse<QImage, 297> gFuncIconActive;
+    TableOnFirstUse<QImage, 41> gMagnetIconMini; // accessory icons, 0..36 used
+    TableOnFirstUse<QImage, 321> gFuncIconGraphics; // the named icon catalogue
+    TableOnFirstUse<QString, 321> gFuncIconName;
     std::array<QString, 10> gCS3IconPathsNames; // icon search paths for CS3 loco pictures
     std::array<QString, 10> gCS3IconPathsPaths;
     std::array<bool, 10> gCS3IconPathsUseIt{};
@@ -88,7 +91,7 @@ struct CoreSettings
     // Serial settings
     qint64 gComPort = -1;
     QString gComPortName = QStringLiteral("no port selected");
-    qint64 gComPortCount = 0; // counted at construction
+    qint64 gComPortCount = 0; // counted when the open event makes the serial link
     qint64 gComBaud = 17;
     qint64 gComBits = 3;
     qint64 gComParity = 0;

@@ -1,5 +1,7 @@
 #include "core/FunctionIconGlyphs.h"
 
+#include "core/StartupTrace.h"
+
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -690,7 +692,10 @@ void weight(Grid &g, bool filled)
 
 QString pictogramFamily()
 {
-    static const QString family = findPictogramFamily();
+    static const QString family = [] {
+        StartupTrace::Step finding("icon font");
+        return findPictogramFamily();
+    }();
     return family;
 }
 

@@ -551,6 +551,17 @@ void drawUnknownBand(QPainter &painter, const QString &name, int top, const QIma
     drawBadge(painter, QRectF(2, top + 1, kBandWidth - 4, 14), letters, FunctionIconGlyphs::kDefaultInk);
 }
 
+// Draws band at the height top, as the strip does.
+void drawNamedBand(QPainter &painter, Stamper &stamper, const QString &name, int top, const QString &family,
+                   const QImage &tile)
+{
+    const auto recipe = recipesByName().constFind(name);
+    if (recipe == recipesByName().constEnd())
+        drawUnknownBand(painter, name, top, tile);
+    else
+        drawBand(painter, stamper, **recipe, top, family, tile);
+}
+
 } // namespace
 
 QImage AlleIcons()
@@ -566,14 +577,27 @@ QImage AlleIcons(const QString &pictogramFamily)
     const QImage tile = keyTile();
     Stamper stamper;
     QPainter painter(&strip);
-    for (int band = 0; band < int(names.size()); ++band) {
-        const auto recipe = recipesByName().constFind(names.at(band));
-        if (recipe == recipesByName().constEnd())
-            drawUnknownBand(painter, names.at(band), kBandHeight * band, tile);
-        else
-            drawBand(painter, stamper, **recipe, kBandHeight * band, pictogramFamily, tile);
-    }
+    for (int band = 0; band < int(names.size()); ++band)
+        drawNamedBand(painter, stamper, names.at(band), kBandHeight * band, pictogramFamily, tile);
     return strip;
+}
+
+QImage Band(int band)
+{
+    static const QStringList names = FunctionIcons::FuncIconNameList().split(QLatin1Char(';'));
+    if (band < 0 || band >= names.size())
+        return {};
+    // Kept for the next band: icons share their parts. No band reaches into
+    // its neighbours, so one band alone has the pixels it has in the strip.
+    static const QImage tile = keyTile();
+    static Stamper stamper;
+    QImage picture(kBandWidth, kBandHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        drawNamedBand(painter, stamper, names.at(band), 0, FunctionIconGlyphs::pictogramFamily(), tile);
+    }
+    return picture;
 }
 
 bool HasPictogram(const QString &name)

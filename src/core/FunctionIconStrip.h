@@ -18,6 +18,10 @@ QImage AlleIcons();
 // pictograms as letter tiles.
 QImage AlleIcons(const QString &pictogramFamily);
 
+// Band i of the strip alone, exactly as AlleIcons() shows it: what the
+// catalogue needs of the strip, one picture at a time. Null outside 0..309.
+QImage Band(int band);
+
 // Whether the name has a pictogram of its own; any other name is drawn as a
 // tile with its first letters.
 bool HasPictogram(const QString &name);

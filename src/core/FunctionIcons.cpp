@@ -1,6 +1,7 @@
 #include "core/FunctionIcons.h"
 
 #include "App.h"
+#include "core/FunctionIconStrip.h"
 #include "core/Pictures.h"
 
 #include <QPainter>
@@ -121,27 +122,81 @@ QString FunctionIcons::FuncIconNumberName(int number)
 
 // --- the catalogue ---
 
+namespace {
+
+// The catalogue's picture i: band i of the strip on a new picture (blank
+// without the band); none past the name list.
+QImage cataloguePicture(std::size_t slot)
+{
+    static const int named = int(FunctionIcons::FuncIconNameList().count(QLatin1Char(';'))) + 1;
+    const int i = int(slot);
+    if (i >= std::min(named, kLastCatalogueSlot + 1))
+        return {};
+    QImage picture = App::gmNewPicture(kIconWidth, kBandHeight, pictureDepth(), false);
+    const QImage band = FunctionIconStrip::Band(i);
+    if (!picture.isNull() && !band.isNull()) {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, band);
+    }
+    return picture;
+}
+
+void fillCatalogueNames(std::array<QString, 321> &names)
+{
+    const QStringList list = FunctionIcons::FuncIconNameList().split(QLatin1Char(';'));
+    const int last = std::min<int>(int(list.size()) - 1, kLastCatalogueSlot);
+    for (int i = 0; i <= last; ++i)
+        names[size_t(i)] = list.at(i);
+}
+
+// The picture of number n: its name's catalogue picture (the same picture
+// object), a written function number on the blank, the blank itself, or none.
+QImage inactivePicture(std::size_t n)
+{
+    const App &a = app();
+    if (n > 296)
+        return {};
+    if (kNumberNames[n])
+        return FunctionIcons::Name2Icon(QString::fromLatin1(kNumberNames[n]));
+    if (n >= 50 && n <= 81)
+        return FunctionIcons::DrawTextOverIcon(a.gFuncIconGraphics[0], QStringLiteral("F%1").arg(n - 50));
+    if (n == 127)
+        return a.gFuncIconGraphics[0];
+    return {};
+}
+
+QImage activePicture(std::size_t n)
+{
+    const QImage &inactive = app().gFuncIconInactive[n];
+    if (inactive.isNull())
+        return {};
+    QImage active = FunctionIcons::GenerateIconActive(inactive);
+    if (App::RunsWithoutHiDPISupport())
+        App::gmSetTransparency(active, 1);
+    return active;
+}
+
+} // namespace
+
+void FunctionIcons::MakeIconTablesOnFirstUse()
+{
+    // Every picture is made where it is first read, with its table's own
+    // maker; the pictures by number look the catalogue up by name then.
+    App &a = app();
+    a.gFuncIconName.makeWith([&a] { fillCatalogueNames(a.gFuncIconName.fillingItems()); });
+    a.gFuncIconGraphics.makeEachWith(cataloguePicture);
+    a.gFuncIconInactive.makeEachWith(inactivePicture);
+    a.gFuncIconActive.makeEachWith(activePicture);
+    a.gMagnetIconMini.makeWith([this] { InitMyMagnetIcons(); });
+}
+
 void FunctionIcons::InitMyFunctionIcons()
 {
     App &a = app();
-    const QStringList names = FuncIconNameList().split(QLatin1Char(';'));
-    const int last = std::min<int>(int(names.size()) - 1, kLastCatalogueSlot);
-    const QImage strip = Pictures::named(QStringLiteral("AlleIcons"));
-    // Each picture is a new picture with band i of the strip drawn on it. The
-    // strip is drawn once onto a picture of the same kind as tall as all bands,
-    // which is then cut: the same pixels at a fraction of the cost. Without a
-    // strip, or past its end, the pictures stay blank; the names still serve.
-    QImage bands = App::gmNewPicture(kIconWidth, qint64(kBandHeight) * (last + 1), a.gColorDepthToolbarButtons, false);
-    if (!bands.isNull() && !strip.isNull()) {
-        QPainter painter(&bands);
-        painter.drawImage(0, 0, strip);
-    }
-    for (int i = 0; i <= last; ++i) {
-        a.gFuncIconGraphics[i] = bands.isNull()
-            ? App::gmNewPicture(kIconWidth, kBandHeight, a.gColorDepthToolbarButtons, false)
-            : bands.copy(0, kBandHeight * i, kIconWidth, kBandHeight);
-        a.gFuncIconName[i] = names.at(i);
-    }
+    fillCatalogueNames(a.gFuncIconName.fillingItems());
+    auto &graphics = a.gFuncIconGraphics.fillingItems();
+    for (std::size_t i = 0; i < graphics.size(); ++i)
+        graphics[i] = cataloguePicture(i);
 }
 
 QImage FunctionIcons::Name2Icon(const QString &name)
@@ -163,24 +218,12 @@ QImage FunctionIcons::Name2Icon(const QString &name)
 void FunctionIcons::InitMyFuncIcons()
 {
     App &a = app();
-    a.gFuncIconActive.fill(QImage());
-    a.gFuncIconInactive.fill(QImage());
-    for (int n = 0; n <= 296; ++n) {
-        if (kNumberNames[n])
-            a.gFuncIconInactive[n] = Name2Icon(QString::fromLatin1(kNumberNames[n]));
-    }
-    for (int n = 50; n <= 81; ++n)
-        a.gFuncIconInactive[n] = DrawTextOverIcon(a.gFuncIconGraphics[0], QStringLiteral("F%1").arg(n - 50));
-    a.gFuncIconInactive[127] = a.gFuncIconGraphics[0];
-
-    const bool withoutHiDPI = App::RunsWithoutHiDPISupport();
-    for (int n = 0; n <= 296; ++n) {
-        if (a.gFuncIconInactive[n].isNull())
-            continue;
-        a.gFuncIconActive[n] = GenerateIconActive(a.gFuncIconInactive[n]);
-        if (withoutHiDPI)
-            App::gmSetTransparency(a.gFuncIconActive[n], 1);
-    }
+    auto &inactive = a.gFuncIconInactive.fillingItems();
+    for (std::size_t n = 0; n < inactive.size(); ++n)
+        inactive[n] = inactivePicture(n);
+    auto &active = a.gFuncIconActive.fillingItems();
+    for (std::size_t n = 0; n < active.size(); ++n)
+        active[n] = activePicture(n);
 }
 
 QImage FunctionIcons::DrawTextOverIcon(const QImage &picture, const QString &text)
@@ -299,12 +342,12 @@ QString FunctionIcons::AccessoryPictureName(int entry)
 
 void FunctionIcons::InitMyMagnetIcons()
 {
-    App &a = app();
-    a.gMagnetIconMini.fill(QImage());
+    auto &pictures = app().gMagnetIconMini.fillingItems();
+    pictures.fill(QImage());
     for (int entry = 0; entry < int(std::size(kAccessoryPictureNumbers)); ++entry)
-        a.gMagnetIconMini[entry] = Pictures::named(AccessoryPictureName(entry));
+        pictures[entry] = Pictures::named(AccessoryPictureName(entry));
     if (!App::RunsWithoutHiDPISupport())
         return;
-    for (QImage &picture : a.gMagnetIconMini)
+    for (QImage &picture : pictures)
         App::gmSetTransparency(picture, 1);
 }

@@ -1,4 +1,4 @@
-// The icon tables of App, built once at start-up and only read afterwards: the
+// The icon tables of App, made on first use and only read afterwards: the
 // named function-icon catalogue (cut band by band from the strip AlleIcons),
 // the function-icon pictures by number with their "on" look, and the accessory
 // pictures.
@@ -17,6 +17,10 @@ public:
     // that show a written function number (50 to 81), the blank (127) or nothing
     // (150 to 200).
     static QString FuncIconNumberName(int number);
+
+    // Start-up: each icon table is left to be made where it is first read,
+    // with the same pictures the Init functions below make.
+    void MakeIconTablesOnFirstUse();
 
     // Fills gFuncIconName and gFuncIconGraphics 0..309 from the name list and
     // the strip; 310..320 stay empty.

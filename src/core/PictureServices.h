@@ -59,7 +59,7 @@ public:
     // nullopt asks the platform again.
     static void SetHiDPISupportForTests(std::optional<bool> withHiDPI);
 
-    // Builds the program's cursors once at start; a failure is reported and
-    // start-up goes on with the cursors built so far.
+    // Sets up the program's cursors at start (the picture cursors are drawn on
+    // first use); a failure is reported and start-up goes on.
     static void InitMyCursors();
 };

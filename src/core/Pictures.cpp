@@ -6,6 +6,7 @@
 #include "core/DecoderPictures.h"
 #include "core/FunctionIconStrip.h"
 #include "core/StartWindowPictures.h"
+#include "core/StartupTrace.h"
 #include "decoder/ControlPictures.h"
 #include "decoder/MappingPictures.h"
 #include "help/HelpPictures.h"
@@ -299,7 +300,10 @@ QImage named(const QString &name)
     const auto painter = painters().constFind(key);
     if (painter == painters().constEnd())
         return {};
+    const QByteArray traced = StartupTrace::enabled() ? QByteArray("picture ") + key.toUtf8() : QByteArray();
+    StartupTrace::Step drawing(traced.constData());
     const QImage picture = (*painter)();
+    drawing.finish();
     cache.insert(key, picture);
     return picture;
 }

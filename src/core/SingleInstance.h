@@ -5,6 +5,7 @@
 #pragma once
 
 #include "App.h"
+#include "core/StartupTrace.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,9 @@ template <class W>
 W *singleInstance(QPointer<W> &slot)
 {
     if (!slot) {
+        StartupTrace::Step making("window");
         auto *window = new W;
+        making.finish(StartupTrace::enabled() ? window->objectName().toUtf8().constData() : nullptr);
         slot = window;
         QObject::connect(&app(), &QObject::destroyed, window, [window] { delete window; });
     }

@@ -2,6 +2,15 @@
 
 #include "App.h"
 
+// --- the trace ---
+
+void StartupApp::traceStep(const QString &name) const
+{
+    m_tracedStep.reset();
+    m_tracedName = name.toUtf8();
+    m_tracedStep = std::make_unique<StartupTrace::Step>(m_tracedName.constData());
+}
+
 // --- tables ---
 
 void StartupApp::InitMyCS3IconPaths()

@@ -2,6 +2,9 @@
 // before any user data is read.
 #pragma once
 
+#include "core/StartupTrace.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -20,12 +23,21 @@ public:
     void setStepObserver(std::function<void(const QString &)> observer) { m_stepObserver = std::move(observer); }
 
 protected:
+    // Begins a step, which lasts until the next one begins or endSteps().
     void step(const QString &name) const
     {
         if (m_stepObserver)
             m_stepObserver(name);
+        if (StartupTrace::enabled())
+            traceStep(name);
     }
+    void endSteps() const { m_tracedStep.reset(); }
 
 private:
+    void traceStep(const QString &name) const;
+
     std::function<void(const QString &)> m_stepObserver;
+    // The step's name must outlive its trace entry.
+    mutable QByteArray m_tracedName;
+    mutable std::unique_ptr<StartupTrace::Step> m_tracedStep;
 };

@@ -35,6 +35,21 @@ constexpr char16_t asciiLower(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
+// The locale the user set for messages, as set: LC_ALL beats LC_MESSAGES
+// beats LANG, an empty variable counts as unset; codeset and modifier
+// ("no_NO.UTF-8@euro") are dropped. Read here rather than from QLocale, which
+// renames the generic Norwegian "no" as Bokmål "nb" and lets LANGUAGE, a list
+// of preferred languages, override the locale.
+QString localeAsSet()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    }
+    return {};
+}
+
 } // namespace
 
 qint64 GetSystemLanguage()
@@ -51,12 +66,18 @@ QString GetLocaleCocoa()
 {
     if (const auto &provider = localeProvider())
         return provider();
-    // QLocale::system() follows LC_ALL, LC_MESSAGES and LANG, as the user set them.
-    const QLocale locale = QLocale::system();
     // The C/POSIX locale names no language ("C"); its messages are US English,
     // so it gets an identifier that begins with a language code like any other.
+    const QString posixEnglish = QStringLiteral("en_US_POSIX");
+    const QString asSet = localeAsSet();
+    if (asSet == QLatin1String("C") || asSet == QLatin1String("POSIX"))
+        return posixEnglish;
+    if (!asSet.isEmpty())
+        return asSet;
+    // Nothing set: whatever the platform defaults to.
+    const QLocale locale = QLocale::system();
     if (locale.language() == QLocale::C)
-        return QStringLiteral("en_US_POSIX");
+        return posixEnglish;
     return locale.name();
 }
 

@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "core/Exceptions.h"
+#include "i18n/TextMethod.h"
 #include "link/Downloads.h"
 #include "link/HttpGet.h"
 #include "link/InterfaceCodes.h"
@@ -31,6 +32,20 @@ using HttpResult = Http::Result;
 const QString kIconsFolder = QStringLiteral("/icons/");
 const QString kCS3PictureFolder = QStringLiteral("/app/assets/lok/");
 const QString kNotFound = QStringLiteral("not found");
+
+const LanguageTexts kAnswerTooLarge{
+    .en = u"The answer from %1 is larger than 64 MiB and was not taken.",
+    .fr = u"La réponse de %1 dépasse 64 Mio et n'a pas été prise.",
+    .de = u"Die Antwort von %1 ist größer als 64 MiB und wurde nicht übernommen.",
+    .it = u"La risposta di %1 supera 64 MiB e non è stata accettata.",
+    .nl = u"Het antwoord van %1 is groter dan 64 MiB en is niet overgenomen.",
+    .sv = u"Svaret från %1 är större än 64 MiB och togs inte emot.",
+    .es = u"La respuesta de %1 supera 64 MiB y no se ha aceptado.",
+    .da = u"Svaret fra %1 er større end 64 MiB og blev ikke modtaget.",
+    .pt = u"A resposta de %1 excede 64 MiB e não foi aceite.",
+    .no = u"Svaret fra %1 er større enn 64 MiB og ble ikke tatt imot.",
+    .ja = u"%1 からの応答は 64 MiB を超えているため、受け取りませんでした。",
+};
 
 QString urlFor(const QString &address, const QString &path)
 {
@@ -63,17 +78,55 @@ void logLine(const QString &text)
 
 } // namespace
 
-Http::Result Http::get(const QString &urlText, int timeoutMs)
+QUrl Http::requestUrl(const QString &urlText)
 {
-    Result result;
     QUrl url(urlText, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty()) {
-        result.failure = std::make_exception_ptr(
-            UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
-        return result;
-    }
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
     if (LinkApp::httpPort() != 80)
         url.setPort(LinkApp::httpPort());
+    return url;
+}
+
+Http::Result Http::invalidAddress(const QString &urlText)
+{
+    Result result;
+    result.failure =
+        std::make_exception_ptr(UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
+    return result;
+}
+
+Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs,
+                            bool tooLarge, qint64 maxBodyBytes)
+{
+    Result result;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge || reply.bytesAvailable() > maxBodyBytes) {
+        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
+    } else if (timedOut) {
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
+            qint64(QNetworkReply::TimeoutError)));
+    } else if (status.isValid()) {
+        result.status = status.toInt();
+        result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.body = reply.readAll();
+    } else if (reply.error() != QNetworkReply::NoError) {
+        result.failure = std::make_exception_ptr(
+            RuntimeException(reply.errorString() + QStringLiteral(" - ") + urlText, qint64(reply.error())));
+    } else {
+        result.body = reply.readAll();
+    }
+    return result;
+}
+
+Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
+{
+    const QUrl url = requestUrl(urlText);
+    if (!url.isValid())
+        return invalidAddress(urlText);
 
     // A new client per request: nothing (cookies, connections) outlives the call.
     QNetworkAccessManager client;
@@ -90,27 +143,21 @@ Http::Result Http::get(const QString &urlText, int timeoutMs)
         reply->abort();
         loop.quit();
     });
+    // Ended as soon as the length announced or the bytes received pass the
+    // limit, so that no more than that is ever held.
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (tooLarge || (received <= maxBodyBytes && total <= maxBodyBytes))
+            return;
+        tooLarge = true;
+        reply->abort();
+        loop.quit();
+    });
     timeOut.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut) {
-        result.failure = std::make_exception_ptr(RuntimeException(
-            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
-            qint64(QNetworkReply::TimeoutError)));
-    } else if (status.isValid()) {
-        result.status = status.toInt();
-        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.body = reply->readAll();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.failure = std::make_exception_ptr(
-            RuntimeException(reply->errorString() + QStringLiteral(" - ") + urlText, qint64(reply->error())));
-    } else {
-        result.body = reply->readAll();
-    }
-    return result;
+    return resultOf(*reply, timedOut, urlText, timeoutMs, tooLarge, maxBodyBytes);
 }
 
 QString LinkApp::GetEthernetRemoteAddr()

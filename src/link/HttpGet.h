@@ -8,6 +8,9 @@
 
 #include <exception>
 
+class QNetworkReply;
+class QUrl;
+
 namespace Http {
 
 // What one GET gave: a response (with its status, possibly an error page) or
@@ -22,7 +25,24 @@ struct Result
     bool errorStatus() const { return status >= 400; }
 };
 
-// A GET of urlText ("http://host/path"), waiting at most timeoutMs.
-Result get(const QString &urlText, int timeoutMs);
+// No answer is taken whose body is larger than this: whatever answers at the
+// central unit's address could otherwise fill the memory. It is the limit of
+// an inflated file too.
+inline constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
+
+// A GET of urlText ("http://host/path"), waiting at most timeoutMs. A body
+// larger than maxBodyBytes (announced, or as it arrives) ends the request as
+// a failure without a body.
+Result get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes = kMaxBodyBytes);
+
+// The pieces of a GET for callers that run several at a time:
+// the URL a GET of urlText goes to, the port seam applied (invalid for a text
+// that names no host), the result of such a text, and what a reply that has
+// ended gave (timedOut when the caller's time-out cut it off, tooLarge when
+// the caller ended it for passing the body limit).
+QUrl requestUrl(const QString &urlText);
+Result invalidAddress(const QString &urlText);
+Result resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs, bool tooLarge = false,
+                qint64 maxBodyBytes = kMaxBodyBytes);
 
 } // namespace Http

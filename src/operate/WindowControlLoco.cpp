@@ -159,8 +159,9 @@ void WindowControlLoco::buildControls()
         StaticTextFuelActual[row]->setText(QStringLiteral("100%"));
         StaticTextFuelCapacity[row] =
             placed(new QLabel(c), QStringLiteral("StaticTextFuelCapacity_%1").arg(row), 156, top, 114, 18);
-        for (QLabel *label : {StaticTextFuelDesc[row], StaticTextFuelActual[row], StaticTextFuelCapacity[row]})
+        for (QLabel *label : {StaticTextFuelDesc[row], StaticTextFuelActual[row]})
             setLayoutFont(label, 12);
+        setLayoutFont(StaticTextFuelCapacity[row], 10);
     }
     for (QLabel *label : {StaticTextFuelDesc[0], StaticTextFuelActual[0], StaticTextFuelCapacity[0]})
         label->hide();

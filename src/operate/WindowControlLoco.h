@@ -112,6 +112,9 @@ public:
 
     // --- speed, direction, Go and Stop ---
     void SetSpeed(qint64 percent, bool send);
+    // A speed the central unit reported: shown as the percent it reads as,
+    // kept as the steps themselves, so a turn restores exactly those.
+    void SetReportedSpeed(qint64 steps);
     void SetDirection(bool forward, bool send);
     void ToggleDirection(bool send);
     void SetGo(bool send);

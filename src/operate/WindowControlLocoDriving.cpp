@@ -47,6 +47,15 @@ void WindowControlLoco::SetSpeed(qint64 percent, bool send)
                               [=](SerialCU &serial) { serial.LokBefehlCCSchnitte2speed(uid, speed); });
 }
 
+void WindowControlLoco::SetReportedSpeed(qint64 steps)
+{
+    // The percent would round the steps down at every echo of a turn's
+    // restored speed, and the next turn would restore the smaller value.
+    const qint64 s = std::clamp<qint64>(steps, 0, 126);
+    SetSpeed(s * 100 / 126, false);
+    pSpeed = s;
+}
+
 void WindowControlLoco::SetDirection(bool forward, bool send)
 {
     ButtonBackW->SetBackdrop(Pictures::named(forward ? QStringLiteral("aquabuttonLeftWhite.png")

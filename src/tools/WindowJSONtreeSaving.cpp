@@ -73,5 +73,6 @@ bool WindowJSONtree::writeTo(const QString &path, bool backup)
                          + result.failure);
         return false;
     }
+    app().noteDocumentFile(path);
     return true;
 }

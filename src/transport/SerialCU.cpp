@@ -1,7 +1,10 @@
 #include "transport/SerialCU.h"
 
 #include "App.h"
+#include "transport/SerialLinkTexts.h"
 #include "transport/WindowEthernetProtocol.h"
+
+#include <QScopedValueRollback>
 
 #include <array>
 #include <limits>
@@ -12,6 +15,8 @@ namespace {
 const QColor kGreen(0, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGrey(65, 65, 65);
+
+const QString kSerialNotConnected = QStringLiteral("sending failed - not connected");
 
 // The writers give up on clear-to-send after this many polls of the line.
 constexpr int kClearToSendPolls = 10000;
@@ -62,6 +67,7 @@ SerialCU::SerialCU(std::unique_ptr<SerialPortIO> port, CanReplyReceiver *receive
     , m_port(std::move(port))
 {
     connect(m_port.get(), &SerialPortIO::readyRead, this, &SerialCU::Event_DataAvailable);
+    connect(m_port.get(), &SerialPortIO::errorOccurred, this, &SerialCU::Event_Error);
     guarded(QStringLiteral("SerialCU.MConstructor"), [&] {
         try {
             myCAN = std::make_unique<CANMaster13>(receiver);
@@ -74,7 +80,11 @@ SerialCU::SerialCU(std::unique_ptr<SerialPortIO> port, CanReplyReceiver *receive
     });
 }
 
-SerialCU::~SerialCU() = default;
+SerialCU::~SerialCU()
+{
+    // No reports from a port that is going away.
+    m_port->disconnect(this);
+}
 
 // --- port selection and set-up ---
 
@@ -135,11 +145,11 @@ void SerialCU::InitAnyPort(qint64 baudIndex, qint64 bitsIndex, qint64 parityInde
     Q_UNUSED(device);
     guarded(QStringLiteral("SerialCU.InitAnyPort"), [&] {
         setStatus(QStringLiteral("Port opening..."), m_statusColor);
+        m_lostStatus.clear();
         clearReceiveBuffer();
 
         // A port is configured and opened afresh each time.
-        if (m_port->isOpen())
-            m_port->close();
+        closePort();
 
         applyBaudRate(baudIndex);
         if (bitsIndex >= 0 && bitsIndex <= 3)
@@ -199,9 +209,10 @@ void SerialCU::InitAnyPort(qint64 baudIndex, qint64 bitsIndex, qint64 parityInde
 
 bool SerialCU::CheckPort()
 {
-    // A port that failed to open is not ready: commands would go nowhere.
+    // A port that failed to open, or was closed after an error, is not ready:
+    // commands would go nowhere.
     if (!m_portSelected || !m_port->isOpen()) {
-        setStatus(QStringLiteral("Port error"), kRed);
+        setStatus(m_lostStatus.isEmpty() ? QStringLiteral("Port error") : m_lostStatus, kRed);
         return false;
     }
     const QColor color = !m_ctsHandshake ? kGrey : m_port->clearToSend() ? kGreen : kRed;
@@ -211,9 +222,35 @@ bool SerialCU::CheckPort()
 
 void SerialCU::Disconnect()
 {
-    m_port->close();
+    closePort();
+    m_lostStatus.clear();
     clearReceiveBuffer();
     setStatus(QStringLiteral("Port closed"), kGrey);
+}
+
+void SerialCU::closePort()
+{
+    // Closing a line that is gone may itself raise errors; they are not news.
+    if (!m_port->isOpen())
+        return;
+    const QScopedValueRollback closing(m_closingPort, true);
+    m_port->close();
+}
+
+void SerialCU::Event_Error(SerialPortIO::Error error)
+{
+    // Errors while opening are the set-up's to report.
+    if (m_closingPort || !m_port->isOpen())
+        return;
+    const QString reason = SerialLinkTexts::closingReason(error);
+    if (reason.isEmpty())
+        return;
+    closePort();
+    clearReceiveBuffer();
+    // Named as the rest of the status line names the port.
+    m_lostStatus = app().gComPortName + QStringLiteral(" - ") + reason;
+    setStatus(m_lostStatus, kRed);
+    logLine(SerialLinkTexts::portClosed() + QStringLiteral(": ") + m_lostStatus);
 }
 
 void SerialCU::setStatus(const QString &text, const QColor &color)
@@ -249,14 +286,19 @@ void SerialCU::transmitWait()
 
 SerialCU::WriteResult SerialCU::writeBytes(const QByteArray &bytes)
 {
+    // The port's error event may close the port inside any call on it: a
+    // device that is gone shows up when the bytes are handed to it.
     if (!m_port->isOpen())
         return WriteResult::PortClosed;
     if (m_ctsHandshake && !waitForClearToSend())
-        return WriteResult::NoClearToSend;
+        return m_port->isOpen() ? WriteResult::NoClearToSend : WriteResult::PortClosed;
     if (m_port->write(bytes) != bytes.size())
-        return WriteResult::WriteFailed;
+        return m_port->isOpen() ? WriteResult::WriteFailed : WriteResult::PortClosed;
+    // The port keeps written bytes until the event loop runs; handing them on
+    // now lets a line that is gone fail this write rather than a later turn.
+    m_port->flush();
     transmitWait();
-    return WriteResult::Written;
+    return m_port->isOpen() ? WriteResult::Written : WriteResult::PortClosed;
 }
 
 bool SerialCU::WriteFastString(const QByteArray &bytes)
@@ -288,7 +330,8 @@ void SerialCU::sendFrame(const QByteArray &frame, bool logIt)
         logLine(QStringLiteral("out: ") + view(frame));
         break;
     case WriteResult::PortClosed:
-        logLine(QStringLiteral("out: not sent, the port is not open: ") + view(frame));
+        // In the words of the TCP link for a frame it cannot send.
+        logLine(app().gDebugging ? kSerialNotConnected + QLatin1Char(':') + view(frame) : kSerialNotConnected);
         break;
     case WriteResult::NoClearToSend:
         logLine(QStringLiteral("out: not sent, no clear-to-send: ") + view(frame));

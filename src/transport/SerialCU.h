@@ -55,6 +55,10 @@ public:
     bool CheckPort();
     // Closes the port (DTR stays up when gComLeaveDTROnClose was set at set-up).
     void Disconnect();
+    // The port's error event: a device that went away, withdrawn access or a
+    // failed write closes the port, and the status line and the traffic log
+    // say so; the link is then not connected until the next set-up.
+    void Event_Error(SerialPortIO::Error error);
     // Baud rate of a list index: the rates table for 0..20, -1 for other
     // indices below 150, the index itself from 150 on (a rate in baud).
     static qint64 gmTranslateBaudrate(qint64 index);
@@ -135,6 +139,7 @@ private:
     // Builds, writes and logs a frame, then the command wait.
     void command(const QByteArray &frame);
     void applyBaudRate(qint64 baudIndex);
+    void closePort();
     void clearReceiveBuffer();
     void handleFrame(const QByteArray &frame);
     void setStatus(const QString &text, const QColor &color);
@@ -146,6 +151,10 @@ private:
     QList<QByteArray> m_framesToDispatch;
     bool m_portSelected = false;
     bool m_ctsHandshake = false;
+    // Port name and reason while the port is closed after an error; the
+    // status line keeps showing them until the next set-up or Disconnect.
+    QString m_lostStatus;
+    bool m_closingPort = false;
     QString m_statusText;
     QColor m_statusColor;
 };

@@ -3,6 +3,7 @@
 #include <QSerialPortInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -11,6 +12,45 @@ QSerialPortIO::QSerialPortIO(QObject *parent)
     : SerialPortIO(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &SerialPortIO::readyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QSerialPortIO::forwardError);
+}
+
+void QSerialPortIO::forwardError(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::NoError:
+        return;
+    case QSerialPort::ResourceError:
+        Q_EMIT errorOccurred(Error::Resource);
+        return;
+    case QSerialPort::PermissionError:
+        Q_EMIT errorOccurred(Error::Permission);
+        return;
+    case QSerialPort::WriteError:
+        Q_EMIT errorOccurred(Error::Write);
+        return;
+    case QSerialPort::ReadError:
+        // A line whose device went away reads as ended, which the port calls a
+        // read error, again at every turn of the event loop; only the next
+        // write would tell it as a resource error.
+        Q_EMIT errorOccurred(lineHungUp() ? Error::Resource : Error::Other);
+        return;
+    default:
+        Q_EMIT errorOccurred(Error::Other);
+        return;
+    }
+}
+
+bool QSerialPortIO::lineHungUp() const
+{
+#ifdef Q_OS_UNIX
+    // Once the device is gone every control request on the line fails with an
+    // input/output error, while a present line answers it.
+    termios settings{};
+    return m_port.isOpen() && ::tcgetattr(int(m_port.handle()), &settings) != 0 && errno == EIO;
+#else
+    return false;
+#endif
 }
 
 QSerialPortIO::~QSerialPortIO()

@@ -17,6 +17,10 @@ class SerialPortIO : public QObject
 public:
     enum class Parity { None, Odd, Even };
     enum class StopBits { One, OneAndHalf, Two };
+    // What went wrong with a port. Resource: the device is gone (unplugged,
+    // switched off); Permission: access to it was refused or withdrawn; Write:
+    // bytes could not be handed to it; Other: anything else.
+    enum class Error { Resource, Permission, Write, Other };
 
     using QObject::QObject;
 
@@ -62,6 +66,9 @@ public:
 Q_SIGNALS:
     // New bytes can be read.
     void readyRead();
+    // The port reports an error; it may come from inside any call on the port,
+    // and the receiver may close the port in reply.
+    void errorOccurred(SerialPortIO::Error error);
 };
 
 // The platform's serial port.
@@ -103,6 +110,9 @@ public:
     QByteArray readAll() override;
 
 private:
+    void forwardError(QSerialPort::SerialPortError error);
+    bool lineHungUp() const;
+
     QSerialPort m_port;
     QStringList m_portList;
     bool m_leaveDtrOnClose = false;

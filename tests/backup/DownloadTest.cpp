@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QBuffer>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace EditorWindows;
 
@@ -123,6 +124,52 @@ TEST_F(DownloadTest, ASecondDownloadRefillsTheSameWindowUnlessItHoldsChanges)
     EXPECT_EQ(first->document().cell(0, 0), QStringLiteral("E 44 Tender"));
     EXPECT_EQ(server.requests(), QStringList(3, QStringLiteral("/config/lokomotive.cs2")));
     EXPECT_TRUE(presenter->messages.isEmpty());
+}
+
+TEST_F(DownloadTest, SaveAsOfADownloadSuggestsItsFileNameInTheFolderLastUsed)
+{
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), kLoks);
+    server.serve(QStringLiteral("/config/magnetartikel.cs2"), "[magnetartikel]\nartikel\n .id=1\n .name=W1\n");
+    const auto download = [this](const QString &caption) {
+        MenuItemArray *items = array("DownloadFileSubMenuItem");
+        for (qsizetype i = 0; i < items->count(); ++i) {
+            if (items->item(i)->text() == caption)
+                items->item(i)->trigger();
+        }
+        return editorNamed(QStringLiteral("/config/") + caption);
+    };
+    const auto suggested = [this] {
+        return presenter->dialogs.isEmpty() ? QString() : presenter->dialogs.constLast().suggestedName;
+    };
+    const auto inFolder = [](const QString &folder, const char *name) {
+        return QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(name)));
+    };
+
+    WindowMetaInfos *loks = download(QStringLiteral("lokomotive.cs2"));
+    ASSERT_NE(loks, nullptr);
+    EXPECT_FALSE(loks->SaveAsAktion());
+    EXPECT_EQ(suggested(), inFolder(QDir::homePath(), "lokomotive.cs2")) << "the home folder at first";
+
+    // The folder a file was last opened in.
+    QTemporaryDir opened;
+    App::OpenFile(EditorWindows::writeFile(opened.path(), QStringLiteral("other.cs2"), kOtherLoks));
+    EXPECT_FALSE(loks->SaveAsAktion());
+    EXPECT_EQ(suggested(), inFolder(opened.path(), "lokomotive.cs2"));
+
+    // Taking the suggestion saves there.
+    presenter->fileAnswers << suggested();
+    EXPECT_TRUE(loks->SaveAsAktion());
+    EXPECT_EQ(readFile(inFolder(opened.path(), "lokomotive.cs2")), kLoks);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+
+    // The folder a document was last saved in.
+    QTemporaryDir saved;
+    presenter->fileAnswers << inFolder(saved.path(), "kopie.cs2");
+    EXPECT_TRUE(loks->SaveAsAktion());
+    WindowMetaInfos *articles = download(QStringLiteral("magnetartikel.cs2"));
+    ASSERT_NE(articles, nullptr);
+    EXPECT_FALSE(articles->SaveAsAktion());
+    EXPECT_EQ(suggested(), inFolder(saved.path(), "magnetartikel.cs2"));
 }
 
 TEST_F(DownloadTest, AScanListsThePagesOnceAndEachPageGoesToAWindowOfItsWholeName)

@@ -132,8 +132,10 @@ TEST_F(EditorUndoTest, TextsHoldingTabAndReturnComeBackWhole)
     open(QStringLiteral("loks.cs2"), locomotiveFile(3));
     BackupDocument &document = editor->document();
     const qsizetype name = document.layout().keyColumn(u"name");
-    const QString tabbed = QStringLiteral("Lok\t1\rzwei");
-    ASSERT_TRUE(document.setCell(1, name, tabbed));
+    // A cell holds no return (it is kept as a blank); the tab stays.
+    ASSERT_TRUE(document.setCell(1, name, QStringLiteral("Lok\t1\rzwei")));
+    const QString tabbed = QStringLiteral("Lok\t1 zwei");
+    ASSERT_EQ(document.cell(1, name), tabbed);
     ASSERT_TRUE(document.setCell(2, name, QStringLiteral("a\tb")));
     ASSERT_TRUE(document.setSubField(1, 0, 0, 1, QStringLiteral("x\ty")));
     const QByteArray before = document.toBytes();

@@ -155,6 +155,29 @@ TEST_P(EditorUploadProtocolTest, ARenameCarriesThePreviousNameOnceItWentOut)
 INSTANTIATE_TEST_SUITE_P(Links, EditorUploadProtocolTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Udp" : "Tcp"; });
 
+// --- values stay on their lines ---
+
+TEST_F(EditorUploadTest, ALineBreakTypedIntoANameGoesOutAsABlank)
+{
+    connectUdp(fake);
+    openEditor(locomotives(3));
+    const QModelIndex name = editor->entryModel()->index(1, int(editor->document().nameColumn()));
+    ASSERT_TRUE(editor->entryModel()->setData(name, QStringLiteral("Neu\r\nName\nx")));
+    EXPECT_EQ(name.data().toString(), QStringLiteral("Neu Name x"));
+    select({1});
+
+    upload();
+
+    const QList<FakeCentralUnit::Upload> uploads = uploadsAfter(1);
+    ASSERT_EQ(uploads.size(), 1);
+    EXPECT_TRUE(uploads.at(0).text.contains(" .name=Neu Name x\n .vorname=Lok 1\n"))
+        << uploads.at(0).text.toStdString();
+    BackupDocument sent;
+    ASSERT_FALSE(sent.loadBytes(uploads.at(0).text).kind.isEmpty());
+    EXPECT_EQ(sent.entryCount(), 1);
+    EXPECT_EQ(sent.cell(0, sent.nameColumn()), QStringLiteral("Neu Name x"));
+}
+
 // --- the link is chosen when the upload starts ---
 
 TEST_F(EditorUploadTest, AProtocolSwitchAfterOpeningUploadsOverTheNewLink)

@@ -158,6 +158,37 @@ TEST_F(HandOverTest, WindowsAreFoundByUidAndKeepTheLastEntry)
     EXPECT_EQ(app().gControlFensterCount, 2) << "a row outside the table does nothing";
 }
 
+TEST_F(HandOverTest, ACabRefusesAUidCellThatIsNoNumberWithTheAlertSound)
+{
+    const int uid = column(editor->ListBox1, QStringLiteral("uid"));
+    ASSERT_GE(uid, 0);
+    struct Case
+    {
+        const char *typed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"zzz", false},   {"hello", false}, {"0x", false},     {"0x40zz", false}, {" 0x4005", false},
+        {"0x4005", true}, {"4005h", true},  {"16389", true},   {"", true},
+    };
+    for (const Case &c : cases) {
+        type(editor->ListBox1, 0, uid, QString::fromUtf8(c.typed));
+        ASSERT_EQ(text(editor->ListBox1, 0, uid), QString::fromUtf8(c.typed));
+        const int beepsBefore = presenter->beeps;
+        const qint64 cabsBefore = app().gControlFensterCount;
+        pick(editor->ListBox1, {0});
+        task(kShowInCab);
+        if (c.opens) {
+            EXPECT_EQ(presenter->beeps, beepsBefore) << c.typed;
+            ASSERT_NE(app().GetControlLocoWindow(editor->GetActualSelectedUID(0)), nullptr) << c.typed;
+        } else {
+            EXPECT_EQ(presenter->beeps, beepsBefore + 1) << c.typed;
+            EXPECT_EQ(app().gControlFensterCount, cabsBefore) << c.typed << ": no window";
+        }
+    }
+    EXPECT_EQ(app().GetControlLocoWindow(0)->windowTitle(), QStringLiteral("Dampf")) << "only the empty cell reads 0";
+}
+
 TEST_F(HandOverTest, EachSelectedRowBringsTheFunctionsOfItsOwnEntry)
 {
     // The sub-entry tables show the first entry while two are handed over.

@@ -160,7 +160,7 @@ TEST_F(OpeningTest, JsonIsATextThatParsesAsJsonWhateverWhiteSpaceSurroundsIt)
     EXPECT_TRUE(presenter->messages.isEmpty());
 }
 
-TEST_F(OpeningTest, AnUnknownKindLeavesAnEmptyEditorAndSaysSoInAPlainBoxWithThePath)
+TEST_F(OpeningTest, AnUnknownKindSaysSoInAPlainBoxWithThePathAndLeavesNoWindow)
 {
     const QString path = file(QStringLiteral("fremd.cs2"), "[fremd]\nzeile\n .a=1\n");
     App::OpenFile(path);
@@ -168,10 +168,13 @@ TEST_F(OpeningTest, AnUnknownKindLeavesAnEmptyEditorAndSaysSoInAPlainBoxWithTheP
     EXPECT_EQ(presenter->messages,
               QStringList({QStringLiteral("file not identified as valid 60213 file: ") + path + QStringLiteral(" .")}));
     EXPECT_EQ(presenter->beeps, 0);
-    ASSERT_EQ(editors().size(), 1);
-    EXPECT_EQ(editors().constFirst()->entryModel()->rowCount(), 0);
-    EXPECT_TRUE(editors().constFirst()->thisAbsolutePath.isEmpty());
+    EXPECT_TRUE(editors().isEmpty()) << "no empty editor stays behind";
     EXPECT_TRUE(recent().isEmpty());
+
+    // A backup file opened next is not hindered by the refused one.
+    App::OpenFile(file(QStringLiteral("lokomotive.cs2"), kLoks));
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(editors().constFirst()->entryModel()->rowCount(), 2);
 }
 
 TEST_F(OpeningTest, OpenAllFilesOpensTheBackupAndCVFilesDirectlyInTheFolder)

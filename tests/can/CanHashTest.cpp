@@ -49,19 +49,23 @@ TEST(CanHashTest, Cs2FormSetsHighBitsZeroAndClearsBitSevenInPlace)
     }
 }
 
-TEST(CanHashTest, HashOfUidXorsItsHalvesAndSwapsTheBytes)
+TEST(CanHashTest, HashOfUidIsTheOneItsDeviceSends)
 {
     const UidHashCase cases[] = {
+        {"a central unit seen on the bus", QByteArray::fromHex("43543BEF"), 0xC73B},
         {"all-zero UID is the default own hash", QByteArray(4, '\0'), 0x0300},
-        {"worked example", QByteArray::fromHex("12345678"), 0x4F44},
-        {"halves swapped", QByteArray::fromHex("56781234"), 0x4F44},
-        {"e bit 0 lost", QByteArray::fromHex("00010000"), 0x0300},
-        {"e bit 1 lost", QByteArray::fromHex("00020000"), 0x0300},
-        {"e bit 15 lost", QByteArray::fromHex("80000000"), 0x0300},
-        {"e bit 14 kept", QByteArray::fromHex("40000000"), 0x0340},
-        {"own UID of the program", QByteArray::fromHex("7A656C01"), 0x6716},
-        {"only the first four bytes count", QByteArray::fromHex("12345678FF"), 0x4F44},
-        {"missing bytes count as 0", QByteArray::fromHex("123456"), 0x3744},
+        {"low seven bits of e in place", QByteArray::fromHex("0000FFFF"), 0xFF7F},
+        {"e bit 7 moves to hash bit 10", QByteArray::fromHex("00000080"), 0x0700},
+        {"e bit 8 moves to hash bit 11", QByteArray::fromHex("01000000"), 0x0B00},
+        {"e bit 12 moves to hash bit 15", QByteArray::fromHex("00001000"), 0x8300},
+        {"e bits 13 to 15 lost", QByteArray::fromHex("E0000000"), 0x0300},
+        {"e bit 0", QByteArray::fromHex("00010000"), 0x0301},
+        {"halves that cancel", QByteArray::fromHex("FFFFFFFF"), 0x0300},
+        {"worked example", QByteArray::fromHex("12345678"), 0x234C},
+        {"halves swapped", QByteArray::fromHex("56781234"), 0x234C},
+        {"own UID of the program", QByteArray::fromHex("7A656C01"), 0xB364},
+        {"only the first four bytes count", QByteArray::fromHex("12345678FF"), 0x234C},
+        {"missing bytes count as 0", QByteArray::fromHex("123456"), 0x2334},
         {"empty text", QByteArray(), 0x0300},
     };
     for (const auto &row : cases) {

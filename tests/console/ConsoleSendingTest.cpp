@@ -48,6 +48,36 @@ TEST(ConsoleSending, HexTextPairsDigitsFromTheLeft)
     }
 }
 
+TEST(ConsoleSending, HexLinesNameWhatIsNotHexadecimal)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QString refused;
+    };
+    const Case cases[] = {
+        {"digits and blanks", QStringLiteral("00 0e 6F 6a 07"), QString()},
+        {"0x marker", QStringLiteral("0x1F 0X20"), QString()},
+        {"colon and dash", QStringLiteral("12:34 1-2"), QString()},
+        {"TAB, CR and LF", QStringLiteral("1\t2\r3\n4"), QString()},
+        {"only blanks", QStringLiteral("    "), QString()},
+        {"empty", QString(), QString()},
+        {"words, each letter once, hex letters allowed", QStringLiteral("zz hello 123"), QStringLiteral("zhlo")},
+        {"letters beyond F", QStringLiteral("xyz"), QStringLiteral("yz")},
+        {"a lone G", QStringLiteral("G"), QStringLiteral("G")},
+        {"comma", QStringLiteral("12,34"), QStringLiteral(",")},
+        {"non-Latin letter", QStringLiteral("1\u00e42"), QStringLiteral("\u00e4")},
+        {"character beyond the BMP named whole", QStringLiteral("1\U0001F600 2 \U0001F600"),
+         QStringLiteral("\U0001F600")},
+        {"control character", QStringLiteral("12\u000134"), QStringLiteral("\u0001")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ConsoleSending::charactersNotHexadecimal(c.text), c.refused);
+    }
+}
+
 TEST(ConsoleSending, CheckByteMakesEveryByteXorToFF)
 {
     struct Case

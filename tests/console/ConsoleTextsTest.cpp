@@ -4,8 +4,10 @@
 
 #include "console/ConsoleTexts.h"
 #include "console/WindowDirectSending.h"
+#include "core/ListBoxExt.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,6 +168,27 @@ TEST_F(ConsoleTextsTest, EveryLanguageHasItsOwnTexts)
             EXPECT_EQ(paragraphs[2], englishParagraphs[2]) << "the example lines";
             EXPECT_EQ(paragraphs[4], englishParagraphs[4]) << "the frame";
         }
+    }
+}
+
+TEST_F(ConsoleTextsTest, TheRefusalOfTextThatIsNotHexadecimalInEveryLanguage)
+{
+    const QString english = QStringLiteral("Not sent, not hexadecimal: z h l o");
+    EXPECT_EQ(ConsoleTexts::notSentNotHexadecimal(0, QStringLiteral("zhlo")), english);
+    for (const qint64 language : {10, 25, -1})
+        EXPECT_EQ(ConsoleTexts::notSentNotHexadecimal(language, QStringLiteral("zhlo")), english) << language;
+    EXPECT_EQ(ConsoleTexts::notSentNotHexadecimal(0, QStringLiteral("\u0001,\u00e4\u200b")),
+              QStringLiteral("Not sent, not hexadecimal: U+0001 , \u00e4 U+200B"));
+
+    // A row of the reply list: with four characters named it fits the list.
+    const QFontMetrics metrics(console->ListBoxAntwort->font());
+    const int room = console->ListBoxAntwort->width() - 24;
+    for (const qint64 language : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        SCOPED_TRACE(language);
+        const QString text = ConsoleTexts::notSentNotHexadecimal(language, QStringLiteral("zhlo"));
+        EXPECT_NE(text, english);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("z h l o"))) << text.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(text), room) << text.toStdString();
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(ConsoleWireTest, LineEndsAndCheckByteInBothModes)
         {"hex, check byte", false, false, false, true, QStringLiteral("B0 01 02"), hex("b001024c")},
         {"hex, CR and check byte", false, true, false, true, QStringLiteral("B0 01 02"), hex("b001020d41")},
         {"hex, CR LF", false, true, true, false, QStringLiteral("b0"), hex("b00d0a")},
-        {"hex without digits, LF only", false, false, true, false, QStringLiteral("xyz"), hex("0a")},
+        {"hex without digits, LF only", false, false, true, false, QStringLiteral("   "), hex("0a")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,6 +160,53 @@ TEST_F(ConsoleWireTest, LineEndsAndCheckByteInBothModes)
         console->CheckBoxAppendLF->setChecked(c.lf);
         console->CheckBoxAppendXOR->setChecked(c.xorByte);
         EXPECT_EQ(send(Link::Udp, c.text, 1), QList<QByteArray>{c.wire});
+    }
+}
+
+TEST_F(ConsoleWireTest, TextThatIsNotHexadecimalSendsNoByteOnAnyLink)
+{
+    connectSerial();
+    enum class Way { Udp, Tcp, Serial };
+    const struct
+    {
+        const char *name;
+        Way way;
+    } ways[] = {{"UDP", Way::Udp}, {"TCP", Way::Tcp}, {"serial", Way::Serial}};
+    const QString refusal = QStringLiteral("Not sent, not hexadecimal: z h l o");
+    for (const auto &row : ways) {
+        SCOPED_TRACE(row.name);
+        app().gUseEthernet = row.way != Way::Serial;
+        if (row.way == Way::Serial)
+            app().gDevice = 9;
+        else
+            use(row.way == Way::Udp ? Link::Udp : Link::Tcp);
+        FakeCentralUnit *fake = row.way == Way::Udp ? &udpUnit : row.way == Way::Tcp ? &tcpUnit : nullptr;
+        udpUnit.clearReceived();
+        tcpUnit.clearReceived();
+        serialPort->written.clear();
+        console->ListBoxAntwort->DeleteAllRows();
+        console->SetWaitingForReply(false);
+
+        // A word, and a clean line pasted before a bad one: neither goes out.
+        for (const QString &text : {QStringLiteral("zz hello 123"), QStringLiteral("00 30\nzz hello")}) {
+            console->EditFieldSending->setText(text);
+            console->PushButtonSende->click();
+        }
+        EXPECT_EQ(rows(), (QStringList{refusal, refusal}));
+        EXPECT_FALSE(console->GetWaitingForReply());
+
+        // What the link carries next is the clean line that follows, alone.
+        console->EditFieldSending->setText(QStringLiteral("00 30"));
+        console->PushButtonSende->click();
+        if (fake) {
+            ASSERT_TRUE(fake->waitForReceived(1, 2000));
+            EXPECT_EQ(fake->received(), QList<QByteArray>{hex("0030") + QByteArray(11, '\0')});
+        } else {
+            EXPECT_EQ(serialPort->written.toHex(), QByteArray("0030"));
+        }
+        EXPECT_TRUE(udpUnit.received().isEmpty() || row.way == Way::Udp);
+        EXPECT_TRUE(tcpUnit.received().isEmpty() || row.way == Way::Tcp);
+        EXPECT_TRUE(serialPort->written.isEmpty() || row.way == Way::Serial);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/WaitFor.h"
 
+#include "link/HttpGet.h"
 #include "transport/EthernetCU.h"
 
 #include <QTcpServer>
@@ -119,6 +120,52 @@ TEST_F(HttpAccessTest, FailuresAreReportedAndGiveNothing)
     ASSERT_EQ(presenter->messages.size(), 2);
     EXPECT_TRUE(presenter->messages.at(1).startsWith(QStringLiteral("GetFileFromURLCS3: ")));
     EXPECT_TRUE(httpLines().empty());
+}
+
+TEST_F(HttpAccessTest, AnAnswerLargerThan64MiBIsAnErrorAndGivesNothing)
+{
+    const QString tooLarge = QStringLiteral("larger than 64 MiB");
+    // Announced: the request ends before the body comes.
+    server.serveStream(QStringLiteral("/config/announced.cs2"), Http::kMaxBodyBytes + 1, true);
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/announced.cs2")), QByteArray());
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages.at(0).startsWith(QStringLiteral("GetFileFromURLCS2: ")));
+    EXPECT_TRUE(presenter->messages.at(0).contains(tooLarge)) << presenter->messages.at(0).toStdString();
+    EXPECT_LT(server.streamedBytes(), Http::kMaxBodyBytes / 2);
+
+    // Not announced: the request ends once more than the limit has come.
+    server.serveStream(QStringLiteral("/icons/endless.png"), Http::kMaxBodyBytes + 1, false);
+    EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/endless.png")), QByteArray());
+    ASSERT_EQ(presenter->messages.size(), 2);
+    EXPECT_TRUE(presenter->messages.at(1).startsWith(QStringLiteral("GetFileFromURLCS3: ")));
+    EXPECT_TRUE(presenter->messages.at(1).contains(tooLarge)) << presenter->messages.at(1).toStdString();
+    EXPECT_TRUE(httpLines().empty());
+}
+
+TEST_F(HttpAccessTest, TheBodyLimitHoldsAtItsEdge)
+{
+    constexpr qint64 kLimit = 1000;
+    const struct
+    {
+        const char *name;
+        qint64 length;
+        bool announced;
+        bool taken;
+    } cases[] = {
+        {"announced, at the limit", kLimit, true, true},
+        {"announced, one byte more", kLimit + 1, true, false},
+        {"to the close, at the limit", kLimit, false, true},
+        {"to the close, one byte more", kLimit + 1, false, false},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString target = QStringLiteral("/config/%1-%2.cs2").arg(row.length).arg(row.announced);
+        server.serveStream(target, row.length, row.announced);
+        const Http::Result got =
+            Http::get(QStringLiteral("http://127.0.0.1") + target, 5000, kLimit);
+        EXPECT_EQ(bool(got.failure), !row.taken);
+        EXPECT_EQ(got.body.size(), row.taken ? row.length : 0);
+    }
 }
 
 TEST_F(HttpAccessTest, TheAddressComesFromTheReadyEthernetLinkOfTheProtocol)

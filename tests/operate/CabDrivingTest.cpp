@@ -154,9 +154,9 @@ TEST_F(CabDrivingTest, SliderAndPopUpSendOneSpeedCommandEach)
         EXPECT_EQ(cab->pSpeed, 46);
     });
     EXPECT_EQ(sent.udp, QList<QByteArray>{speedFrame(Link::Udp, kUid, 46)});
-    // The central unit's echo of 46 steps reads as 36 %, stored as 45 steps.
+    // The central unit's echo of 46 steps reads as 36 %; the steps stay 46.
     EXPECT_EQ(cab->SliderSpeed->value(), 36);
-    EXPECT_EQ(cab->pSpeed, 45);
+    EXPECT_EQ(cab->pSpeed, 46);
 
     sent = sentBy([&] {
         cab->PopupMenuSpeed->setCurrentIndex(6);
@@ -250,7 +250,7 @@ TEST_F(CabDrivingTest, TheCentralUnitsReportsReachEveryWindowOfTheLoco)
         ASSERT_TRUE(FakeCentralUnit::waitFor([&] { return showsForward(*second); }));
         report(0x05, CanFrame::be32(kUid) + char(0));
         report(0x04, CanFrame::be32(kUid) + CanFrame::be16(62 * 8));
-        ASSERT_TRUE(FakeCentralUnit::waitFor([&] { return second->pSpeed == 61; }));
+        ASSERT_TRUE(FakeCentralUnit::waitFor([&] { return second->pSpeed == 62; }));
     });
     EXPECT_TRUE(sent.all().isEmpty());
     EXPECT_TRUE(showsForward(*first));
@@ -272,6 +272,45 @@ TEST_F(CabDrivingTest, TheCentralUnitsReportsReachEveryWindowOfTheLoco)
     EXPECT_TRUE(FakeCentralUnit::waitFor([&] { return other->ButtonGo->isChecked(); }));
     EXPECT_TRUE(udpUnit.trackPower());
     EXPECT_FALSE(first->ButtonStop->isChecked());
+}
+
+TEST_F(CabDrivingTest, TurnsRestoreExactlyTheSpeedStepSetBeforeThem)
+{
+    for (const Link link : {Link::Udp, Link::Tcp}) {
+        SCOPED_TRACE(link == Link::Udp ? "udp" : "tcp");
+        use(link);
+        FakeCentralUnit &unit = link == Link::Udp ? udpUnit : tcpUnit;
+        WindowControlLoco *cab = openCab(kUid);
+        flushLinks();
+        unit.clearReceived();
+        // Every echo of a speed moves the slider: the set speed's once, a
+        // turn's twice (the stop before it and the speed restored after it).
+        QList<int> shown;
+        QObject::connect(cab->SliderSpeed, &QSlider::valueChanged, cab, [&shown](int value) { shown << value; });
+
+        // 52 % is 65 steps, which read back as 51 %.
+        cab->SetSpeed(52, true);
+        ASSERT_TRUE(FakeCentralUnit::waitFor([&] { return shown.size() == 2; }));
+        constexpr int kTurns = 10;
+        for (int turn = 1; turn <= kTurns; ++turn) {
+            click(turn % 2 == 1 ? cab->ButtonBackW : cab->ButtonForW);
+            ASSERT_TRUE(FakeCentralUnit::waitFor([&] { return shown.size() == 2 + 2 * turn; })) << turn;
+        }
+
+        QList<QByteArray> speeds;
+        for (const QByteArray &sent : unit.received()) {
+            if (sent.size() == 13 && quint8(sent[1]) == 0x04 * 2)
+                speeds << sent;
+        }
+        QList<QByteArray> expected{speedFrame(link, kUid, 65)};
+        for (int turn = 1; turn <= kTurns; ++turn)
+            expected << speedFrame(link, kUid, 0) << speedFrame(link, kUid, 65);
+        EXPECT_EQ(speeds, expected);
+        EXPECT_EQ(cab->pSpeed, 65);
+        EXPECT_EQ(cab->SliderSpeed->value(), 51);
+        EXPECT_EQ(unit.locoSpeed(kUid), 65 * 8);
+        cab->close();
+    }
 }
 
 TEST_F(CabDrivingTest, RepeatedClicksSendAgainAndKeepTheState)

@@ -9,6 +9,7 @@
 #include "operate/WindowControlLoco.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -138,6 +139,32 @@ TEST_F(CabFuelTest, CapacityBytesAssembleHighThenLow)
     cab->SetFuelCapacity(2, 0x03, 5);
     cab->SetFuelCapacity(2, 0xE8, 6);
     EXPECT_EQ(amount(2), QStringLiteral("501 kg / 1000 kg"));
+}
+
+TEST_F(CabFuelTest, DescriptionAndLevelAre12PointTheAmount10AndFitsItsLabel)
+{
+    const struct
+    {
+        const char *name;
+        const std::array<QLabel *, 3> &labels;
+        int points;
+    } kinds[] = {
+        {"description", cab->StaticTextFuelDesc, 12},
+        {"level", cab->StaticTextFuelActual, 12},
+        {"capacity", cab->StaticTextFuelCapacity, 10},
+    };
+    for (const auto &kind : kinds) {
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(kind.labels[size_t(slot)]->font().pixelSize(), kind.points) << kind.name << ' ' << slot;
+    }
+
+    // The widest amount there is: a full stock of the largest capacity.
+    cab->SetFuelActual(2, 255);
+    cab->SetFuelCapacity(2, 0xFF, 5);
+    cab->SetFuelCapacity(2, 0xFF, 6);
+    const QLabel *widest = cab->StaticTextFuelCapacity[2];
+    ASSERT_EQ(widest->text(), QStringLiteral("65535 kg / 65535 kg"));
+    EXPECT_LE(QFontMetrics(widest->font()).horizontalAdvance(widest->text()), widest->width());
 }
 
 TEST_F(CabFuelTest, TheFuelAreaOpensWithTheFirstCapacityByteAndStays)

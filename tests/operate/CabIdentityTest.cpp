@@ -79,8 +79,8 @@ TEST_F(CabIdentityTest, IdentityLinesNameProtocolAndAddress)
         {2047, "UID: 0x7FF (reserved)"},
         {2048, "UID: 0x800 (SX1 0)"},
         {3070, "UID: 0xBFE (SX1 1022)"},
-        // The codec counts 3071 outside the SX1 range already.
-        {3071, "UID: 0xBFF (reserved)"},
+        // The last SX1 address.
+        {3071, "UID: 0xBFF (SX1 1023)"},
         {3072, "UID: 0xC00 (reserved)"},
         {0x2C05, "UID: 0x2C05 (Consist)"},
         {0x4007, "UID: 0x4007 (MFX 7)"},

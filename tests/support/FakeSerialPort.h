@@ -6,7 +6,8 @@
 // Knobs: names (the port list), openFails, cts (the clear-to-send line; a
 // closed port reads it low), ctsAfterBreak (the line rises when a break ends),
 // writeFails, onWrite (called with each write's bytes). receive(bytes)
-// delivers bytes as one data event.
+// delivers bytes as one data event; raise(error) reports a port error, as the
+// platform's port does from inside any call (onWrite can raise one there).
 #pragma once
 
 #include "transport/SerialPortIO.h"
@@ -125,6 +126,8 @@ public:
         incoming += bytes;
         Q_EMIT readyRead();
     }
+
+    void raise(Error error) { Q_EMIT errorOccurred(error); }
 
     // knobs
     QStringList names{QStringLiteral("ttyFAKE0"), QStringLiteral("ttyFAKE1")};

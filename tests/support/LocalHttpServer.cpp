@@ -1,7 +1,9 @@
 #include "support/LocalHttpServer.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +46,11 @@ void LocalHttpServer::serve(const QString &target, const QByteArray &body, int s
     m_answers.insert(target, Answer{status, body});
 }
 
+void LocalHttpServer::serveStream(const QString &target, qint64 length, bool announced)
+{
+    m_streams.insert(target, Stream{length, announced});
+}
+
 void LocalHttpServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -68,12 +75,52 @@ void LocalHttpServer::read(QTcpSocket *socket)
     if (m_silent)
         return;
 
+    if (m_streams.contains(target)) {
+        const Stream answer = m_streams.value(target);
+        QByteArray response = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
+        if (answer.announced)
+            response += "Content-Length: " + QByteArray::number(answer.length) + "\r\n";
+        response += "Connection: close\r\n\r\n";
+        socket->write(response);
+        stream(socket, answer.length);
+        return;
+    }
+
     const Answer answer = m_answers.value(target, Answer{404, "404 Not Found"});
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
     response += "Content-Type: application/octet-stream\r\n";
     response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     response += "Connection: close\r\n\r\n";
     response += answer.body;
-    socket->write(response);
-    socket->disconnectFromHost();
+    const QPointer<QTcpSocket> client(socket);
+    const auto send = [client, response] {
+        if (!client)
+            return;
+        client->write(response);
+        client->disconnectFromHost();
+    };
+    if (m_delayMs > 0)
+        QTimer::singleShot(m_delayMs, socket, send);
+    else
+        send();
+}
+
+void LocalHttpServer::stream(QTcpSocket *socket, qint64 left)
+{
+    // A piece at a time, the next once the last has left: the server holds
+    // no more than a piece however long the body.
+    constexpr qint64 kPiece = 256 * 1024;
+    if (left <= 0) {
+        socket->disconnectFromHost();
+        return;
+    }
+    const qint64 size = qMin(left, kPiece);
+    socket->write(QByteArray(size, 'z'));
+    m_streamed += size;
+    connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, rest = left - size] {
+        if (socket->bytesToWrite() > 0)
+            return;
+        QObject::disconnect(socket, &QTcpSocket::bytesWritten, this, nullptr);
+        stream(socket, rest);
+    });
 }

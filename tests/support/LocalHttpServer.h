@@ -3,11 +3,14 @@
 // of the web access:
 // serves a table of request targets (path and query, as sent) to a status and
 // a body, and closes each connection after its answer.
-// Records: every request target received, in order.
+// Records: every request target received, in order; the body bytes written
+// for streamed answers so far.
 // Knobs: serve(target, body, status) adds or replaces an answer; a target not
-// in the table gets a 404 with the body "404 Not Found"; setSilent(true)
-// accepts connections and reads requests but never answers (a server that
-// hangs).
+// in the table gets a 404 with the body "404 Not Found"; serveStream(target,
+// length, announced) answers with length bytes of "z" written as the client
+// takes them, with or without a Content-Length header (without one the body
+// ends when the connection closes); setSilent(true) accepts connections and
+// reads requests but never answers (a server that hangs).
 #pragma once
 
 #include <QByteArray>
@@ -32,7 +35,10 @@ public:
     quint16 port() const { return m_server.serverPort(); }
 
     void serve(const QString &target, const QByteArray &body, int status = 200);
+    void serveStream(const QString &target, qint64 length, bool announced);
+    qint64 streamedBytes() const { return m_streamed; }
     void setSilent(bool silent) { m_silent = silent; }
+    void setAnswerDelayMs(int ms) { m_delayMs = ms; }
 
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -44,11 +50,21 @@ private:
         QByteArray body;
     };
 
+    struct Stream
+    {
+        qint64 length = 0;
+        bool announced = false;
+    };
+
     void accept();
     void read(QTcpSocket *socket);
+    void stream(QTcpSocket *socket, qint64 left);
 
     QTcpServer m_server;
     QHash<QString, Answer> m_answers;
+    QHash<QString, Stream> m_streams;
+    qint64 m_streamed = 0;
     QStringList m_requests;
     bool m_silent = false;
+    int m_delayMs = 0;
 };

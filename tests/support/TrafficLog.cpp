@@ -3,6 +3,9 @@
 #include "transport/TrafficLogModel.h"
 #include "transport/WindowEthernetProtocol.h"
 
+#include <algorithm>
+#include <cstddef>
+
 QStringList trafficLogTexts()
 {
     QStringList texts;
@@ -20,5 +23,12 @@ std::vector<std::string> trafficLogStdTexts()
     std::vector<std::string> texts;
     for (const QString &text : trafficLogTexts())
         texts.push_back(text.toStdString());
+    return texts;
+}
+
+std::vector<std::string> trafficLogStdTextsSince(size_t before)
+{
+    std::vector<std::string> texts = trafficLogStdTexts();
+    texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(std::min(before, texts.size())));
     return texts;
 }

@@ -10,3 +10,6 @@
 QStringList trafficLogTexts();
 // The same as standard strings, for gtest's container matchers.
 std::vector<std::string> trafficLogStdTexts();
+// The standard-string rows after the first `before`: what was logged since the
+// log held that many rows.
+std::vector<std::string> trafficLogStdTextsSince(size_t before);

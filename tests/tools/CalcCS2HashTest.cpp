@@ -141,12 +141,12 @@ TEST_F(CalcCS2HashTest, TheUidsHashShowsInEveryNotation)
     open();
     w->EditFieldUID->setText(QStringLiteral("0x12345678"));
     EXPECT_TRUE(w->PushButtonUseHash->isEnabled());
-    EXPECT_EQ(hashShown(), QStringLiteral("0x4F44"));
+    EXPECT_EQ(hashShown(), QStringLiteral("0x234C"));
     const std::pair<QRadioButton *, const char *> rows[] = {
-        {w->RadioButtonHashBin, "0b0100111101000100"},
-        {w->RadioButtonHashLongint, "20292"},
-        {w->RadioButtonHashAscii, "OD"},
-        {w->RadioButtonHashHex, "0x4F44"},
+        {w->RadioButtonHashBin, "0b0010001101001100"},
+        {w->RadioButtonHashLongint, "9036"},
+        {w->RadioButtonHashAscii, "#L"},
+        {w->RadioButtonHashHex, "0x234C"},
     };
     for (const auto &[button, text] : rows) {
         button->click();
@@ -156,7 +156,7 @@ TEST_F(CalcCS2HashTest, TheUidsHashShowsInEveryNotation)
     // Another UID notation shows the same UID; the hash stays.
     w->RadioButtonUIDlongint->click();
     EXPECT_EQ(w->EditFieldUID->text(), QStringLiteral("305419896"));
-    EXPECT_EQ(hashShown(), QStringLiteral("0x4F44"));
+    EXPECT_EQ(hashShown(), QStringLiteral("0x234C"));
     w->EditFieldUID->setText(QStringLiteral("12.9"));
     EXPECT_EQ(w->pLastUID.toHex(), QByteArray("0000000c"));
 }
@@ -171,17 +171,20 @@ TEST_F(CalcCS2HashTest, HashesOfUidsByTheInterfaceSettings)
         QRadioButton *WindowCalcCS2Hash::*notation;
         const char *hash;
     } rows[] = {
+        // The hash a central unit of that UID sends in every frame.
+        {"0x43543BEF", &WindowCalcCS2Hash::RadioButtonUIDhex, "0xC73B"},
         {"0x00000000", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0300"},
         {"0xFFFFFFFF", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0300"},
-        {"0x00000001", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0300"},
+        {"0x00000001", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0301"},
         {"0x0000FFFF", &WindowCalcCS2Hash::RadioButtonUIDhex, "0xFF7F"},
-        {"0x00000080", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x8300"},
-        {"0x01000000", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0301"},
-        {"0x123456789", &WindowCalcCS2Hash::RadioButtonUIDhex, "0xCF44"},
+        {"0x00000080", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0700"},
+        {"0x01000000", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0B00"},
+        {"0x123456789", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x274C"},
         {"xyz", &WindowCalcCS2Hash::RadioButtonUIDhex, "0x0300"},
-        {"305419896", &WindowCalcCS2Hash::RadioButtonUIDlongint, "0x4F44"},
-        {"ABCD", &WindowCalcCS2Hash::RadioButtonUIDascii, "0x0702"},
-        {"ABCDEF", &WindowCalcCS2Hash::RadioButtonUIDascii, "0x0702"},
+        {"1129593839", &WindowCalcCS2Hash::RadioButtonUIDlongint, "0xC73B"},
+        {"305419896", &WindowCalcCS2Hash::RadioButtonUIDlongint, "0x234C"},
+        {"ABCD", &WindowCalcCS2Hash::RadioButtonUIDascii, "0x1306"},
+        {"ABCDEF", &WindowCalcCS2Hash::RadioButtonUIDascii, "0x1306"},
     };
     for (const auto &row : rows) {
         (w->*row.notation)->setChecked(true);
@@ -217,9 +220,9 @@ TEST_F(CalcCS2HashTest, TypingAHashEmptiesTheUidAndANotationShowsTheLastComputed
     EXPECT_EQ(w->EditFieldUID->text(), QString());
     EXPECT_TRUE(w->pLastUID.isEmpty());
     EXPECT_EQ(hashShown(), QStringLiteral("0x1"));
-    EXPECT_EQ(w->pLastHash, 0x4F44);
+    EXPECT_EQ(w->pLastHash, 0x234C);
     w->RadioButtonHashLongint->click();
-    EXPECT_EQ(hashShown(), QStringLiteral("20292"));
+    EXPECT_EQ(hashShown(), QStringLiteral("9036"));
 }
 
 TEST_F(CalcCS2HashTest, UseThisHashSetsTheCodecsAndShowsTheirSixteenBits)
@@ -321,6 +324,21 @@ TEST_F(CalcCS2HashLinkTest, TheAppliedHashLeavesInTheNextFrame)
     const QList<QByteArray> frames = receivedAfter(1);
     ASSERT_FALSE(frames.isEmpty());
     EXPECT_EQ(frames.last().mid(2, 2).toHex(), QByteArray("1234"));
+}
+
+TEST_F(CalcCS2HashLinkTest, TheHashOfAUidAppliedLeavesInTheNextFrame)
+{
+    auto *w = WindowCalcCS2Hash::instance();
+    w->EditFieldUID->setText(QStringLiteral("0x43543BEF"));
+    EXPECT_EQ(w->EditFieldHash->text(), QStringLiteral("0xC73B"));
+    w->PushButtonUseHash->click();
+    EXPECT_EQ(w->StaticTextActiveHash->text(), QStringLiteral("CS2-Hash = 0xC73B"));
+
+    fake.clearReceived();
+    App::CheckDeviceStatus();
+    const QList<QByteArray> frames = receivedAfter(1);
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.last().mid(2, 2).toHex(), QByteArray("c73b"));
 }
 
 } // namespace

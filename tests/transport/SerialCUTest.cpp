@@ -443,7 +443,97 @@ TEST_F(SerialCUTest, APortThatFailedToOpenIsNotReady)
     const QByteArray go = link->myCAN->Freigabe();
     link->FreigabeCCSchnitte2();
     EXPECT_TRUE(fake->writes.isEmpty());
-    EXPECT_EQ(logLines(), QStringList({QStringLiteral("out: not sent, the port is not open: ") + viewOf(go)}));
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("sending failed - not connected:") + viewOf(go)}));
+}
+
+// --- a port that fails while open ---
+
+using PortError = SerialPortIO::Error;
+
+TEST_F(SerialCUTest, AnErrorThatLeavesThePortUnusableClosesIt)
+{
+    struct Case
+    {
+        const char *name;
+        PortError error;
+        qint64 language;
+        const char *status;
+        const char *logged;
+    };
+    const Case cases[] = {
+        {"device gone", PortError::Resource, 0, "ttyFAKE0 - device gone", "serial port closed: ttyFAKE0 - device gone"},
+        {"access withdrawn", PortError::Permission, 0, "ttyFAKE0 - access denied",
+         "serial port closed: ttyFAKE0 - access denied"},
+        {"write failed", PortError::Write, 0, "ttyFAKE0 - write error", "serial port closed: ttyFAKE0 - write error"},
+        {"German", PortError::Resource, 2, "ttyFAKE0 - Gerät fehlt",
+         "serieller Port geschlossen: ttyFAKE0 - Gerät fehlt"},
+        {"Japanese", PortError::Write, 11, "ttyFAKE0 - 書き込みエラー",
+         "シリアルポートを閉じました: ttyFAKE0 - 書き込みエラー"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_app->gLanguage = c.language;
+        const qsizetype before = logLines().size();
+        const auto newLines = [before] { return logLines().mid(before); };
+        connectPort();
+        fake->raise(c.error);
+        EXPECT_FALSE(fake->opened);
+        EXPECT_EQ(link->statusText(), QString::fromUtf8(c.status));
+        EXPECT_EQ(link->statusColor(), QColor(255, 0, 0));
+        EXPECT_EQ(newLines(), QStringList({QString::fromUtf8(c.logged)}));
+
+        // Not ready, and the line keeps naming the port and the reason.
+        EXPECT_FALSE(link->CheckPort());
+        EXPECT_EQ(link->statusText(), QString::fromUtf8(c.status));
+        fake->raise(c.error);
+        EXPECT_EQ(newLines().size(), 1) << "a closed port reports nothing more";
+
+        // The next set-up opens the port again.
+        connectPort();
+        EXPECT_TRUE(link->CheckPort());
+        EXPECT_EQ(link->statusText(), QStringLiteral("ttyFAKE0 - CTS"));
+        receiver.calls.clear();
+        fake->receive(kSpeedReply);
+        EXPECT_EQ(receiver.calls, Calls({"SetSpeed(5, 63)"}));
+    }
+}
+
+TEST_F(SerialCUTest, AnErrorThePortSurvivesChangesNothing)
+{
+    connectPort();
+    fake->raise(PortError::Other);
+    EXPECT_TRUE(fake->opened);
+    EXPECT_TRUE(link->CheckPort());
+    EXPECT_TRUE(logLines().isEmpty());
+    link->FreigabeCCSchnitte2();
+    ASSERT_EQ(fake->writes.size(), 1);
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("out: ") + viewOf(fake->writes[0])}));
+}
+
+TEST_F(SerialCUTest, AnErrorWhileThePortIsClosedIsTheSetUpsToReport)
+{
+    link->SetPort(0);
+    fake->raise(PortError::Permission);
+    EXPECT_TRUE(logLines().isEmpty());
+    fake->openFails = true;
+    link->InitAnyPort(17, 3, 0, 2, 9);
+    EXPECT_EQ(link->statusText(), QStringLiteral("Port error"));
+}
+
+// The port fails while the frame is handed to it: the frame did not go out.
+TEST_F(SerialCUTest, AFrameWhoseWriteLosesTheDeviceIsNotLoggedAsSent)
+{
+    connectPort();
+    fake->onWrite = [this](const QByteArray &) { fake->raise(PortError::Resource); };
+    link->LokBefehlCCSchnitte2speed(0x4005, 80);
+    link->FreigabeCCSchnitte2();
+    link->LokDecoderReset(kMfxLoco); // written without a log line, so none for its loss either
+
+    EXPECT_EQ(fake->writes.size(), 1) << "nothing is handed to a closed port";
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("serial port closed: ttyFAKE0 - device gone"),
+                                       QStringLiteral("sending failed - not connected"),
+                                       QStringLiteral("sending failed - not connected")}));
+    EXPECT_FALSE(link->CheckPort());
 }
 
 TEST_F(SerialCUTest, PortSelection)

@@ -3,59 +3,24 @@
 // controlling side.
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
+#include "support/PseudoTerminal.h"
+#include "support/TrafficLog.h"
+#include "support/WaitFor.h"
 #include "transport/SerialCU.h"
 
+#include <QColor>
 #include <QScopeGuard>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <stdlib.h>
+#include <string>
+#include <vector>
+
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// The controlling side of a pseudo-terminal pair, closed with the object.
-class PtyMaster
-{
-public:
-    PtyMaster()
-    {
-        m_fd = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0 || ::grantpt(m_fd) != 0 || ::unlockpt(m_fd) != 0) {
-            m_error = QString::fromLocal8Bit(std::strerror(errno));
-            return;
-        }
-        m_slavePath = QString::fromLocal8Bit(::ptsname(m_fd));
-    }
-    ~PtyMaster()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    PtyMaster(const PtyMaster &) = delete;
-    PtyMaster &operator=(const PtyMaster &) = delete;
-
-    bool valid() const { return !m_slavePath.isEmpty(); }
-    QString error() const { return m_error; }
-    QString slavePath() const { return m_slavePath; }
-
-    // What has arrived from the link so far.
-    QByteArray readAvailable()
-    {
-        char buffer[256];
-        const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
-        return n > 0 ? QByteArray(buffer, n) : QByteArray();
-    }
-    bool write(const QByteArray &bytes) { return ::write(m_fd, bytes.constData(), size_t(bytes.size())) == bytes.size(); }
-
-private:
-    int m_fd = -1;
-    QString m_slavePath;
-    QString m_error;
-};
+using Lines = std::vector<std::string>;
 
 class SerialPtySmokeTest : public AppFixture
 {
@@ -65,9 +30,10 @@ protected:
         AppFixture::SetUp();
         if (!line.valid())
             GTEST_SKIP() << "no pseudo-terminal available: " << line.error().toStdString();
-        auto port = std::make_unique<QSerialPortIO>();
+        auto platformPort = std::make_unique<QSerialPortIO>();
+        port = platformPort.get();
         port->setPortList({line.slavePath()});
-        link = std::make_unique<SerialCU>(std::move(port), &receiver);
+        link = std::make_unique<SerialCU>(std::move(platformPort), &receiver);
     }
 
     void TearDown() override
@@ -86,8 +52,20 @@ protected:
                          << link->statusText().toStdString() << ")";
     }
 
-    PtyMaster line;
+    // Everything that has arrived on the controlling side once it holds bytes.
+    static QByteArray arrivedAt(PseudoTerminal &terminal, qsizetype bytes)
+    {
+        QByteArray arrived;
+        waitFor([&] {
+            arrived += terminal.readAvailable();
+            return arrived.size() >= bytes;
+        });
+        return arrived;
+    }
+
+    PseudoTerminal line;
     DispatchRecordingReceiver receiver;
+    QSerialPortIO *port = nullptr; // owned by link
     std::unique_ptr<SerialCU> link;
 };
 
@@ -139,6 +117,50 @@ TEST_F(SerialPtySmokeTest, LeavingDtrOnCloseSwitchesHangUpOff)
         link->Disconnect();
         ASSERT_EQ(::tcgetattr(terminal, &settings), 0);
         EXPECT_EQ((settings.c_cflag & HUPCL) == 0, leave);
+    }
+}
+
+// The interface goes away while the port is open (unplugged, switched off):
+// whether the link notices first or the next command meets the hung-up line,
+// the command is not logged as sent, the link is not ready, and the status
+// line names the port and the reason. A new line set up the usual way then
+// carries frames again.
+TEST_F(SerialPtySmokeTest, ALineThatHangsUpClosesTheLinkAndANewLineCarriesFramesAgain)
+{
+    for (bool commandFirst : {true, false}) {
+        SCOPED_TRACE(commandFirst ? "the command meets the hung-up line" : "the link notices first");
+        PseudoTerminal first;
+        ASSERT_TRUE(first.valid()) << first.error().toStdString();
+        port->setPortList({first.slavePath()});
+        m_app->gComPortName = first.slavePath();
+        connectPort();
+        if (IsSkipped())
+            return;
+        const std::string lost = first.slavePath().toStdString() + " - device gone";
+        const size_t before = trafficLogStdTexts().size();
+
+        first.hangUp();
+        if (!commandFirst) {
+            ASSERT_TRUE(waitFor([&] { return !link->PortOpen(); })) << "the port should tell the line is gone";
+        }
+        link->LokBefehlCCSchnitte2speed(0x4005, 80);
+
+        EXPECT_TRUE(waitFor([&] { return !link->PortOpen(); }));
+        EXPECT_EQ(trafficLogStdTextsSince(before), Lines({"serial port closed: " + lost, "sending failed - not connected"}));
+        EXPECT_FALSE(link->CheckPort());
+        EXPECT_EQ(link->statusText().toStdString(), lost);
+        EXPECT_EQ(link->statusColor(), QColor(255, 0, 0));
+
+        PseudoTerminal back;
+        ASSERT_TRUE(back.valid()) << back.error().toStdString();
+        port->setPortList({back.slavePath()});
+        connectPort();
+        ASSERT_TRUE(link->CheckPort());
+        const QByteArray speed = link->myCAN->LokBefehl(0x4005, 80);
+        link->LokBefehlCCSchnitte2speed(0x4005, 80);
+        EXPECT_EQ(arrivedAt(back, speed.size()).toHex(' '), speed.toHex(' '));
+        EXPECT_EQ(trafficLogStdTexts().back(), "out: " + App::gmConvertToCANviewString(speed).toStdString());
+        link->Disconnect();
     }
 }
 
