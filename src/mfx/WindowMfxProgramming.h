@@ -272,6 +272,9 @@ public:
     void ResponseToNoEntrySelected();
     void ResponseToNoValidMfxAddress();
     void ResponseToTimeout(qint64 uid, qint64 cv, qint64 index, bool isWrite);
+    // A read that no link can carry: it would never be answered, so it ends
+    // here, and the scan or read sequence it belongs to stops as on a Cancel.
+    void ResponseToNoConnection();
     // The Cancel button: the write waiting now ends at once and its operation
     // writes nothing more; a running structure scan requests nothing more.
     void ResponseToUserCancellation();
