@@ -437,18 +437,43 @@ TEST_F(MfxRequests, AReadWithoutAConnectionEndsAtOnceAndSaysSo)
     EXPECT_TRUE(status().isEmpty());
 }
 
+// The note is shown whole in every language: the status line beside the
+// address field is small and wraps, so the wrapped text must lie within it.
 TEST_F(MfxRequests, TheNoConnectionNoteFitsTheStatusLineInEveryLanguage)
 {
+    struct Language
+    {
+        qint64 index;
+        const char16_t *note;
+    };
+    const Language languages[] = {
+        {0, u"Central unit not connected."},  {1, u"Centrale non connectée."},
+        {2, u"Zentrale nicht verbunden."},    {3, u"Centrale non collegata."},
+        {4, u"Centrale niet verbonden."},     {5, u"Centralen är inte ansluten."},
+        {6, u"Central no conectada."},        {7, u"Centralen er ikke forbundet."},
+        {8, u"Central não ligada."},          {9, u"Sentralen er ikke tilkoblet."},
+        {11, u"セントラル未接続です。"},
+    };
+    app().gUseEthernet = true;
+    app().gEthernetProtocol = -1;
+    app().gDevice = 13;
     window = openWindow();
+    // Shown, so the label is measured as styled on screen; the model is set
+    // after, as showing starts it afresh.
+    window->show();
+    window->pRootNameCV = 3;
     QLabel *line = window->HinweisTextSchreibErfolg;
-    for (qint64 language = 0; language <= 11; ++language) {
-        SCOPED_TRACE(language);
-        app().gLanguage = language;
-        window->ResponseToNoConnection();
-        const QRect needed = QFontMetrics(line->font()).boundingRect(QRect(0, 0, line->width(), 10 * line->height()),
-                                                                     Qt::TextWordWrap, line->text());
-        EXPECT_LE(needed.width(), line->width()) << line->text().toStdString();
-        EXPECT_LE(needed.height(), line->height()) << line->text().toStdString();
+    for (const Language &language : languages) {
+        const QString note = QString::fromUtf16(language.note);
+        SCOPED_TRACE(note.toStdString());
+        app().gLanguage = language.index;
+        window->PushButtonRootInfoReadCV_Clicked(0);
+        ASSERT_EQ(line->text(), note) << line->text().toStdString();
+        const QRect room = line->contentsRect();
+        const QRect needed = QFontMetrics(line->font()).boundingRect(QRect(room.topLeft(), QSize(room.width(), 10 * room.height())),
+                                                                     Qt::TextWordWrap | int(line->alignment()), note);
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
     }
 }
 
