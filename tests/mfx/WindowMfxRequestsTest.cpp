@@ -458,15 +458,17 @@ TEST_F(MfxRequests, TheNoConnectionNoteFitsTheStatusLineInEveryLanguage)
     app().gEthernetProtocol = -1;
     app().gDevice = 13;
     window = openWindow();
-    window->pRootNameCV = 3;
+    // Shown, so the label is measured as styled on screen; the model is set
+    // after, as showing starts it afresh.
     window->show();
+    window->pRootNameCV = 3;
     QLabel *line = window->HinweisTextSchreibErfolg;
     for (const Language &language : languages) {
         const QString note = QString::fromUtf16(language.note);
         SCOPED_TRACE(note.toStdString());
         app().gLanguage = language.index;
         window->PushButtonRootInfoReadCV_Clicked(0);
-        ASSERT_EQ(line->text(), note);
+        ASSERT_EQ(line->text(), note) << line->text().toStdString();
         const QRect room = line->contentsRect();
         const QRect needed = QFontMetrics(line->font()).boundingRect(QRect(room.topLeft(), QSize(room.width(), 10 * room.height())),
                                                                      Qt::TextWordWrap | int(line->alignment()), note);
