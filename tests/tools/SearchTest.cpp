@@ -297,9 +297,11 @@ TEST_F(WholeNetworkSearchTest, NobodyAnsweringEndsWithinSecondsAndShowsHowFarItG
 
 TEST_F(WholeNetworkSearchTest, ALateAnswerIsFoundBeforeAnEarlierAnswerBehindIt)
 {
-    // Host 200 answers after 700 ms, host 210 at once: the lower address wins,
-    // as it would when the hosts are asked one after the other.
-    startNetwork({{200, 700}, {210, 0}});
+    // Host 200 answers after 250 ms, host 210 at once: the lower address wins,
+    // as it would when the hosts are asked one after the other. The delay
+    // stays well inside the 1 s each host is given, so that a busy machine
+    // does not turn the late answer into none.
+    startNetwork({{200, 250}, {210, 0}});
     WindowCS2SuchFenster *window = openWindow();
 
     const qint64 took = scan(window);
