@@ -3,6 +3,7 @@
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
+#include "support/WaitFor.h"
 
 #include "core/Sonderzeichen.h"
 #include "tools/ProgressWheel.h"
@@ -287,6 +288,7 @@ TEST_F(WindowMfxWrites, CancelStopsTheRunItsByteBelongsTo)
     sim.setSilent(true);
     auto cancel = after(40, [&] { window->PushButtonM4Cancel->click(); });
     window->SendMultipleCVMFXValues(kCV, 1, 3, QStringLiteral("0A0B0C"));
+    EXPECT_TRUE(pumpUntil([&] { return !writesReceived().isEmpty(); }));
     pump(10);
     const QList<MfxDecoderSimulator::Request> writes = writesReceived();
     ASSERT_EQ(writes.size(), 1);
@@ -318,6 +320,7 @@ TEST_F(WindowMfxWrites, ClosingQuittingOrDeletingDuringAWaitEndsItAndSendsNothin
         auto end = after(50, [&] { c.end(w); });
         const qint64 took = ticksOf([&] { w->SendMultipleCVMFXValues(kCV, 1, 3, QStringLiteral("0A0B0C")); });
         EXPECT_LE(took, 53) << c.name;
+        EXPECT_TRUE(pumpUntil([&] { return !writesReceived().isEmpty(); })) << c.name;
         pump(10);
         EXPECT_EQ(writesReceived().size(), 1) << c.name;
         // A closed window goes once its writes have unwound, not before.

@@ -42,6 +42,10 @@ protected:
         ConnectFixture::SetUp();
         devices.devices = FakeCanDevices::standardDevices(unit.uid());
         unit.setDevices(&devices);
+        // The tests start every pass of requests themselves: the window's own
+        // poll, every 6 s of real time, would add passes to a test that runs
+        // that long on a busy machine.
+        app().gSyntaxTimerLookingForCS2Abfragekanaele = 0;
         open();
         if (GetParam() == Link::Udp)
             connectUdp(unit);
@@ -80,10 +84,39 @@ protected:
         const bool made = !WindowCS2Specials::existing();
         WindowCS2Specials *w = WindowCS2Specials::instance();
         w->show();
-        if (made)
+        if (made) {
             EXPECT_TRUE(pumpUntil([&] { return statusQueries() > before; }));
+        }
         EXPECT_TRUE(dispatched(unit));
         return w;
+    }
+
+    // Everything the program sent before has reached the fake once a marker
+    // sent behind it on the same link has.
+    bool arrivedAtUnit()
+    {
+        static quint32 markers = 0;
+        const QByteArray marker = CanFrame::build(0x7F, false, unit.hash(), QByteArray("SENT") + CanFrame::be32(++markers));
+        if (GetParam() == Link::Tcp)
+            app().gEthernetDevice->SendBytesCS2(marker);
+        else
+            app().gBroadcastOutDevice->SendBytesCS2(marker);
+        return FakeCentralUnit::waitFor([&] { return unit.received().contains(marker); });
+    }
+
+    // On a busy machine a description wait may run out and the request go
+    // twice; the late answers carry the chain on for a while. It has run out
+    // once a whole round trip over the link brings no new request.
+    void waitUntilTheDescriptionsRest()
+    {
+        for (int round = 0; round < 100; ++round) {
+            const qsizetype before = devices.descriptionRequests.size();
+            EXPECT_TRUE(dispatched(unit));
+            EXPECT_TRUE(arrivedAtUnit());
+            if (devices.descriptionRequests.size() == before)
+                return;
+        }
+        ADD_FAILURE() << "the description requests never rest";
     }
 
     // Every row of the table has its description and those of all its channels.
@@ -138,7 +171,7 @@ TEST_P(MonitorLinkTest, PingAllListsDevicesAndReadsTheirDescriptions)
     ListBoxExt *list = w->ListboxConnectedDevices;
     w->PushButtonPingAll_Action();
     ASSERT_TRUE(pumpUntil([w] { return describedRows(w, 3); }));
-    pump(20);
+    waitUntilTheDescriptionsRest();
 
     EXPECT_EQ(receivedOf(CanCommand::Ping), std::vector<std::string>{"00 30 00 00 00 00 00 00 00 00 00"});
     ASSERT_EQ(w->rowCount(), 3);
