@@ -25,7 +25,6 @@ namespace {
 constexpr int kSearchWidth = 334;
 constexpr int kSearchHeight = 186;
 constexpr int kHosts = 254;
-constexpr int kRequestTimeoutMs = 1000;
 // Hosts asked at the same time: a whole /24 network takes about four waits of
 // a second where nobody answers, and no more questions are open at once than
 // a small home router takes in its stride.
@@ -149,7 +148,7 @@ void WindowCS2SuchFenster::ScanNetworkForCS2()
         hosts << prefix + QString::number(host);
     ShowScanProgress(0, hosts.size());
 
-    HostSearch search(hosts, {kDescriptionPath, kRequestTimeoutMs, kConcurrentHosts}, [](const Http::Result &got) {
+    HostSearch search(hosts, {kDescriptionPath, s_hostTimeoutMs, kConcurrentHosts}, [](const Http::Result &got) {
         return DeviceDescription::isCentralUnitAnswer(got.status, got.body);
     });
     // The events of the wait may close this window for good: it is asked

@@ -27,6 +27,11 @@ public:
 
     WindowCS2SuchFenster();
 
+    // How long the search waits for one host's answer, in milliseconds. A
+    // test seam, not a setting: a busy test machine may need longer.
+    static constexpr int kHostTimeoutMs = 1000;
+    static void setHostTimeoutMs(int ms) { s_hostTimeoutMs = ms; }
+
     // Empties the list and asks the hosts of the chosen network card's /24
     // network, up to the first in address order that answers with a whole
     // page, with the info text telling how many have been asked. Events run
@@ -76,6 +81,7 @@ private:
     void ShowScanProgress(qsizetype asked, qsizetype total);
     void showInfoText();
 
+    static inline int s_hostTimeoutMs = kHostTimeoutMs;
     QWidget *m_content = nullptr;
     bool m_scanning = false;
     bool m_stopScan = false;

@@ -79,10 +79,14 @@ protected:
     {
         AppFixture::SetUp();
         m_app->gEthernetCard = 0;
+        // The local servers answer at once, but on a busy machine "at once"
+        // can take longer than the program's second.
+        WindowCS2SuchFenster::setHostTimeoutMs(3000);
     }
 
     void TearDown() override
     {
+        WindowCS2SuchFenster::setHostTimeoutMs(WindowCS2SuchFenster::kHostTimeoutMs);
         App::setHttpPort(80);
         servers.clear();
         AppFixture::TearDown();
@@ -182,7 +186,7 @@ TEST_F(SearchTest, WithoutAUsableCardNobodyIsAsked)
 
 TEST_F(SearchTest, ScanPressedDuringAScanIsIgnored)
 {
-    serverOn(2).setSilent(true); // holds the scan for its one-second wait
+    serverOn(2).setSilent(true); // holds the scan for its wait on one host
     LocalHttpServer &found = serverOn(20);
     found.serve(kDescriptionPath, kDescription);
     WindowCS2SuchFenster *window = openWindow();
@@ -233,6 +237,14 @@ TEST_F(SearchTest, ClosingOrQuittingEndsTheScan)
 class WholeNetworkSearchTest : public SearchTest
 {
 protected:
+    // The silent hosts are what these tests time: they keep the program's
+    // own wait for each host.
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        WindowCS2SuchFenster::setHostTimeoutMs(WindowCS2SuchFenster::kHostTimeoutMs);
+    }
+
     void startNetwork(const std::map<int, int> &answeringAfterMs)
     {
         for (int host = 1; host <= 254; ++host) {
