@@ -25,8 +25,6 @@ class QWidget;
 
 class MenuBar1 : public QObject
 {
-    Q_OBJECT
-
 public:
     // The bars a window layout may name. The two others show subsets of the same
     // items; the program attaches MenuBar1 to every window.

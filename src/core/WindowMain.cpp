@@ -66,8 +66,9 @@ WindowMain::WindowMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("WindowMain"));
-    // The placeholder lets document windows give the start window their modified mark.
-    setWindowTitle(QStringLiteral("Zelm-Aide[*]"));
+    // No "[*]": Qt's "*" beside the document windows' mark would mark the
+    // start window twice.
+    setWindowTitle(QStringLiteral("Zelm-Aide"));
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("WindowMainContent"));

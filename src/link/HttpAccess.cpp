@@ -78,17 +78,55 @@ void httpLogLine(const QString &text)
 
 } // namespace
 
-Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
+QUrl Http::requestUrl(const QString &urlText)
 {
-    Result result;
     QUrl url(urlText, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty()) {
-        result.failure = std::make_exception_ptr(
-            UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
-        return result;
-    }
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
     if (LinkApp::httpPort() != 80)
         url.setPort(LinkApp::httpPort());
+    return url;
+}
+
+Http::Result Http::invalidAddress(const QString &urlText)
+{
+    Result result;
+    result.failure =
+        std::make_exception_ptr(UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
+    return result;
+}
+
+Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs,
+                            bool tooLarge, qint64 maxBodyBytes)
+{
+    Result result;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge || reply.bytesAvailable() > maxBodyBytes) {
+        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
+    } else if (timedOut) {
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
+            qint64(QNetworkReply::TimeoutError)));
+    } else if (status.isValid()) {
+        result.status = status.toInt();
+        result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.body = reply.readAll();
+    } else if (reply.error() != QNetworkReply::NoError) {
+        result.failure = std::make_exception_ptr(
+            RuntimeException(reply.errorString() + QStringLiteral(" - ") + urlText, qint64(reply.error())));
+    } else {
+        result.body = reply.readAll();
+    }
+    return result;
+}
+
+Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
+{
+    const QUrl url = requestUrl(urlText);
+    if (!url.isValid())
+        return invalidAddress(urlText);
 
     // A new client per request: nothing (cookies, connections) outlives the call.
     QNetworkAccessManager client;
@@ -119,27 +157,7 @@ Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyByte
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge || reply->bytesAvailable() > maxBodyBytes) {
-        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
-        result.failure = std::make_exception_ptr(RuntimeException(
-            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
-    } else if (timedOut) {
-        result.failure = std::make_exception_ptr(RuntimeException(
-            QStringLiteral("no answer within %1 s from ").arg(timeoutMs / 1000.0) + urlText,
-            qint64(QNetworkReply::TimeoutError)));
-    } else if (status.isValid()) {
-        result.status = status.toInt();
-        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.body = reply->readAll();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.failure = std::make_exception_ptr(
-            RuntimeException(reply->errorString() + QStringLiteral(" - ") + urlText, qint64(reply->error())));
-    } else {
-        result.body = reply->readAll();
-    }
-    return result;
+    return resultOf(*reply, timedOut, urlText, timeoutMs, tooLarge, maxBodyBytes);
 }
 
 QString LinkApp::GetEthernetRemoteAddr()

@@ -20,9 +20,15 @@ void MfxEventFilter::watch(QWidget *control)
 
 bool MfxEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!qobject_cast<WindowMfxProgramming *>(parent()))
+    if (!mfxWindowAlive(parent()))
         return false;
     return m_handler(watched, event);
+}
+
+bool mfxWindowAlive(QObject *window)
+{
+    // While the window is destroyed, its QWidget part no longer casts to it.
+    return qobject_cast<WindowMfxProgramming *>(window) != nullptr;
 }
 
 int mouseEventX(const QEvent *event)

@@ -35,6 +35,11 @@ private:
     Handler m_handler;
 };
 
+// Whether the window is still whole. A list still raises events while its
+// window is being destroyed (an open cell editor hands over its text, the
+// focus moves), when the window's handlers and their data are gone.
+bool mfxWindowAlive(QObject *window);
+
 // The x of a mouse event, in the watched control's coordinates.
 int mouseEventX(const QEvent *event);
 // The event as a left-button press, or null. The second click of a double

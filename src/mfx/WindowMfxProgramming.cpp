@@ -11,6 +11,7 @@
 #include "decoder/CVCanvas.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -159,6 +160,8 @@ WindowMfxProgramming::WindowMfxProgramming()
     ConnectServoHandlers();
     ConnectSignalHandlers();
     ConnectSpeedTableOutputsHandlers();
+    // After the handlers, so a field's held text follows what they set.
+    MfxHeldValues::watchFieldsOf(PagePanelCV);
 
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);

@@ -12,6 +12,7 @@
 #include "mfx/MfxControls.h"
 #include "mfx/MfxGroupBoxTables.h"
 #include "mfx/MfxHandlerSupport.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxLegacyHandlers.h"
 #include "mfx/MfxLegacyValues.h"
 #include "mfx/MfxPagesLegacy.h"
@@ -163,13 +164,14 @@ void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
                                 app().gCVprogM4FensterTranslateBinaryToMM2;
     QString hex;
     for (qint64 k = 0; k < row->count; ++k) {
-        std::optional<qint64> value = MfxValueCheck::checkedValue(textOf(pages.EditFieldLegacyCV(row->first + k)), 1);
+        QLineEdit *field = pages.EditFieldLegacyCV(row->first + k);
+        std::optional<qint64> value = MfxValueCheck::checkedValue(textOf(field), 1);
         if (value && asMM2Addresses) {
             const qint64 byte = AdresseMM2ToCVmfx(*value);
             value = byte >= 0 && byte <= 255 ? std::optional<qint64>(byte) : std::nullopt;
         }
         if (!value) {
-            RefuseValue(1);
+            RefuseValue(1, {field});
             return;
         }
         hex += MfxValueCheck::hexBytes(*value, 1);
@@ -178,6 +180,8 @@ void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
         SendSingleCVMFXValue(write->CVnr, 1, hex.toLongLong(nullptr, 16));
     else
         SendMultipleCVMFXValues(write->CVnr, 1, row->count, hex);
+    for (qint64 k = 0; k < row->count; ++k)
+        MfxHeldValues::keep(pages.EditFieldLegacyCV(row->first + k));
 }
 
 // ------------------------------------------------------- boxes and pop-up

@@ -265,7 +265,12 @@ void WindowMfxProgramming::showListWriteReport(const ListWriteReport &report)
         lines.append(MfxListWrites::rowsNotWritten(language, report.notWritten));
     if (!report.withheld.isEmpty())
         lines.append(MfxListWrites::rowsWithoutFifthByte(language, report.withheld));
-    if (!lines.isEmpty())
+    if (lines.isEmpty())
+        return;
+    // Rows refused by the value check are told whole, as every refusal is.
+    if (!report.invalid.isEmpty())
+        ShowStatusErrorWhole(lines.join(QLatin1Char('\n')));
+    else
         ShowStatusError(lines.join(QLatin1Char('\n')));
 }
 

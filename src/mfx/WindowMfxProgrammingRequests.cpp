@@ -166,8 +166,10 @@ void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint
         ShowErrorDeviceNotSupported();
         return;
     }
-    if (!link.usable())
+    if (!link.canCarry()) {
+        ResponseToNoConnection();
         return;
+    }
     EnableChasingArrowAndCancelButton();
     switch (pLastGetCVCalltype) {
     case kSingleRead:
@@ -289,8 +291,10 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
         ShowErrorDeviceNotSupported();
         return;
     }
-    if (!link.usable())
+    if (!link.canCarry()) {
+        ResponseToNoConnection();
         return;
+    }
     EnableChasingArrowAndCancelButton();
     link.readSpeedTable(uid, pMotorSpeedTableCV);
 }

@@ -134,9 +134,9 @@ void WindowMfxProgramming::PushButtonSemaphoreKonfigWriteCV_Action(qint64 row)
     MfxPageSignal &page = *pageSignal;
     switch (row) {
     case MfxSignalHandlers::kPositionRow:
-        WritePageRowBytes(*entry,
-                          {textOf(page.EditFieldSemaphoreKonfigCV(MfxSignalHandlers::kPositionRow)),
-                           textOf(page.EditFieldSemaphoreKonfigCV(MfxSignalHandlers::kPositionSecondField))});
+        WritePageRowBytes(*entry, QList<QLineEdit *>{page.EditFieldSemaphoreKonfigCV(MfxSignalHandlers::kPositionRow),
+                                                     page.EditFieldSemaphoreKonfigCV(
+                                                         MfxSignalHandlers::kPositionSecondField)});
         return;
     case MfxSignalHandlers::kSidingsRow: {
         if (this->*entry->group < 0) {
@@ -151,8 +151,7 @@ void WindowMfxProgramming::PushButtonSemaphoreKonfigWriteCV_Action(qint64 row)
             values << (list && siding < list->ListCount() ? list->Cell(siding, kSignalValueColumn) : QString());
         const qint64 refused = MfxSignalHandlers::firstRefusedSiding(values);
         if (refused >= 0) {
-            ShowStatusError(MfxSignalHandlers::sidingRefusal(refused));
-            app().presenter().beep();
+            ShowRefusal(MfxSignalHandlers::sidingRefusal(refused));
             return;
         }
         WritePageRowHex(*entry, MfxSignalHandlers::sidingsHex(values));
@@ -160,7 +159,7 @@ void WindowMfxProgramming::PushButtonSemaphoreKonfigWriteCV_Action(qint64 row)
     }
     default:
         // The flags row too writes its field, which the boxes keep up to date.
-        WritePageRow(*entry, textOf(page.EditFieldSemaphoreKonfigCV(row)));
+        WritePageRow(*entry, page.EditFieldSemaphoreKonfigCV(row));
         return;
     }
 }

@@ -113,19 +113,29 @@ void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
 
     MfxPageOutputs *outputs = pageOutputs;
     if (ListBoxExt *list = outputs->ListboxOutputs) {
-        list->onCellClick = [this](qint64 row, qint64 column, int x, int) {
-            return ListboxOutputs_CellClick(row, column, x);
+        // An open cell editor hands over its text, and the focus moves, while
+        // the window is being destroyed.
+        QObject *self = this;
+        list->onCellClick = [this, self](qint64 row, qint64 column, int x, int) {
+            return mfxWindowAlive(self) && ListboxOutputs_CellClick(row, column, x);
         };
-        list->onCellBackgroundPaint = [this](QPainter &g, qint64 row, qint64 column, QSize cell) {
-            ListboxOutputs_CellBackgroundPaint(g, row, column, cell);
+        list->onCellBackgroundPaint = [this, self](QPainter &g, qint64 row, qint64 column, QSize cell) {
+            if (mfxWindowAlive(self))
+                ListboxOutputs_CellBackgroundPaint(g, row, column, cell);
         };
-        list->onCellGotFocus = [this](qint64 row, qint64 column) { ListboxOutputs_CellGotFocus(row, column); };
-        list->onCellAction = [this](qint64 row, qint64 column) { ListboxOutputs_CellAction(row, column); };
+        list->onCellGotFocus = [this, self](qint64 row, qint64 column) {
+            if (mfxWindowAlive(self))
+                ListboxOutputs_CellGotFocus(row, column);
+        };
+        list->onCellAction = [this, self](qint64 row, qint64 column) {
+            if (mfxWindowAlive(self))
+                ListboxOutputs_CellAction(row, column);
+        };
         list->onConstructContextualMenu = [this](QMenu &base, int, int) { ListboxOutputs_ConstructContextualMenu(base); };
         list->onContextualMenuAction = [this](QAction *item) { ListboxOutputs_ContextualMenuAction(item); };
         const QPointer<ListBoxExt> guarded(list);
-        list->onGotFocus = [this, guarded] {
-            if (guarded)
+        list->onGotFocus = [this, self, guarded] {
+            if (guarded && mfxWindowAlive(self))
                 thisFocussedListBox = guarded;
         };
     }

@@ -131,15 +131,20 @@ MfxWriteWait::Outcome WindowMfxProgramming::WriteOperation::confirmedWrite(qint6
     if (!canWrite())
         return MfxWriteWait::Outcome::Abandoned;
     m_window->EnableChasingArrowAndCancelButton();
+    // A link may process events while it sends (the UDP link's delay after
+    // the reset, the serial link's after every command), and a prompt decoder
+    // confirms within that time: the byte is awaited before it goes out.
+    m_wait.emplace(m_uid, cv, index);
     send();
-    // A link may process events after sending (the serial link waits its
-    // command delay), and anything may happen to the window meanwhile.
-    if (!m_window)
+    // Anything may happen to the window while the link sends.
+    if (!m_window) {
+        m_wait.reset();
         return MfxWriteWait::Outcome::Abandoned;
+    }
     TickClock &clock = app().tickClock();
     const qint64 sentAt = clock.ticks();
     const qint64 minimum = app().gDelayTicksBetweenMfxCVRead;
-    m_wait.emplace(m_uid, cv, index, sentAt, minimum, clock.ticks(), m_timeoutTicks);
+    m_wait->startClock(sentAt, minimum, clock.ticks(), m_timeoutTicks);
     if (m_stopped)
         m_wait->cancel();
     Waits::gmWaitUntil([this] { return passEnds(); }, std::numeric_limits<qint64>::max());

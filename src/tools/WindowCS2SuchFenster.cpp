@@ -7,9 +7,10 @@
 #include "core/ListBox.h"
 #include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
-#include "link/HttpGet.h"
+#include "i18n/TextMethod.h"
 #include "link/WindowUDPSetup.h"
 #include "tools/DeviceDescription.h"
+#include "tools/HostSearch.h"
 #include "tools/ProgressWheel.h"
 
 #include <QCloseEvent>
@@ -24,9 +25,29 @@ namespace {
 constexpr int kSearchWidth = 334;
 constexpr int kSearchHeight = 186;
 constexpr int kHosts = 254;
-constexpr int kRequestTimeoutMs = 1000;
+// Hosts asked at the same time: a whole /24 network takes about four waits of
+// a second where nobody answers, and no more questions are open at once than
+// a small home router takes in its stride.
+constexpr int kConcurrentHosts = 64;
 const QString kDescriptionPath = QStringLiteral("/config/geraet.vrs");
 const QString kFileClose = QStringLiteral("FileClose");
+
+// How far a search has got, in the info text while it runs. Ours.
+// clang-format off
+constexpr LanguageTexts kHostsAsked{
+    .en = u"%1 of %2 addresses asked ...",
+    .fr = u"%1 adresses sur %2 interrogées ...",
+    .de = u"%1 von %2 Adressen abgefragt ...",
+    .it = u"%1 indirizzi su %2 interrogati ...",
+    .nl = u"%1 van %2 adressen gevraagd ...",
+    .sv = u"%1 av %2 adresser tillfrågade ...",
+    .es = u"%1 de %2 direcciones consultadas ...",
+    .da = u"%1 af %2 adresser forespurgt ...",
+    .pt = u"%1 de %2 endereços consultados ...",
+    .no = u"%1 av %2 adresser forespurt ...",
+    .ja = u"%2 件中 %1 件のアドレスを照会しました ...",
+};
+// clang-format on
 
 } // namespace
 
@@ -122,31 +143,42 @@ void WindowCS2SuchFenster::ScanNetworkForCS2()
     m_scanning = true;
     m_stopScan = false;
     ProgressWheelScanningNet->show();
-    // The events of each wait may close this window for good: after each, it
-    // is asked first whether the window still exists.
+    QStringList hosts;
+    for (int host = 1; host <= kHosts; ++host)
+        hosts << prefix + QString::number(host);
+    ShowScanProgress(0, hosts.size());
+
+    HostSearch search(hosts, {kDescriptionPath, s_hostTimeoutMs, kConcurrentHosts}, [](const Http::Result &got) {
+        return DeviceDescription::isCentralUnitAnswer(got.status, got.body);
+    });
+    // The events of the wait may close this window for good: it is asked
+    // first whether the window still exists.
     const QPointer<WindowCS2SuchFenster> self(this);
-    for (int host = 1; host <= kHosts; ++host) {
-        if (app().gAppIsQuitting)
-            break;
-        App::gmWaitTicks(0);
-        if (!self)
-            return;
-        if (m_stopScan || app().gAppIsQuitting)
-            break;
-        const QString ip = prefix + QString::number(host);
-        const Http::Result got = Http::get(QStringLiteral("http://") + ip + kDescriptionPath, kRequestTimeoutMs);
-        if (!self)
-            return;
-        if (m_stopScan)
-            break;
-        if (DeviceDescription::isCentralUnitAnswer(got.status, got.body)) {
-            RespondToGeraeteVRS(ip, BackupFormat::decodeFileText(got.body));
-            break;
-        }
-    }
-    ProgressWheelScanningNet->hide();
+    search.shouldStop = [self] { return !self || self->m_stopScan || app().gAppIsQuitting; };
+    search.onProgress = [self](qsizetype asked, qsizetype total) {
+        if (self)
+            self->ShowScanProgress(asked, total);
+    };
+    const HostSearch::Found found = search.run();
+    if (!self)
+        return;
     m_scanning = false;
     m_stopScan = false;
+    ProgressWheelScanningNet->hide();
+    if (found.index >= 0)
+        RespondToGeraeteVRS(hosts.at(found.index), BackupFormat::decodeFileText(found.result.body));
+    else if (Listbox1->ListCount() > 0)
+        showInfoText(); // a row the received-file dispatch added meanwhile
+    else
+        StaticTextInfoText->hide();
+}
+
+void WindowCS2SuchFenster::ShowScanProgress(qsizetype asked, qsizetype total)
+{
+    m_asked = asked;
+    m_total = total;
+    StaticTextInfoText->setText(pick(kHostsAsked).arg(asked).arg(total));
+    StaticTextInfoText->show();
 }
 
 void WindowCS2SuchFenster::RespondToGeraeteVRS(const QString &ip, const QString &text)
@@ -156,7 +188,7 @@ void WindowCS2SuchFenster::RespondToGeraeteVRS(const QString &ip, const QString 
     const DeviceDescription::Row found = DeviceDescription::read(text);
     Listbox1->SetCell(row, 1, found.device);
     Listbox1->SetCell(row, 2, found.version);
-    StaticTextInfoText->show();
+    showInfoText();
 }
 
 void WindowCS2SuchFenster::RespondToECoSImage(const QString &ip, const QByteArray &data)
@@ -164,7 +196,7 @@ void WindowCS2SuchFenster::RespondToECoSImage(const QString &ip, const QByteArra
     Listbox1->AddRow(ip);
     if (!data.isEmpty())
         Listbox1->SetCell(Listbox1->LastIndex(), 1, QStringLiteral("ECoS"));
-    StaticTextInfoText->show();
+    showInfoText();
 }
 
 bool WindowCS2SuchFenster::Listbox1_CellClick(qint64 row, qint64 column)
@@ -201,7 +233,17 @@ void WindowCS2SuchFenster::AdjustToLanguage()
         Listbox1->SetHeading(2, App::LanguageStringVersion());
     }
     PushButtonScan->setText(App::LanguageStringScan());
+    if (m_scanning)
+        ShowScanProgress(m_asked, m_total);
+    else
+        StaticTextInfoText->setText(App::LanguageStringSelectElementFound());
+}
+
+void WindowCS2SuchFenster::showInfoText()
+{
+    // The text may still tell a running search's progress.
     StaticTextInfoText->setText(App::LanguageStringSelectElementFound());
+    StaticTextInfoText->show();
 }
 
 bool WindowCS2SuchFenster::handlesMenuItem(const QString &name) const

@@ -91,8 +91,11 @@ void BroadcastCU::DoConnection()
         m_socket.close();
     // A port outside 0..65535 cannot be bound: the link stays unbound and
     // reports itself not connected.
-    if (pPort >= 0 && pPort <= 0xFFFF)
-        m_socket.bind(m_bindAddress, quint16(pPort));
+    m_connectionFault = {LinkFault::Report::NotConnected, pAddress, pPort, LinkFault::Reason::InvalidPort, {}};
+    if (pPort >= 0 && pPort <= 0xFFFF && !m_socket.bind(m_bindAddress, quint16(pPort))) {
+        m_connectionFault.systemText = m_socket.errorString();
+        m_connectionFault.reason = LinkFault::reasonOf(m_socket.error(), m_connectionFault.systemText);
+    }
 
     // The network is looked up once per connection, not per datagram.
     m_localAddress = LocalAddress();
@@ -103,7 +106,10 @@ void BroadcastCU::DoConnection()
         myCAN->Init();
     if (myZ21)
         myZ21->Init();
-    app().linkObserver().ShowConnectionResult(CheckPort(), pPort);
+    LinkObserver &observer = app().linkObserver();
+    observer.ShowConnectionResult(CheckPort(), pPort);
+    if (!CheckPort())
+        observer.ShowLinkFault(m_connectionFault);
 }
 
 void BroadcastCU::TerminateConnection(qint64 syntax)
@@ -130,7 +136,13 @@ void BroadcastCU::Close()
 
 void BroadcastCU::Event_Error()
 {
+    // A user's disconnection that the socket reports as an error is no error.
+    const bool byUser = pDisconnectedByUser;
+    const QString systemText = m_socket.errorString();
     DoDisconnection(false);
+    if (!byUser)
+        app().linkObserver().ShowLinkFault({LinkFault::Report::Error, pAddress, pPort,
+                                            LinkFault::reasonOf(m_socket.error(), systemText), systemText});
 }
 
 // --- sending and waiting ---

@@ -19,8 +19,6 @@ class TrafficLogModel;
 
 class WindowEthernetProtocol : public QWidget
 {
-    Q_OBJECT
-
 public:
     // The one instance of the current App, created hidden on first use.
     static WindowEthernetProtocol *instance();

@@ -1,6 +1,7 @@
 #include "backup/BackupDocument.h"
 #include "backup/BackupLoader.h"
 #include "backup/BackupWriter.h"
+#include "support/CentralUnitLokomotive.h"
 #include "support/TextPrinting.h"
 
 #include <QBuffer>
@@ -180,15 +181,77 @@ TEST(BackupDocumentTest, UnicodeStaysUnicode)
     EXPECT_TRUE(document.toBytes().contains("K\xC3\xB6" "f II \xE2\x80\x93 Rangierlok \xF0\x9F\x9A\x82"));
 }
 
-TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAsCharacters)
+// One name in UTF-8, one in Latin-1 (E4 for "ä" is no UTF-8): the UTF-8 name
+// reads as itself, the stray byte is kept, and both are written back as they
+// came, also after another entry was edited.
+TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAndUtf8NamesStayAsTheyAre)
 {
+    const QByteArray mixed = "[magnetartikel]\nartikel\n .id=1\n .name=\xC3\x96" "BB 1044\nartikel\n .id=2\n"
+                             " .name=Gep\xE4" "ckwagen\nartikel\n .id=3\n .name=W3\n";
     BackupDocument document;
-    const BackupDocument::LoadResult result = document.loadBytes("[magnetartikel]\nartikel\n .name=K\xF6" "f\n");
+    const BackupDocument::LoadResult result = document.loadBytes(mixed);
     EXPECT_TRUE(result.loaded);
     EXPECT_TRUE(result.notUtf8);
-    EXPECT_TRUE(document.data().decodedAsLatin1);
-    EXPECT_EQ(document.cell(0, 0), QStringLiteral("Köf"));
-    EXPECT_EQ(document.toBytes(), QByteArray("[magnetartikel]\nartikel\n .name=K\xC3\xB6" "f\n"));
+    EXPECT_TRUE(document.data().hasBytesNotUtf8);
+    EXPECT_EQ(document.cell(0, 1), QStringLiteral(u"ÖBB 1044"));
+    EXPECT_EQ(document.cell(1, 1), QStringLiteral(u"Gep\xDCE4" "ckwagen"));
+    EXPECT_EQ(document.toBytes(), mixed) << lineDiff(mixed, document.toBytes());
+
+    ASSERT_TRUE(document.setCell(2, 1, QStringLiteral("W3a")));
+    QByteArray edited = mixed;
+    edited.replace(" .name=W3\n", " .name=W3a\n");
+    EXPECT_EQ(savedBytes(document), edited) << lineDiff(edited, savedBytes(document));
+}
+
+// A central unit writes its keys in another order than the writer, so the
+// written file differs from the generated one; read back, it is the same
+// document, field by field, and writing that gives the same bytes again.
+TEST(BackupDocumentTest, ALargeFileOfACentralUnitReloadsAsTheSameDocument)
+{
+    constexpr int kLocomotives = 1000;
+    const QByteArray generated = centralUnitLokomotive(kLocomotives);
+    BackupDocument first;
+    const BackupDocument::LoadResult result = first.loadBytes(generated);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_FALSE(result.notUtf8);
+    ASSERT_EQ(first.entryCount(), kLocomotives);
+    const qsizetype name = first.nameColumn();
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(first.cell(0, name), QStringLiteral(u"Köf 0"));
+    EXPECT_EQ(first.cell(kLocomotives - 1, name), QStringLiteral("BR 999 DB"));
+    ASSERT_EQ(first.blocks().size(), 1);
+    EXPECT_EQ(first.record(kLocomotives - 1, 0).size(), 16);
+
+    const QByteArray written = first.toBytes();
+    EXPECT_NE(written, generated);
+    BackupDocument second;
+    ASSERT_TRUE(second.loadBytes(written).loaded);
+    expectSameDocument(first, second, "reloaded");
+    EXPECT_EQ(first.data().thisBackupEntryId, second.data().thisBackupEntryId);
+    EXPECT_EQ(first.data().epilog, second.data().epilog);
+    for (qsizetype row = 0; row < first.entryCount(); ++row) {
+        ASSERT_EQ(first.entry(row).keywordLine, second.entry(row).keywordLine) << row;
+        ASSERT_EQ(first.entry(row).extraLines, second.entry(row).extraLines) << row;
+        ASSERT_EQ(first.previousName(row), second.previousName(row)) << row;
+    }
+    EXPECT_EQ(second.toBytes(), written);
+}
+
+// A line longer than the analysis notes down for the loader is read all the
+// same.
+TEST(BackupDocumentTest, AVeryLongLineReadsLikeAShortOne)
+{
+    const QString longName = QString(70000, u'x');
+    const QByteArray text = lines({"[magnetartikel]", "artikel", " .id=1", " .name=" + longName, " ." + longName,
+                                   " .." + longName + "=1", "artikel", " .id=2"});
+    BackupDocument document;
+    ASSERT_TRUE(document.loadBytes(text).loaded);
+    ASSERT_EQ(document.entryCount(), 2);
+    EXPECT_EQ(document.cell(0, document.layout().keyColumn(u"name")), longName);
+    ASSERT_EQ(document.blocks().size(), 1);
+    EXPECT_EQ(document.blocks().at(0).name, longName);
+    EXPECT_EQ(document.subField(0, 0, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(document.toBytes(), text);
 }
 
 TEST(BackupDocumentTest, AKeyValueWithTwoDotsIsKept)

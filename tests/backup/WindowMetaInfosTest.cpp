@@ -7,6 +7,7 @@
 #include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
 #include "core/WindowMain.h"
+#include "core/WindowOrder.h"
 
 #include <QFileDevice>
 #include <QTemporaryDir>
@@ -269,6 +270,48 @@ TEST_F(WindowMetaInfosTest, TheModifiedMarkEndsTheTitleAndMarksTheStartWindow)
     editor->MarkChanged(true);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
     EXPECT_TRUE(editor->isWindowModified());
+}
+
+// The marks a window's title shows: Qt's "*" for a "[*]" of a modified
+// window, and the bullets at the end.
+qsizetype marksShown(const QWidget *window)
+{
+    QString shown = window->windowTitle();
+    shown.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    return shown.count(QLatin1Char('*')) + shown.count(Sonderzeichen::cDot);
+}
+
+TEST_F(WindowMetaInfosTest, TheStartWindowShowsOneMarkExactlyWhileADocumentOnScreenIsModified)
+{
+    const WindowMain *start = WindowMain::instance();
+    const QString otherPath = writeFile(dir.path(), QStringLiteral("other.cs2"), kLoks);
+    App::OpenFile(otherPath);
+    ASSERT_EQ(editors().size(), 2);
+    WindowMetaInfos *other = App::GetWindowMetaInfos(QStringLiteral("other.cs2"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(marksShown(start), 0);
+
+    rename(QStringLiteral("BR 86 Tender"));
+    EXPECT_EQ(marksShown(start), 1);
+    other->MarkChanged(true);
+    EXPECT_EQ(marksShown(start), 1) << "one mark for any number of documents";
+
+    ASSERT_TRUE(editor->SaveAktion());
+    EXPECT_EQ(marksShown(start), 1) << "the other document is still modified";
+    other->MarkChanged(false);
+    EXPECT_EQ(marksShown(start), 0) << "the last modified document saved";
+
+    rename(QStringLiteral("BR 86 Wanne"));
+    EXPECT_EQ(marksShown(start), 1);
+    editor->close();
+    EXPECT_EQ(marksShown(start), 0) << "the last modified document closed";
+    app().windowOrder().bringToFront(editor);
+    EXPECT_EQ(marksShown(start), 1) << "shown again with its changes";
+
+    // A mark set in English goes with its change after a switch to Japanese.
+    app().gLanguage = 11;
+    ASSERT_TRUE(editor->SaveAktion());
+    EXPECT_EQ(marksShown(start), 0);
 }
 
 TEST_F(WindowMetaInfosTest, ClosingHidesTheWindowWhichTheLookupStillFindsByItsWholeName)

@@ -337,15 +337,28 @@ TEST_F(PreferencesFileTest, DamagedFileIsReadInOnePassKeepsDefaultsFromTheDamage
         {"a text that never closes", "\t<key>Language</key>\t<string>" + filler},
         {"a number cut off at the end", "\t<key>Language</key>\t<integer>3"},
     };
+    // The time of a sound file of the same size, read on the same machine just
+    // before: a read that stays linear takes about as long, one that searches
+    // all it gathered at every line takes tens of times longer, however fast
+    // or busy the machine is.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        writeEntries(integerLine("Device", 9) + c.damage);
+        QByteArray sound = integerLine("Device", 9);
+        while (sound.size() < c.damage.size())
+            sound += integerLine("Device", 9);
+        writeEntries(sound);
         restartApp();
-        const qint64 language = app().gLanguage;
         QElapsedTimer timer;
         timer.start();
         app().ReadPreferencesFileAsPList();
-        EXPECT_LT(timer.elapsed(), 2000);
+        const qint64 linear = timer.elapsed();
+
+        writeEntries(integerLine("Device", 9) + c.damage);
+        restartApp();
+        const qint64 language = app().gLanguage;
+        timer.start();
+        app().ReadPreferencesFileAsPList();
+        EXPECT_LT(timer.elapsed(), 10 * linear + 200);
         EXPECT_EQ(app().gDevice, 9) << "the entry before the damage is kept";
         EXPECT_EQ(app().gLanguage, language);
         EXPECT_EQ(presenter->messages,

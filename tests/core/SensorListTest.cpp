@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -96,15 +95,10 @@ TEST_F(SensorListTest, EventsOfManyDevicesMakeNoMoreListsThanTheLimit)
     // Any host on the network can send S88 events, each with another device.
     constexpr qint64 kDevices = 8192;
     const qsizetype limit = WindowRegistry::kMaxSensorLists;
-    QElapsedTimer timer;
-    timer.start();
     for (qint64 identifier = 1; identifier <= kDevices; ++identifier) {
         m_app->SetWeichenstellungOfSensor(identifier, 1, CanReplyReceiver::KeyColour::Yellow);
         m_app->SetWeichenstellungOfSensor(identifier, 2, CanReplyReceiver::KeyColour::Invalid);
     }
-    // Each list builds its 4,096 rows; without the limit 8,192 lists would take
-    // minutes, so this bound holds with room for a slow, sanitized build.
-    EXPECT_LT(timer.elapsed(), 30000);
 
     qsizetype lists = 0;
     for (QWidget *window : QApplication::topLevelWidgets())

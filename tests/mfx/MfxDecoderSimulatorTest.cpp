@@ -207,11 +207,15 @@ TEST_F(MfxSimulatorUdp, SlowAnswerInTicksWaitsForTheAppsClock)
     const qint64 asked = sim.requests().first().tick;
     EXPECT_EQ(asked, start); // the clock stands still until pumped
 
-    while (receiver.replies.isEmpty() && clock->ticks() < asked + 40)
-        clock->processEvents();
-    ASSERT_EQ(receiver.replies.size(), 1);
-    EXPECT_GE(clock->ticks(), asked + 10);
-    EXPECT_LE(clock->ticks(), asked + 25); // loopback and a few event passes
+    // The answer leaves in the pump that reaches its tick; its way over
+    // loopback takes real time, which a busy machine stretches.
+    const qsizetype sentBefore = fake.sent().size();
+    ASSERT_TRUE(pumpUntil([&] { return fake.sent().size() > sentBefore; }));
+    const qint64 answered = clock->ticks();
+    EXPECT_GE(answered, asked + 10);
+    EXPECT_LE(answered, asked + 12);
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(receiver.replies.size(), 1);
 }
 
 TEST_F(MfxSimulatorUdp, SlowAnswerInMilliseconds)

@@ -114,7 +114,8 @@ const RoutingCase kCases[] = {
     {"sensor beyond the counter", State::Scanned, 21, 1, S::Dropped},
     {"16-function mapping index 5", State::Scanned, 40, 5, S::FuncMapValue16},
     {"16-function mapping index 6", State::Scanned, 40, 6, S::Dropped},
-    {"16-function mapping comes before the timer", State::Scanned, 30, 4, S::FuncMapValue16},
+    // The timer line lies in block 4 too, but its bytes are its own.
+    {"timer before the 16-function mapping", State::Scanned, 30, 4, S::TimerValue},
     {"timer before the 64-function mapping", State::Mapping64, 30, 4, S::TimerValue},
     {"64-function mapping index 63", State::Mapping64, 40, 63, S::FuncMapValue64},
     {"64-function mapping index 64", State::Mapping64, 40, 64, S::Dropped},

@@ -290,7 +290,7 @@ TEST_F(MfxTextsTest, RegistryNamesEachMethodOnceWithOneFunction)
         EXPECT_EQ(int(method.plain != nullptr) + int(method.withText != nullptr), 1);
         EXPECT_EQ(method.withFlag, nullptr);
     }
-    EXPECT_EQ(names.size(), 147);
+    EXPECT_EQ(names.size(), 148);
     for (const QString &name : methodsWithPolishAndHungarian())
         EXPECT_TRUE(names.contains(name)) << name.toStdString();
     for (const auto &[name, languages] : englishWordsInOtherLanguages())

@@ -23,6 +23,7 @@
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
+#include "support/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -447,6 +448,8 @@ TEST_F(WindowMfxMenusLinked, CloseDuringAListWriteEndsItWithoutAFurtherFrame)
     CloseFromTheLoop closer(window);
     window->SendAllChangedOutputsMFXValues();
     EXPECT_TRUE(closer.closed);
+    EXPECT_TRUE(pumpUntil([&] { return writesReceived() >= 1; }));
+    // A second write would be under way by now.
     for (int i = 0; i < 40; ++i)
         clock->processEvents();
     EXPECT_EQ(writesReceived(), 1);

@@ -371,11 +371,13 @@ protected:
         }
     }
 
-    // The reads once count were asked for and the indicator went off, and a
-    // little longer, for any that should not come.
+    // The reads once count were asked for, the indicator went off and every
+    // answer sent was handled by the window, and a little longer, for any
+    // that should not come.
     QStringList readsWhenDone(qsizetype count)
     {
-        waitFor([&] { return sim.requests().size() >= count && !window->busy(); }, 3000);
+        pumpUntil([&] { return sim.requests().size() >= count && !window->busy() && sim.pendingReplies() == 0; });
+        dispatched(fake);
         QTest::qWait(50);
         QStringList out;
         for (const MfxDecoderSimulator::Request &r : sim.requests())

@@ -4,6 +4,7 @@
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
+#include "support/WaitFor.h"
 
 #include "core/Sonderzeichen.h"
 #include "tools/ProgressWheel.h"
@@ -160,6 +161,24 @@ TEST_F(WindowMfxWrites, TheDecoderResetGoesOutAsOneFrameAndItsTimeOutNamesCv0Ind
     EXPECT_EQ(frame.toHex(' '), QByteArray("00 10 00 00 08 00 00 4a 1f 10 00 c6 00"));
 }
 
+// The UDP link waits after sending the reset; a decoder that answers at once
+// confirms within that wait, and the reset ends at its minimum.
+TEST_F(WindowMfxWrites, AResetConfirmedWhileTheLinkStillWaitsAfterSendingEndsAtItsMinimum)
+{
+    m_app->gDelayTicksBetweenMfxCVRead = 8;
+    m_app->gDelayTicksTimeoutMfxCVWrite = 20;
+    // Long enough for the loopback answer to come within the link's wait.
+    m_app->gDelayTicksCommand = 10;
+    const QString okay = QStringLiteral("4A1Fh: CV 0h, idx 4h okay!");
+    QString statusWhileSending;
+    auto look = after(m_app->gDelayTicksCommand - 1, [&] { statusWhileSending = status(); });
+    const qint64 took = ticksOf([&] { window->SendMFXDecoderReset(); });
+    ASSERT_EQ(statusWhileSending, okay) << "the decoder did not answer within the send";
+    EXPECT_EQ(status(), okay);
+    EXPECT_EQ(took, m_app->gDelayTicksCommand + 8);
+    EXPECT_FALSE(window->busy());
+}
+
 TEST_F(WindowMfxWrites, ARunWritesItsBytesInTextOrderEachConfirmed)
 {
     window->SendMultipleCVMFXValues(kCV, 1, 2, QStringLiteral("0A1B"));
@@ -237,6 +256,7 @@ TEST_F(WindowMfxWrites, CancelStopsTheRunItsByteBelongsTo)
     sim.setSilent(true);
     auto cancel = after(40, [&] { window->PushButtonM4Cancel->click(); });
     window->SendMultipleCVMFXValues(kCV, 1, 3, QStringLiteral("0A0B0C"));
+    EXPECT_TRUE(pumpUntil([&] { return !writesReceived().isEmpty(); }));
     pump(10);
     const QList<MfxDecoderSimulator::Request> writes = writesReceived();
     ASSERT_EQ(writes.size(), 1);
@@ -268,6 +288,7 @@ TEST_F(WindowMfxWrites, ClosingQuittingOrDeletingDuringAWaitEndsItAndSendsNothin
         auto end = after(50, [&] { c.end(w); });
         const qint64 took = ticksOf([&] { w->SendMultipleCVMFXValues(kCV, 1, 3, QStringLiteral("0A0B0C")); });
         EXPECT_LE(took, 53) << c.name;
+        EXPECT_TRUE(pumpUntil([&] { return !writesReceived().isEmpty(); })) << c.name;
         pump(10);
         EXPECT_EQ(writesReceived().size(), 1) << c.name;
         // A closed window goes once its writes have unwound, not before.

@@ -154,7 +154,7 @@ TEST_F(CabFunctionsTest, RouteCallsActivateTheRouteAndGoOffOnItsReport)
 
     const auto report = [&](qint64 route, int state) {
         udpUnit.send(CanFrame::build(0x30, true, udpUnit.hash(), CanFrame::be32(quint32(route)) + char(state) + char(0)));
-        settle();
+        EXPECT_TRUE(dispatched(udpUnit));
     };
     // The echoes said state 1 (set); states 2, 5, 254 and other routes keep them on too.
     report(12, 2);

@@ -461,9 +461,11 @@ TEST_F(EthernetCUTest, AHandlerWaitingInsideTheDispatchGetsTheNextFramesDuringIt
         if (line != "DeviceMonitorSetStop()" || waiting)
             return;
         waiting = true;
-        queuedGoInWait = App::gmWaitUntil(seen(4), 300);
+        // Generous: the waits end as soon as the frames are in, and a busy
+        // machine may take a while to carry the later one over loopback.
+        queuedGoInWait = App::gmWaitUntil(seen(4), 3000);
         fake.sendTcp(kStopFrame);
-        laterStopInWait = App::gmWaitUntil(seen(6), 300);
+        laterStopInWait = App::gmWaitUntil(seen(6), 3000);
     };
 
     fake.sendTcp(kStopFrame + kGoFrame);

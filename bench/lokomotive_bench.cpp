@@ -1,0 +1,133 @@
+// A lokomotive.cs2 as a central unit writes it (16 functions per locomotive,
+// the unit's key order, 3.7 MB at 5,000 locomotives), at 1,000 and 5,000
+// locomotives: analysis and load into the document (target at 5,000: 28 ms),
+// File > Open up to the first painted entry table, offscreen (under 60 ms), and
+// writing the document (15 ms). The time per locomotive must stay flat from
+// 1,000 to 5,000 (within 20%): every pass is linear. Run with
+// QT_QPA_PLATFORM=offscreen.
+#include "App.h"
+#include "backup/BackupDocument.h"
+#include "backup/BackupEntryTableModel.h"
+#include "backup/WindowMetaInfos.h"
+#include "support/CentralUnitLokomotive.h"
+#include "support/RecordingPresenter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void countPerLocomotive(benchmark::State &state, int count, qint64 bytes)
+{
+    state.SetBytesProcessed(qint64(state.iterations()) * bytes);
+    state.counters["us_per_loco"] =
+        benchmark::Counter(double(count) / 1e6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+
+// A program whose file of `count` locomotives lies on disk; its config folder
+// is private.
+class LokomotiveOnDisk
+{
+public:
+    explicit LokomotiveOnDisk(int count)
+    {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        m_app = std::make_unique<App>(nullptr, std::make_unique<RecordingPresenter>());
+        path = QDir(m_folder.path()).filePath(QStringLiteral("lokomotive.cs2"));
+        bytes = centralUnitLokomotive(count);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+
+    static WindowMetaInfos *openedEditor()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (auto *editor = qobject_cast<WindowMetaInfos *>(window))
+                return editor;
+        }
+        return nullptr;
+    }
+
+    QString path;
+    QByteArray bytes;
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_folder;
+    std::unique_ptr<App> m_app;
+};
+
+} // namespace
+
+static void BM_LokomotiveAnalyseAndLoad(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QByteArray bytes = centralUnitLokomotive(count);
+    for (auto _ : state) {
+        // Loading, not freeing the document before, is timed.
+        state.PauseTiming();
+        auto document = std::make_unique<BackupDocument>();
+        state.ResumeTiming();
+        const BackupDocument::LoadResult result = document->loadBytes(bytes);
+        if (!result.loaded || document->entryCount() != count) {
+            state.SkipWithError("file not loaded whole");
+            break;
+        }
+        benchmark::DoNotOptimize(document->entryCount());
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    countPerLocomotive(state, count, bytes.size());
+}
+BENCHMARK(BM_LokomotiveAnalyseAndLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+static void BM_LokomotiveOpenToFirstPaintedTable(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    LokomotiveOnDisk disk(count);
+    for (auto _ : state) {
+        App::OpenFile(disk.path);
+        WindowMetaInfos *editor = LokomotiveOnDisk::openedEditor();
+        if (!editor || editor->entryModel()->rowCount() != count) {
+            state.SkipWithError("the file did not open whole");
+            break;
+        }
+        benchmark::DoNotOptimize(editor->ListBox1->viewport()->grab().toImage().width());
+        state.PauseTiming();
+        delete editor;
+        state.ResumeTiming();
+    }
+    countPerLocomotive(state, count, disk.bytes.size());
+}
+// A file of one locomotive shows what the window costs of itself; the time
+// per locomotive is flat above that.
+BENCHMARK(BM_LokomotiveOpenToFirstPaintedTable)->Arg(1)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+static void BM_LokomotiveWrite(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QByteArray bytes = centralUnitLokomotive(count);
+    BackupDocument document;
+    if (!document.loadBytes(bytes).loaded || document.entryCount() != count) {
+        state.SkipWithError("file not loaded whole");
+        return;
+    }
+    for (auto _ : state) {
+        const QByteArray written = document.toBytes();
+        benchmark::DoNotOptimize(written.size());
+    }
+    countPerLocomotive(state, count, bytes.size());
+}
+BENCHMARK(BM_LokomotiveWrite)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
