@@ -242,7 +242,7 @@ TEST(BackupDocumentTest, ALargeFileOfACentralUnitReloadsAsTheSameDocument)
 TEST(BackupDocumentTest, AVeryLongLineReadsLikeAShortOne)
 {
     const QString longName = QString(70000, u'x');
-    const QByteArray text = lines({"[magnetartikel]", "artikel", " .id=1", " .name=" + longName, " ." + longName,
+    const QByteArray text = fileLines({"[magnetartikel]", "artikel", " .id=1", " .name=" + longName, " ." + longName,
                                    " .." + longName + "=1", "artikel", " .id=2"});
     BackupDocument document;
     ASSERT_TRUE(document.loadBytes(text).loaded);

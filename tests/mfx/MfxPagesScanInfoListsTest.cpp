@@ -336,7 +336,7 @@ TEST(MfxPageInfo, EveryTargetFieldHasItsCaptionBesideIt)
         const QWidget *field = named(pair.field);
         ASSERT_NE(caption, nullptr);
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(textOf(caption).value_or(QString()).toStdString(), pair.text);
+        EXPECT_EQ(controlText(caption).value_or(QString()).toStdString(), pair.text);
         EXPECT_FALSE(caption->isHidden());
         // On the field's row, ending just before it.
         const QRect captionPlace = panel.windowRect(caption);

@@ -416,7 +416,7 @@ TEST_F(MfxRequests, AReadWithoutAConnectionEndsAtOnceAndSaysSo)
             window->pMotorSpeedTableCV = 76;
             window->HinweisTextSchreibErfolg->setText(QStringLiteral("earlier report"));
             window->pLastGetCVCalltype = 1;
-            window->pLastGetCVVehicleID = kUid;
+            window->pLastGetCVVehicleID = kRequestsUid;
             window->pLastGetCVnumber = 76;
             read.start(*window);
             EXPECT_EQ(status(), QStringLiteral("Zentrale nicht verbunden."));
