@@ -10,13 +10,9 @@
 #include "backup/BackupEntryTableModel.h"
 #include "backup/WindowMetaInfos.h"
 #include "support/CentralUnitLokomotive.h"
-#include "support/RecordingPresenter.h"
+#include "support/ProgramWithFile.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -32,41 +28,6 @@ void countPerLocomotive(benchmark::State &state, int count, qint64 bytes)
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["MB"] = double(bytes) / 1e6;
 }
-
-// A program whose file of `count` locomotives lies on disk; its config folder
-// is private.
-class LokomotiveOnDisk
-{
-public:
-    explicit LokomotiveOnDisk(int count)
-    {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        m_app = std::make_unique<App>(nullptr, std::make_unique<RecordingPresenter>());
-        path = QDir(m_folder.path()).filePath(QStringLiteral("lokomotive.cs2"));
-        bytes = centralUnitLokomotive(count);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-
-    static WindowMetaInfos *openedEditor()
-    {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *editor = qobject_cast<WindowMetaInfos *>(window))
-                return editor;
-        }
-        return nullptr;
-    }
-
-    QString path;
-    QByteArray bytes;
-
-private:
-    QTemporaryDir m_config;
-    QTemporaryDir m_folder;
-    std::unique_ptr<App> m_app;
-};
 
 } // namespace
 
@@ -96,15 +57,15 @@ BENCHMARK(BM_LokomotiveAnalyseAndLoad)->Arg(1000)->Arg(5000)->Unit(benchmark::kM
 static void BM_LokomotiveOpenToFirstPaintedTable(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    LokomotiveOnDisk disk(count);
+    ProgramWithFile disk(QStringLiteral("lokomotive.cs2"), centralUnitLokomotive(count));
     for (auto _ : state) {
         App::OpenFile(disk.path);
-        WindowMetaInfos *editor = LokomotiveOnDisk::openedEditor();
+        WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
         if (!editor || editor->entryModel()->rowCount() != count) {
             state.SkipWithError("the file did not open whole");
             break;
         }
-        benchmark::DoNotOptimize(editor->ListBox1->viewport()->grab().toImage().width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(editor->ListBox1->viewport()).width());
         state.PauseTiming();
         delete editor;
         state.ResumeTiming();
