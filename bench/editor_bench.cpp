@@ -8,57 +8,15 @@
 #include "backup/BackupSubEntryTableModel.h"
 #include "backup/WindowMetaInfos.h"
 #include "support/GeneratedBackups.h"
-#include "support/RecordingPresenter.h"
+#include "support/ProgramWithFile.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QLabel>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr int kLocomotives = 5000;
-
-// A program with the generated file on disk; its config folder is private.
-class EditorBench
-{
-public:
-    EditorBench()
-    {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        m_app = std::make_unique<App>(nullptr, std::make_unique<RecordingPresenter>());
-        path = QDir(m_folder.path()).filePath(QStringLiteral("lokomotive.cs2"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(generatedLokomotive(kLocomotives));
-    }
-
-    // The editor window that opening the file made.
-    static WindowMetaInfos *openedEditor()
-    {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *editor = qobject_cast<WindowMetaInfos *>(window))
-                return editor;
-        }
-        return nullptr;
-    }
-
-    static QImage paint(QWidget *widget) { return widget->grab().toImage(); }
-
-    QString path;
-
-private:
-    QTemporaryDir m_config;
-    QTemporaryDir m_folder;
-    std::unique_ptr<App> m_app;
-};
 
 int uidColumn(const WindowMetaInfos &editor)
 {
@@ -74,15 +32,15 @@ int uidColumn(const WindowMetaInfos &editor)
 
 static void BM_OpenToFirstPaintedTable(benchmark::State &state)
 {
-    EditorBench bench;
+    ProgramWithFile bench(QStringLiteral("lokomotive.cs2"), generatedLokomotive(kLocomotives));
     for (auto _ : state) {
         App::OpenFile(bench.path);
-        WindowMetaInfos *editor = EditorBench::openedEditor();
+        WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
         if (!editor || editor->entryModel()->rowCount() != kLocomotives) {
             state.SkipWithError("the file did not open whole");
             break;
         }
-        benchmark::DoNotOptimize(EditorBench::paint(editor->ListBox1->viewport()).width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(editor->ListBox1->viewport()).width());
         state.PauseTiming();
         delete editor;
         state.ResumeTiming();
@@ -92,9 +50,9 @@ BENCHMARK(BM_OpenToFirstPaintedTable)->Unit(benchmark::kMillisecond);
 
 static void BM_SelectEntryShowsItsSubEntries(benchmark::State &state)
 {
-    EditorBench bench;
+    ProgramWithFile bench(QStringLiteral("lokomotive.cs2"), generatedLokomotive(kLocomotives));
     App::OpenFile(bench.path);
-    WindowMetaInfos *editor = EditorBench::openedEditor();
+    WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
     if (!editor) {
         state.SkipWithError("no editor window");
         return;
@@ -103,7 +61,7 @@ static void BM_SelectEntryShowsItsSubEntries(benchmark::State &state)
     for (auto _ : state) {
         row = (row + 997) % kLocomotives;
         editor->ListBox1->selectRow(row);
-        benchmark::DoNotOptimize(EditorBench::paint(editor->ListBoxSub[0]->viewport()).width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(editor->ListBoxSub[0]->viewport()).width());
     }
     if (editor->subEntryModel(0)->rowCount() != 16)
         state.SkipWithError("the sub-entries were not shown");
@@ -112,9 +70,9 @@ BENCHMARK(BM_SelectEntryShowsItsSubEntries)->Unit(benchmark::kMillisecond);
 
 static void BM_SortEntriesByNumericColumn(benchmark::State &state)
 {
-    EditorBench bench;
+    ProgramWithFile bench(QStringLiteral("lokomotive.cs2"), generatedLokomotive(kLocomotives));
     App::OpenFile(bench.path);
-    WindowMetaInfos *editor = EditorBench::openedEditor();
+    WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
     const int uid = editor ? uidColumn(*editor) : -1;
     if (uid < 0) {
         state.SkipWithError("no uid column");
@@ -124,7 +82,7 @@ static void BM_SortEntriesByNumericColumn(benchmark::State &state)
     Qt::SortOrder order = Qt::DescendingOrder;
     for (auto _ : state) {
         editor->ListBox1->sortByColumn(uid, order);
-        benchmark::DoNotOptimize(EditorBench::paint(editor->ListBox1->viewport()).width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(editor->ListBox1->viewport()).width());
         order = order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     }
     editor->ListBox1->sortByColumn(uid, Qt::AscendingOrder);
@@ -135,9 +93,9 @@ BENCHMARK(BM_SortEntriesByNumericColumn)->Unit(benchmark::kMillisecond);
 
 static void BM_DecorateHeadingsOnActivation(benchmark::State &state)
 {
-    EditorBench bench;
+    ProgramWithFile bench(QStringLiteral("lokomotive.cs2"), generatedLokomotive(kLocomotives));
     App::OpenFile(bench.path);
-    WindowMetaInfos *editor = EditorBench::openedEditor();
+    WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
     if (!editor) {
         state.SkipWithError("no editor window");
         return;

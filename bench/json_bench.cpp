@@ -3,21 +3,14 @@
 // 300 ms), expanding a node of 10,000 children to the painted list (under
 // 50 ms), and painting one screen of the list (under 16 ms, one frame).
 #include "App.h"
-#include "support/RecordingPresenter.h"
+#include "support/ProgramWithFile.h"
 #include "tools/JsonTreeModel.h"
 #include "tools/WindowJSONtree.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -44,58 +37,24 @@ QByteArray wideDocument()
     return text + "]}";
 }
 
-// A program with the generated file on disk; its config folder is private.
-class JsonBench
-{
-public:
-    JsonBench()
-    {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        m_app = std::make_unique<App>(nullptr, std::make_unique<RecordingPresenter>());
-        path = QDir(m_folder.path()).filePath(QStringLiteral("loks.json"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(generatedDocument());
-    }
-
-    static WindowJSONtree *openedViewer()
-    {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows) {
-            if (auto *viewer = qobject_cast<WindowJSONtree *>(window))
-                return viewer;
-        }
-        return nullptr;
-    }
-
-    static QImage paint(QWidget *widget) { return widget->grab().toImage(); }
-
-    QString path;
-
-private:
-    QTemporaryDir m_config;
-    QTemporaryDir m_folder;
-    std::unique_ptr<App> m_app;
-};
-
 } // namespace
 
 static void BM_OpenDocumentToPaintedTree(benchmark::State &state)
 {
-    JsonBench bench;
+    ProgramWithFile bench(QStringLiteral("loks.json"), generatedDocument());
     // The first window of a run loads the fonts and builds its menu bar for the
     // first time; that belongs to starting the program, not to the document.
     App::OpenFile(bench.path);
-    delete JsonBench::openedViewer();
+    delete ProgramWithFile::openedWindow<WindowJSONtree>();
     for (auto _ : state) {
         App::OpenFile(bench.path);
-        WindowJSONtree *viewer = JsonBench::openedViewer();
+        WindowJSONtree *viewer = ProgramWithFile::openedWindow<WindowJSONtree>();
         JsonTreeModel *model = viewer ? viewer->model() : nullptr;
         if (!model || model->rowCount(model->index(0, 0)) != kObjects) {
             state.SkipWithError("the document did not open with its first level");
             break;
         }
-        benchmark::DoNotOptimize(JsonBench::paint(viewer->ListboxJSONTree->viewport()).width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(viewer->ListboxJSONTree->viewport()).width());
         state.PauseTiming();
         delete viewer;
         state.ResumeTiming();
@@ -105,14 +64,14 @@ BENCHMARK(BM_OpenDocumentToPaintedTree)->Unit(benchmark::kMillisecond);
 
 static void BM_ExpandTenThousandChildren(benchmark::State &state)
 {
-    JsonBench bench;
+    ProgramWithFile bench(QStringLiteral("loks.json"), generatedDocument());
     WindowJSONtree *viewer = WindowJSONtree::create();
     viewer->FillInJSONdata(QString::fromUtf8(wideDocument()), QStringLiteral("wide.json"));
     JsonTreeModel *model = viewer->model();
     const QModelIndex wide = model->index(0, 0, model->index(0, 0));
     for (auto _ : state) {
         viewer->ListboxJSONTree->expand(wide);
-        benchmark::DoNotOptimize(JsonBench::paint(viewer->ListboxJSONTree->viewport()).width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(viewer->ListboxJSONTree->viewport()).width());
         state.PauseTiming();
         if (model->rowCount(wide) != kChildren)
             state.SkipWithError("the node did not open whole");
@@ -125,9 +84,9 @@ BENCHMARK(BM_ExpandTenThousandChildren)->Unit(benchmark::kMillisecond);
 
 static void BM_PaintOneScreen(benchmark::State &state)
 {
-    JsonBench bench;
+    ProgramWithFile bench(QStringLiteral("loks.json"), generatedDocument());
     App::OpenFile(bench.path);
-    WindowJSONtree *viewer = JsonBench::openedViewer();
+    WindowJSONtree *viewer = ProgramWithFile::openedWindow<WindowJSONtree>();
     if (!viewer) {
         state.SkipWithError("no viewer window");
         return;
@@ -138,7 +97,7 @@ static void BM_PaintOneScreen(benchmark::State &state)
     for (auto _ : state) {
         position = (position + 9973) % std::max(1, scroll->maximum());
         scroll->setValue(position);
-        benchmark::DoNotOptimize(JsonBench::paint(viewer->ListboxJSONTree->viewport()).width());
+        benchmark::DoNotOptimize(ProgramWithFile::painted(viewer->ListboxJSONTree->viewport()).width());
     }
     delete viewer;
 }

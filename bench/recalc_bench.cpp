@@ -5,20 +5,14 @@
 #include "backup/WindowMetaInfos.h"
 #include "backup/WindowSheetValueRecalc.h"
 #include "core/MenuBar1.h"
-#include "support/RecordingPresenter.h"
+#include "support/ProgramWithFile.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -35,41 +29,23 @@ QByteArray generatedPage()
     return text;
 }
 
-WindowMetaInfos *openedEditor()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *editor = qobject_cast<WindowMetaInfos *>(window))
-            return editor;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 static void BM_RecalculateSensorAddressesOf2000Elements(benchmark::State &state)
 {
-    QTemporaryDir config;
-    QTemporaryDir folder;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    auto presenter = std::make_unique<RecordingPresenter>();
-    RecordingPresenter *answers = presenter.get();
-    App app(nullptr, std::move(presenter));
-
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("seite1.cs2"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(generatedPage()) < 0) {
+    ProgramWithFile program(QStringLiteral("seite1.cs2"), generatedPage());
+    if (!program.written()) {
         state.SkipWithError("cannot write the page");
         return;
     }
-    file.close();
-    App::OpenFile(path);
-    WindowMetaInfos *editor = openedEditor();
+    RecordingPresenter *answers = &program.presenter();
+    App::OpenFile(program.path);
+    WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
     if (!editor) {
         state.SkipWithError("the page did not open");
         return;
     }
-    const QString command = app.menuBar1().item(QStringLiteral("EditRecalcSensorAddr"))->text();
+    const QString command = app().menuBar1().item(QStringLiteral("EditRecalcSensorAddr"))->text();
 
     bool up = true;
     for (auto _ : state) {

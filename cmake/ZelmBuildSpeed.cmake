@@ -2,7 +2,7 @@
 # faster linker where the machine has one. Each can be switched off for a
 # contributor who wants to see a compile error in its own file.
 
-option(ZELM_UNITY_BUILD "Compile the sources of each target in unity batches" OFF)
+option(ZELM_UNITY_BUILD "Compile the sources of each target in unity batches" ON)
 option(ZELM_PCH "Precompile the Qt, standard and test-framework headers" ON)
 set(ZELM_UNITY_BATCH_SIZE 12 CACHE STRING "Source files per unity batch")
 

@@ -205,7 +205,8 @@ ZELM_FUZZ_TARGET(backup_file)
     const BackupDocument::LoadResult again = second.loadBytes(written);
     fuzzCheck(again.kind == result.kind);
     fuzzCheck(again.loaded);
-    fuzzCheck(!again.notUtf8);
+    // The writer adds no byte that is not UTF-8; the ones the file had it keeps.
+    fuzzCheck(!again.notUtf8 || result.notUtf8);
     expectSame(first, second);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
 #include "core/WidgetPresenter.h"
+#include "core/WindowOrder.h"
 #include "core/ZlibModule.h"
 #include "help/WindowHelp.h"
 #include "i18n/SystemCountryDetect.h"
@@ -32,6 +33,9 @@ App::App(std::unique_ptr<TickClock> clock, std::unique_ptr<Presenter> presenter,
     setLinkObserver(this);
     // ... and offer every received frame to the direct command console.
     setConsoleHook(&ConsoleLinkHook::shared());
+    // A document window shown or hidden may put the start window's modified
+    // mark on or take it off.
+    connect(&windowOrder(), &WindowOrder::shownOrHidden, this, [] { App::RefreshStartWindowMark(); });
     StartupTrace::Step constructor("App.AppConstructor");
     AppConstructor();
 }

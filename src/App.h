@@ -60,8 +60,6 @@ class App : public QObject,
             public TracedConsoleApp,
             public TracedAppReceiver
 {
-    Q_OBJECT
-
 public:
     // Null seams get the real ones: the monotonic tick clock and Qt message boxes.
     explicit App(std::unique_ptr<TickClock> clock = nullptr,

@@ -1,19 +1,17 @@
 #include "backup/BackupAnalysis.h"
 
 #include "backup/BackupLoader.h"
-#include "backup/TextInputString.h"
+#include "backup/BackupTextLines.h"
+#include "backup/FollowingNameFinder.h"
 
 using BackupFormat::sameName;
+using BackupNames::firstIndexOf;
 
 namespace {
 
 qsizetype findIn(const QStringList &names, QStringView name, qsizetype from, qsizetype to)
 {
-    for (qsizetype i = qMax<qsizetype>(from, 0); i < qMin(to, names.size()); ++i) {
-        if (sameName(names.at(i), name))
-            return i;
-    }
-    return -1;
+    return firstIndexOf(names, name, from, to);
 }
 
 void addSubKey(QStringList &subKeys, QStringView subKey)
@@ -36,10 +34,10 @@ struct GleisbildColumns
 
 namespace BackupAnalysis {
 
-BackupLayout Analyze60214File(const QString &text, const BackupFormatSettings &s)
+BackupLayout Analyze60214File(QStringView text, const BackupFormatSettings &s, BackupLoader::LineScan *scan)
 {
-    TextInputString reader(text);
-    const QStringView first = reader.IsEOF() ? QStringView() : reader.ReadLineView();
+    BackupTextLines reader(text);
+    const QStringView first = reader.atEnd() ? QStringView() : reader.next();
     BackupLayout layout;
     layout.kind = BackupFormat::Identify60213BackupFile(first, s);
     if (layout.kind.isEmpty())
@@ -77,10 +75,16 @@ BackupLayout Analyze60214File(const QString &text, const BackupFormatSettings &s
             keys.append(QString());
     }
 
+    // Lines of a backup file are rarely shorter than this; pages of the scan
+    // that stay unused are never touched.
+    constexpr qsizetype kShortestUsualLine = 6;
+    if (scan)
+        scan->reserve(text.size() / kShortestUsualLine);
+
     // The preface adds nothing; the first entry line is consumed with it.
     bool inEntries = false;
-    while (!reader.IsEOF()) {
-        if (BackupFormat::startsWithKeyword(reader.ReadLineView(), layout.entryKeywords)) {
+    while (!reader.atEnd()) {
+        if (BackupFormat::startsWithKeyword(reader.next(), layout.entryKeywords)) {
             inEntries = true;
             break;
         }
@@ -89,21 +93,28 @@ BackupLayout Analyze60214File(const QString &text, const BackupFormatSettings &s
     // A new key goes right after the key (or block) that precedes it in its
     // entry; keyPosition counts the key and block lines of the entry.
     qsizetype keyPosition = -1;
+    qsizetype previousKey = -1;     // the column of the entry's key line before
+    BackupNames::FollowingNameFinder keyFinder(keys);
     qsizetype currentBlock = -1;
     bool element = false;
     bool inRecord = false;          // cvgruppe: within a prg or reg record
     QStringList recordSubKeys;      // cvgruppe: the sub-keys of all records
-    while (inEntries && !reader.IsEOF()) {
-        const QStringView line = reader.ReadLineView();
+    while (inEntries && !reader.atEnd()) {
+        const QStringView line = reader.next();
         const BackupLoader::EntryStart start = BackupLoader::entryStart(layout, line, s);
         if (start != BackupLoader::EntryStart::None) {
+            if (scan)
+                scan->append(line, start, {});
             keyPosition = -1;
+            previousKey = -1;
             currentBlock = -1;
             element = start == BackupLoader::EntryStart::GleisbildElement;
             inRecord = start == BackupLoader::EntryStart::CVRecord;
             continue;
         }
         const BackupLine parsed = BackupFormat::classify(line);
+        if (scan)
+            scan->append(line, start, parsed);
         if (layout.special == BackupLayout::Special::CVGruppe) {
             if (inRecord && parsed.kind == BackupLine::Kind::SubKey)
                 addSubKey(recordSubKeys, parsed.name);
@@ -128,13 +139,20 @@ BackupLayout Analyze60214File(const QString &text, const BackupFormatSettings &s
                 }
                 break;
             }
-            const qsizetype found = findIn(keys, parsed.name, 0, keys.size());
-            if (found >= 0)
+            const qsizetype found = keyFinder.find(parsed.name, previousKey);
+            if (found >= 0) {
                 keyPosition = found;
-            else if (keyPosition < keys.size())
+                previousKey = found;
+                break;
+            }
+            if (keyPosition < keys.size()) {
                 keys.insert(keyPosition, parsed.name.toString());
-            else
+                previousKey = keyPosition;
+            } else {
                 keys.append(parsed.name.toString());
+                previousKey = keys.size() - 1;
+            }
+            keyFinder.namesChanged();
             break;
         }
         case BackupLine::Kind::Block: {

@@ -5,13 +5,14 @@
 #include "core/Sonderzeichen.h"
 #include "core/WindowMain.h"
 #include "core/WindowOrder.h"
+#include "i18n/LanguageIndex.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kJapanese;
 }
 
 void BackupApp::RecentFileMenuAdd(const QString &path, bool toTop)
@@ -77,18 +78,45 @@ void BackupApp::SetWindowModified(QWidget *window, bool modified)
         window->setWindowModified(modified);
     else
         window->setAttribute(Qt::WA_WindowModified, modified);
-    if (app().gLanguage == kJapanese)
-        return;
 
     QString title = window->windowTitle();
     const QString mark = Sonderzeichen::cDot;
     if (modified) {
-        if (title.size() < 3 || !title.endsWith(mark))
+        if (app().gLanguage != kJapanese && (title.size() < 3 || !title.endsWith(mark)))
             window->setWindowTitle(title + QLatin1Char(' ') + mark);
     } else if (title.size() >= 3 && title.endsWith(mark)) {
+        // Also in Japanese: a mark set before a switch of language goes with
+        // the change it stood for.
         title.chop(2);
         window->setWindowTitle(title);
     }
+    if (!qobject_cast<WindowMain *>(window))
+        RefreshStartWindowMark();
+}
+
+void BackupApp::RefreshStartWindowMark()
+{
+    if (!App::exists())
+        return;
+    // Looked up by its class, not through its instance pointer: a window hides
+    // as it is destroyed, and the start window may be the one going.
+    WindowMain *start = nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *main = qobject_cast<WindowMain *>(window))
+            start = main;
+    }
+    if (!start)
+        return;
+    // A closed editor is only hidden, but it is no longer in front of the
+    // user: the mark stands for the documents on screen.
+    bool anyModified = false;
+    for (const QWidget *window : windows) {
+        if (window != start && window->isVisible() && window->isWindowModified())
+            anyModified = true;
+    }
+    if (start->isWindowModified() != anyModified)
+        SetWindowModified(start, anyModified);
 }
 
 void BackupApp::ShowDocumentChanged(QWidget *window)

@@ -63,6 +63,11 @@ public:
     // Sets a document window's modified state and the mark at the end of its
     // title: a blank and a bullet (in Japanese only the state).
     static void SetWindowModified(QWidget *window, bool modified);
+    // The start window carries the mark exactly while a shown document window
+    // holds unsaved changes: a save, a close or a discard takes it off with
+    // the last one. Run whenever a window's mark changes or a window is shown
+    // or hidden.
+    static void RefreshStartWindowMark();
     // A document window that became modified: the start window carries the
     // mark too (shown or not as the settings say), and the window comes to
     // the front.

@@ -4,7 +4,6 @@
 #include "backup/BackupLoader.h"
 #include "backup/BackupWriter.h"
 #include "backup/EntryText.h"
-#include "backup/TextInputString.h"
 #include "backup/ValueLineBreaks.h"
 #include "core/CellOrder.h"
 #include "core/NumberText.h"
@@ -84,52 +83,29 @@ BackupDocument::BackupDocument(const BackupFormatSettings &settings, QObject *pa
 {
 }
 
-namespace {
-
-// The text with every line end as LF: first the file's own line end (the one
-// the line reader detects), then any stray CR or LF.
-QString withOneLineEnd(const QString &text)
-{
-    if (!text.contains(u'\r'))
-        return text; // LF only, or no line end: nothing to change
-    const TextInputString reader(text);
-    QString result = text;
-    if (reader.EOLType == TextInputString::CRLF)
-        result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    else if (reader.EOLType == TextInputString::LFCR)
-        result.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    result.replace(u'\r', u'\n');
-    return result;
-}
-
-} // namespace
-
 BackupDocument::LoadResult BackupDocument::loadBytes(const QByteArray &bytes)
 {
     bool notUtf8 = false;
-    const QString text = BackupFormat::decodeFileText(bytes, &notUtf8);
+    const QString text = BackupFormat::decodeKeepingBytes(bytes, &notUtf8);
     LoadResult result = loadText(text);
     if (!result.kind.isEmpty()) {
-        m_data.decodedAsLatin1 = notUtf8;
+        m_data.hasBytesNotUtf8 = notUtf8;
         result.notUtf8 = notUtf8;
     }
     return result;
 }
 
-BackupDocument::LoadResult BackupDocument::loadText(const QString &original)
+BackupDocument::LoadResult BackupDocument::loadText(const QString &text)
 {
-    // The line reader splits at the file's own line end only, so a file with
-    // mixed line ends would hold lines with breaks in them, which the writer's
-    // line ends would then cut into other lines. Every stray break counts as a
-    // line end instead: what is loaded is what a save reads back.
-    const QString text = withOneLineEnd(original);
     LoadResult result;
     BackupDocumentData data;
-    data.layout = BackupAnalysis::Analyze60214File(text, m_settings);
+    // The analysis tells every line apart once; the loader reads them from the scan.
+    BackupLoader::LineScan scan;
+    data.layout = BackupAnalysis::Analyze60214File(text, m_settings, &scan);
     result.kind = data.layout.kind;
     if (result.kind.isEmpty())
         return result;
-    result.loaded = BackupLoader::Load60213File(text, data, m_settings);
+    result.loaded = BackupLoader::Load60213File(text, scan, data, m_settings);
     result.moreBlocksThanTables = data.layout.hasMoreBlocksThanTables();
     Q_EMIT aboutToReset();
     m_data = std::move(data);

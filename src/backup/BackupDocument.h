@@ -36,8 +36,8 @@ public:
         // no entry, or its only entry line is its last line; the document then
         // holds what was read, at least the preface).
         bool loaded = false;
-        // The bytes were not UTF-8; they were read one character per byte and
-        // will be saved as UTF-8.
+        // Some bytes were not UTF-8; they are kept as they came and saved
+        // unchanged.
         bool notUtf8 = false;
         // The file has more blocks than the window has sub-entry tables: the
         // window warns that it cannot show them all (they are kept and saved).

@@ -117,9 +117,9 @@ struct BackupDocumentData
     // The first entry keyword line of the file and the latest other one, the
     // lines a new entry takes (see defaultKeywordLine).
     std::array<QString, 2> thisBackupEntryId;
-    // The bytes were not UTF-8 and were read one character per byte; saving
-    // writes the same characters as UTF-8.
-    bool decodedAsLatin1 = false;
+    // Some bytes of the file were not UTF-8; they are kept in the text as they
+    // came and written back unchanged (BackupFormat::decodeKeepingBytes).
+    bool hasBytesNotUtf8 = false;
 
     // The keyword line the writer uses for a row: the entry's own, or for an
     // entry made by the editor the line of its position: the latest keyword

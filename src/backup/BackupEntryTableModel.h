@@ -13,8 +13,6 @@ class BackupDocument;
 
 class BackupEntryTableModel : public ReorderingTableModel
 {
-    Q_OBJECT
-
 public:
     enum Role {
         // The bare key or block name of a column (also in headerData).

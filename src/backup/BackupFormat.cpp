@@ -96,6 +96,11 @@ bool isBlank(QChar c)
 
 QStringView trimmedName(QStringView name)
 {
+    // Names seldom have blanks around them: a printable ASCII character at
+    // either end spares the call.
+    const auto plain = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 0x7F; };
+    if (!name.isEmpty() && plain(name.front()) && plain(name.back()))
+        return name;
     return name.trimmed();
 }
 
@@ -169,12 +174,24 @@ QString Identify60213BackupFile(QStringView line, const BackupFormatSettings &se
 
 bool startsWithKeyword(QStringView line, const QStringList &keywords)
 {
+    const QChar *chars = line.data();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    while (start < line.size() && line.at(start) == u' ')
+    while (start < size && chars[start] == u' ')
         ++start;
-    const QStringView rest = line.sliced(start);
+    if (start == size)
+        return false;
+    const QStringView rest(chars + start, size - start);
+    // Every line of a file goes through here, and nearly every line is told
+    // apart from a keyword by its first character.
+    const char16_t first = chars[start].unicode();
     for (const QString &keyword : keywords) {
-        if (!keyword.isEmpty() && rest.startsWith(keyword, Qt::CaseInsensitive))
+        if (keyword.isEmpty())
+            continue;
+        const char16_t k = keyword.front().unicode();
+        if ((first | k) < 0x80 && Detail::asciiFolded(first) != Detail::asciiFolded(k))
+            continue;
+        if (startsWithName(rest, keyword))
             return true;
     }
     return false;
@@ -222,15 +239,19 @@ bool IsLocoKind(QStringView kind, const BackupFormatSettings &s)
 BackupLine classify(QStringView line)
 {
     BackupLine result;
+    const QChar *chars = line.data();
+    const qsizetype size = line.size();
     qsizetype start = 0;
-    while (start < line.size() && isBlank(line.at(start)))
+    while (start < size && isBlank(chars[start]))
         ++start;
-    if (start >= line.size() || line.at(start) != u'.')
+    if (start >= size || chars[start] != u'.')
         return result;
-    const bool subKey = start + 1 < line.size() && line.at(start + 1) == u'.';
-    const QStringView rest = line.sliced(start + (subKey ? 2 : 1));
-    const qsizetype equals = rest.indexOf(u'=');
-    const QStringView name = trimmedName(equals >= 0 ? rest.first(equals) : rest);
+    const bool subKey = start + 1 < size && chars[start + 1] == u'.';
+    const qsizetype nameStart = start + (subKey ? 2 : 1);
+    qsizetype equals = nameStart;
+    while (equals < size && chars[equals] != u'=')
+        ++equals;
+    const QStringView name = trimmedName(QStringView(chars + nameStart, equals - nameStart));
     if (name.isEmpty())
         return result;
     // A key or block name that begins with a dot would be written back as a
@@ -238,12 +259,13 @@ BackupLine classify(QStringView line)
     if (!subKey && name.front() == u'.')
         return result;
     result.name = name;
-    if (equals >= 0)
-        result.value = rest.sliced(equals + 1);
+    const bool hasValue = equals < size;
+    if (hasValue)
+        result.value = QStringView(chars + equals + 1, size - equals - 1);
     if (subKey)
         result.kind = BackupLine::Kind::SubKey;
     else
-        result.kind = equals >= 0 ? BackupLine::Kind::Key : BackupLine::Kind::Block;
+        result.kind = hasValue ? BackupLine::Kind::Key : BackupLine::Kind::Block;
     return result;
 }
 
@@ -256,15 +278,47 @@ QStringList splitColumnList(const QString &list, QChar separator)
     return names;
 }
 
+namespace {
+
+bool isJsonBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the text begins as every JSON object or array begins: "{", or "["
+// followed (after JSON's blanks) by "]" or by what a value begins with (the
+// parser also takes a number that begins with "."). A CS2 file begins with
+// "[" and a letter, the start of its kind, and so is told without parsing it.
+bool beginsLikeJson(QByteArrayView text)
+{
+    if (text.startsWith('{'))
+        return true;
+    if (!text.startsWith('['))
+        return false;
+    qsizetype at = 1;
+    while (at < text.size() && isJsonBlank(text[at]))
+        ++at;
+    const QByteArrayView rest = text.sliced(at);
+    if (rest.isEmpty())
+        return false;
+    const char first = rest.front();
+    if ((first >= '0' && first <= '9') || QByteArrayView("[{]\"-.").contains(first))
+        return true;
+    return rest.startsWith("true") || rest.startsWith("false") || rest.startsWith("null");
+}
+
+} // namespace
+
 bool looksLikeJson(QByteArrayView bytes)
 {
     QByteArrayView trimmed = bytes.trimmed();
     if (trimmed.startsWith("\xEF\xBB\xBF"))
         trimmed = trimmed.sliced(3).trimmed();
-    if (trimmed.isEmpty() || (trimmed.front() != '{' && trimmed.front() != '['))
+    // Only a text that can be JSON is parsed: a large CS2 file is not read twice.
+    if (!beginsLikeJson(trimmed))
         return false;
     QJsonParseError error;
-    QJsonDocument::fromJson(trimmed.toByteArray(), &error);
+    QJsonDocument::fromJson(QByteArray::fromRawData(trimmed.data(), trimmed.size()), &error);
     return error.error == QJsonParseError::NoError;
 }
 
@@ -276,6 +330,100 @@ bool looksLikeJson(const QString &text)
     if (trimmed.isEmpty() || (trimmed.front() != u'{' && trimmed.front() != u'['))
         return false;
     return looksLikeJson(QByteArrayView(trimmed.toUtf8()));
+}
+
+namespace {
+
+constexpr char16_t kKeptByteBase = 0xDC00;
+
+// The length of the well-formed UTF-8 sequence that begins at `at`, or 0 when
+// the byte there begins none (overlong forms, surrogates and values beyond
+// U+10FFFF are not well-formed).
+qsizetype wellFormedUtf8Length(QByteArrayView bytes, qsizetype at)
+{
+    const auto byteAt = [&bytes](qsizetype i) { return i < bytes.size() ? uchar(bytes[i]) : 0u; };
+    const auto continues = [&byteAt](qsizetype i, uint low = 0x80, uint high = 0xBF) {
+        const uint b = byteAt(i);
+        return b >= low && b <= high;
+    };
+    const uint lead = byteAt(at);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continues(at + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = continues(at + 1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF);
+        return second && continues(at + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = continues(at + 1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF);
+        return second && continues(at + 2) && continues(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// A kept byte is a lone low surrogate of the kept range; a low surrogate right
+// after a high one is the second half of a real character.
+bool isKeptByte(QStringView text, qsizetype at)
+{
+    const char16_t unit = text[at].unicode();
+    return unit >= kKeptByteBase + 0x80 && unit <= kKeptByteBase + 0xFF
+        && (at == 0 || !text[at - 1].isHighSurrogate());
+}
+
+// Stateless: a sequence cut off by the end of the bytes is an error, not a
+// state kept for more bytes to come.
+constexpr QStringConverter::Flags kWholeText =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+QString decodeUtf8KeepingBom(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringConverter::Utf8, kWholeText).decode(bytes);
+}
+
+} // namespace
+
+QString decodeKeepingBytes(QByteArrayView bytes, bool *notUtf8)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, kWholeText);
+    QString text = decoder.decode(bytes);
+    const bool failed = decoder.hasError();
+    if (notUtf8)
+        *notUtf8 = failed;
+    if (!failed)
+        return text;
+
+    // Rare: the well-formed runs go through the decoder, the bytes between
+    // them are kept one by one.
+    text.clear();
+    text.reserve(bytes.size());
+    qsizetype runStart = 0;
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype length = wellFormedUtf8Length(bytes, at);
+        if (length > 0) {
+            at += length;
+            continue;
+        }
+        text += decodeUtf8KeepingBom(bytes.sliced(runStart, at - runStart));
+        text += QChar(char16_t(kKeptByteBase + uchar(bytes[at])));
+        runStart = ++at;
+    }
+    text += decodeUtf8KeepingBom(bytes.sliced(runStart));
+    return text;
+}
+
+void appendUtf8KeepingBytes(QByteArray &bytes, QStringView text)
+{
+    qsizetype runStart = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!isKeptByte(text, at))
+            continue;
+        bytes.append(text.sliced(runStart, at - runStart).toUtf8());
+        bytes.append(char(text[at].unicode() - kKeptByteBase));
+        runStart = at + 1;
+    }
+    bytes.append(text.sliced(runStart).toUtf8());
 }
 
 QString decodeFileText(const QByteArray &bytes, bool *notUtf8)

@@ -141,12 +141,63 @@ bool looksLikeJson(const QString &text);
 // notUtf8 (when given) tells which of the two happened.
 QString decodeFileText(const QByteArray &bytes, bool *notUtf8 = nullptr);
 
+// The text of a backup file's bytes, so that writing it gives the same bytes
+// back: well-formed UTF-8 is decoded as usual (a byte-order mark stays), and
+// each byte that is no part of a well-formed sequence stands in the text as
+// the code unit U+DC00 + byte (U+DC80..U+DCFF), a lone low surrogate.
+// Decoding UTF-8 never yields a lone surrogate (surrogates have no UTF-8 form,
+// and a decoded character beyond U+FFFF is a high and a low surrogate side by
+// side), and no one types one, so such a unit stands for that byte and for
+// nothing else. A private-use character would not do: a valid file may hold
+// it, and it would be written back as the byte. notUtf8 (when given) tells
+// whether any byte was kept so.
+QString decodeKeepingBytes(QByteArrayView bytes, bool *notUtf8 = nullptr);
+
+// Appends the text as UTF-8, each kept byte (see above) as the byte itself.
+void appendUtf8KeepingBytes(QByteArray &bytes, QStringView text);
+
+namespace Detail {
+
+inline char16_t asciiFolded(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// Whether the first a.size() units of a and b are equal, letter case ignored;
+// b must be as long as a. Names are nearly always ASCII: they are compared
+// here, without a call, and Qt's comparison decides as soon as a character
+// is not ASCII.
+inline bool sameUnitsNoCase(QStringView a, QStringView b)
+{
+    const QChar *x = a.data();
+    const QChar *y = b.data();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t p = x[i].unicode();
+        const char16_t q = y[i].unicode();
+        if (p == q)
+            continue;
+        if ((p | q) >= 0x80)
+            return a.compare(b.first(a.size()), Qt::CaseInsensitive) == 0;
+        if (asciiFolded(p) != asciiFolded(q))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Detail
+
 // Letter-case-free equality of two names.
 inline bool sameName(QStringView a, QStringView b)
 {
     // Letter case is folded one UTF-16 unit at a time, so equal names have
     // equal lengths; the length test spares most comparisons.
-    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
+    return a.size() == b.size() && Detail::sameUnitsNoCase(a, b);
+}
+
+// Whether the text begins with the name, letter case ignored.
+inline bool startsWithName(QStringView text, QStringView name)
+{
+    return text.size() >= name.size() && Detail::sameUnitsNoCase(name, text);
 }
 
 // Whether the line, without its leading spaces, begins with one of the

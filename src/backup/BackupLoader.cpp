@@ -1,9 +1,10 @@
 #include "backup/BackupLoader.h"
 
-#include "backup/TextInputString.h"
+#include "backup/BackupTextLines.h"
+#include "backup/FollowingNameFinder.h"
 #include "core/NumberText.h"
 
-#include <QHash>
+#include <vector>
 
 using BackupFormat::sameName;
 
@@ -93,7 +94,12 @@ public:
         , m_nameColumn(data.layout.nameColumn)
         , m_keyCount(data.layout.keyColumns.size())
         , m_blockCount(data.layout.blocks.size())
+        , m_keyFinder(data.layout.keyColumns)
     {
+        for (qsizetype b = 0; b < m_blockCount; ++b) {
+            if (m_layout.blockIndex(m_layout.blocks.at(b).name) != b)
+                m_blockNamesDistinct = false;
+        }
     }
 
     void startEntry(const QString &line, EntryStart start)
@@ -118,16 +124,16 @@ public:
         m_data.entries.append(std::move(entry));
         m_entry = &m_data.entries.last();
         m_block = -1;
+        m_lastKeyColumn = -1;
     }
 
-    void place(QStringView line)
+    void place(QStringView line, const BackupLine &parsed)
     {
         if (!m_entry) {
             // cvgruppe: the group's own lines before its first record.
             m_data.groupLines.append(line.toString());
             return;
         }
-        const BackupLine parsed = BackupFormat::classify(line);
         bool placed = false;
         switch (parsed.kind) {
         case BackupLine::Kind::Key:
@@ -147,7 +153,7 @@ public:
     }
 
 private:
-    qsizetype keyColumnOf(QStringView key) const
+    qsizetype keyColumnOf(QStringView key)
     {
         if (m_layout.special == BackupLayout::Special::Gleisbild) {
             if (m_entry->element) {
@@ -157,35 +163,32 @@ private:
             }
             return find(key, 0, m_layout.specialColumnsGBSseite);
         }
-        const qsizetype column = find(key, 0, m_keyCount);
+        const qsizetype column = m_keyFinder.find(key, m_lastKeyColumn);
+        m_lastKeyColumn = column;
         return column == m_layout.keywordCellColumn ? -1 : column;
     }
 
-    // Short values repeat a lot (numbers, flags, types); sharing one copy of
-    // each spares most allocations of a large file. The keys view the text,
-    // which outlives the load.
+    // Short values repeat a lot (numbers, flags, types): the text last made
+    // for a hash slot is shared by the equal values after it, which spares
+    // most allocations of a large file. The model holds the same texts.
     QString valueOf(QStringView value)
     {
         if (value.isEmpty())
             return {};
-        if (value.size() > 8)
+        if (value.size() > kShortValue)
             return value.toString();
-        const auto shared = m_shortValues.constFind(value);
-        if (shared != m_shortValues.constEnd())
-            return *shared;
-        QString text = value.toString();
-        if (m_shortValues.size() < 4096)
-            m_shortValues.insert(value, text);
-        return text;
+        size_t hash = size_t(value.size());
+        for (const QChar c : value)
+            hash = hash * 31 + c.unicode();
+        QString &shared = m_shortValues[(hash ^ (hash >> 11)) % m_shortValues.size()];
+        if (shared.size() != value.size() || !std::equal(value.begin(), value.end(), shared.constBegin()))
+            shared = value.toString();
+        return shared;
     }
 
     qsizetype find(QStringView key, qsizetype from, qsizetype to) const
     {
-        for (qsizetype i = qMax<qsizetype>(from, 0); i < qMin(to, m_keyCount); ++i) {
-            if (sameName(m_layout.keyColumns.at(i), key))
-                return i;
-        }
-        return -1;
+        return BackupNames::firstIndexOf(m_layout.keyColumns, key, from, qMin(to, m_keyCount));
     }
 
     bool placeKey(const BackupLine &parsed)
@@ -204,7 +207,13 @@ private:
 
     bool openBlock(const BackupLine &parsed)
     {
-        const qsizetype block = m_layout.blockIndex(parsed.name);
+        // The block of the sub-entry before is the likely one; with names
+        // that differ in more than letter case it is the search's answer.
+        qsizetype block = -1;
+        if (m_block >= 0 && m_blockNamesDistinct && sameName(m_layout.blocks.at(m_block).name, parsed.name))
+            block = m_block;
+        else
+            block = m_layout.blockIndex(parsed.name);
         if (block < 0)
             return false;
         if (m_entry->records.size() < m_blockCount)
@@ -221,14 +230,8 @@ private:
     {
         if (m_block < 0)
             return false;
-        const QStringList &subKeys = m_layout.blocks.at(m_block).subKeys;
-        qsizetype field = -1;
-        for (qsizetype i = 0; i < subKeys.size(); ++i) {
-            if (sameName(subKeys.at(i), parsed.name)) {
-                field = i;
-                break;
-            }
-        }
+        const qsizetype field = BackupNames::firstIndexOf(m_layout.blocks.at(m_block).subKeys, parsed.name, 0,
+                                                          m_layout.blocks.at(m_block).subKeys.size());
         if (field < 0)
             return false;
         QStringList &fields = m_entry->records[m_block].last();
@@ -249,44 +252,51 @@ private:
         return true;
     }
 
+    static constexpr qsizetype kShortValue = 8;
+    static constexpr size_t kShortValueSlots = 4093; // a prime spreads the hashes
+
     BackupDocumentData &m_data;
     const BackupLayout &m_layout;
     const BackupFormatSettings &m_settings;
     const qsizetype m_nameColumn;
     const qsizetype m_keyCount;
     const qsizetype m_blockCount;
+    BackupNames::FollowingNameFinder m_keyFinder;
+    qsizetype m_lastKeyColumn = -1;
     BackupEntry *m_entry = nullptr;
     qsizetype m_block = -1;
-    QHash<QStringView, QString> m_shortValues;
+    bool m_blockNamesDistinct = true;
+    std::vector<QString> m_shortValues = std::vector<QString>(kShortValueSlots);
 };
 
 } // namespace
 
-bool Load60213File(const QString &text, BackupDocumentData &data, const BackupFormatSettings &s)
+bool Load60213File(QStringView text, const LineScan &scan, BackupDocumentData &data, const BackupFormatSettings &s)
 {
     BackupLayout layout = std::move(data.layout);
     data = BackupDocumentData();
     data.layout = std::move(layout);
 
-    TextInputString reader(text);
-    if (reader.IsEOF())
+    BackupTextLines reader(text);
+    if (reader.atEnd())
         return false;
-    const QStringView header = reader.ReadLineView();
+    const QStringView header = reader.next();
     data.preface.append(header.toString());
     if (!sameName(BackupFormat::Identify60213BackupFile(header, s), data.layout.kind))
         return false;
 
     QStringView line;
     for (;;) {
-        if (reader.IsEOF())
+        if (reader.atEnd())
             return false;
-        line = reader.ReadLineView();
+        line = reader.next();
         if (BackupFormat::startsWithKeyword(line, data.layout.entryKeywords))
             break;
         data.preface.append(line.toString());
     }
 
     Reader placer(data, s);
+    data.entries.reserve(scan.entryStarts() + 1);
     data.thisBackupEntryId[0] = line.toString();
     if (data.layout.special == BackupLayout::Special::CVGruppe)
         data.groupLines.append(line.toString());
@@ -294,19 +304,26 @@ bool Load60213File(const QString &text, BackupDocumentData &data, const BackupFo
         placer.startEntry(data.thisBackupEntryId[0], EntryStart::Entry);
     // An entry line that ends the text still makes its entry, so it is saved
     // again; the file counts as not loaded all the same.
-    if (reader.IsEOF())
+    if (reader.atEnd())
         return false;
 
-    while (!reader.IsEOF()) {
-        line = reader.ReadLineView();
-        const EntryStart start = entryStart(data.layout, line, s);
+    qsizetype index = 0;
+    EntryStart start = EntryStart::None;
+    BackupLine parsed;
+    while (!reader.atEnd()) {
+        line = reader.next();
+        if (!scan.describe(index++, line, start, parsed)) {
+            start = entryStart(data.layout, line, s);
+            parsed = start == EntryStart::None ? BackupFormat::classify(line) : BackupLine();
+        }
         if (start == EntryStart::None) {
-            placer.place(line);
+            placer.place(line, parsed);
             continue;
         }
-        const QString keywordLine = line.toString();
-        data.thisBackupEntryId[1] = keywordLine;
-        placer.startEntry(keywordLine, start);
+        // Entries mostly repeat one keyword line: they share its text.
+        if (line != data.thisBackupEntryId[1])
+            data.thisBackupEntryId[1] = line.toString();
+        placer.startEntry(data.thisBackupEntryId[1], start);
     }
     return true;
 }

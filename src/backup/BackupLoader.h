@@ -6,27 +6,24 @@
 
 #include "backup/BackupDocumentData.h"
 #include "backup/BackupFormat.h"
+#include "backup/BackupLineScan.h"
 
 #include <QString>
 
 namespace BackupLoader {
 
-// How a line after the first entry line starts an entry, if it does: in
-// gleisbild files a line that is no key, block or sub-key line and holds
-// "seite" (a page) or else "element" (an element); in cvgruppe files a block
-// line named prg or reg (a record); in other kinds a line the entry keyword
-// test accepts.
-enum class EntryStart { None, Entry, GleisbildPage, GleisbildElement, CVRecord };
-EntryStart entryStart(const BackupLayout &layout, QStringView line, const BackupFormatSettings &settings);
-
 // The kind's rules, by its file id.
 BackupLayout::Special specialOf(QStringView kind, const BackupFormatSettings &settings);
 
-// Fills data (which it empties first, keeping data.layout) from the text.
+// Fills data (which it empties first, keeping data.layout) from the text's
+// lines, read as the document reads them (BackupTextLines). The scan is what
+// the analysis of the same text found out about its lines; a line it does not
+// describe is told apart here.
 // False when the header names another kind than data.layout.kind, when no
 // entry keyword line comes before the end, or when the first one is the last
 // line; what was read up to there stays in data.
-bool Load60213File(const QString &text, BackupDocumentData &data, const BackupFormatSettings &settings);
+bool Load60213File(QStringView text, const LineScan &scan, BackupDocumentData &data,
+                   const BackupFormatSettings &settings);
 
 // The six hex digits of a track-diagram element id (markers 0x, &H, X, H,
 // HEX removed, padded with zeros at the front, the last six kept).

@@ -15,8 +15,6 @@ class BackupDocument;
 
 class BackupSubEntryTableModel : public ReorderingTableModel
 {
-    Q_OBJECT
-
 public:
     enum Role {
         // The bare sub-key of a column (also in headerData).

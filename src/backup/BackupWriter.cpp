@@ -17,7 +17,7 @@ void appendUtf8(QByteArray &bytes, QStringView text)
     // temporary array per line.
     for (const QChar c : text) {
         if (c.unicode() >= 0x80) {
-            bytes.append(text.toUtf8());
+            BackupFormat::appendUtf8KeepingBytes(bytes, text);
             return;
         }
     }
@@ -40,10 +40,27 @@ void appendOnOneLine(QByteArray &bytes, QStringView text)
 
 void appendLf(QByteArray &bytes, QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
 {
-    appendOnOneLine(bytes, a);
-    appendOnOneLine(bytes, b);
-    appendOnOneLine(bytes, c);
-    appendOnOneLine(bytes, d);
+    // A line of plain ASCII, nearly every line, is narrowed in one go; a line
+    // with any other character or a control character (a line break among
+    // them) is written again piece by piece.
+    const QStringView pieces[] = {a, b, c, d};
+    const qsizetype at = bytes.size();
+    bytes.resize(at + a.size() + b.size() + c.size() + d.size() + 1);
+    char *out = bytes.data() + at;
+    bool plain = true;
+    for (const QStringView piece : pieces) {
+        for (const QChar ch : piece) {
+            const char16_t unit = ch.unicode();
+            plain = plain && unit >= 0x20 && unit < 0x80;
+            *out++ = char(unit);
+        }
+    }
+    *out = '\n';
+    if (plain)
+        return;
+    bytes.truncate(at);
+    for (const QStringView piece : pieces)
+        appendOnOneLine(bytes, piece);
     bytes.append('\n');
 }
 
@@ -56,11 +73,14 @@ bool isDerivedColumn(const BackupLayout &layout, qsizetype column)
         && column <= layout.specialColumnGBSkoordX;
 }
 
-QString fieldName(const BackupBlock &block, qsizetype field)
+// The field's sub-key; a field without one is named "hdSub-" and its number,
+// made in `numbered`.
+QStringView fieldName(const BackupBlock &block, qsizetype field, QString &numbered)
 {
     if (field < block.subKeys.size() && !block.subKeys.at(field).isEmpty())
         return block.subKeys.at(field);
-    return QStringLiteral("hdSub-%1").arg(field + 1, 4, 10, QLatin1Char('0'));
+    numbered = QStringLiteral("hdSub-%1").arg(field + 1, 4, 10, QLatin1Char('0'));
+    return numbered;
 }
 
 } // namespace
@@ -127,7 +147,7 @@ bool appendEntryLines(QByteArray &bytes, const BackupDocumentData &data, qsizety
     for (qsizetype c = from; c < to; ++c) {
         if (isDerivedColumn(layout, c))
             continue;
-        const QString value = entry.cell(c);
+        const QStringView value = c < entry.cells.size() ? QStringView(entry.cells.at(c)) : QStringView();
         if (value.isEmpty() && !everyCell)
             continue;
         appendLf(bytes, u" .", layout.keyColumns.at(c), u"=", value);
@@ -138,13 +158,14 @@ bool appendEntryLines(QByteArray &bytes, const BackupDocumentData &data, qsizety
     for (const QString &line : entry.extraLines)
         appendLf(bytes, line);
 
+    QString numbered;
     for (qsizetype b = 0; b < entry.records.size() && b < layout.blocks.size(); ++b) {
         const BackupBlock &block = layout.blocks.at(b);
         for (const QStringList &subEntry : entry.records.at(b)) {
             appendLf(bytes, u" .", block.name);
             for (qsizetype f = 0; f < subEntry.size(); ++f) {
                 if (!subEntry.at(f).isEmpty())
-                    appendLf(bytes, u" ..", fieldName(block, f), u"=", subEntry.at(f));
+                    appendLf(bytes, u" ..", fieldName(block, f, numbered), u"=", subEntry.at(f));
             }
         }
     }

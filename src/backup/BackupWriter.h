@@ -1,6 +1,8 @@
 // Writes a document back in the line format: the preface, per entry its own
 // keyword line, its key lines, its kept other lines and its blocks with their
-// sub-key lines, then the epilog. Every line ends with LF and is UTF-8.
+// sub-key lines, then the epilog. Every line ends with LF and is UTF-8, but
+// for the bytes of the file that were not UTF-8 and are written back as they
+// came (BackupFormat::decodeKeepingBytes).
 #pragma once
 
 #include "backup/BackupDocumentData.h"

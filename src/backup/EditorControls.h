@@ -21,8 +21,6 @@
 
 class EditorTableView : public QTableView
 {
-    Q_OBJECT
-
 public:
     // index: -1 for the entry table, 0 to 6 for the sub-entry tables.
     explicit EditorTableView(int index, QWidget *parent = nullptr);

@@ -1,10 +1,11 @@
 #include "backup/EditorHeadings.h"
 
 #include "i18n/LanguageApp.h"
+#include "i18n/LanguageIndex.h"
 
 namespace {
 
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kJapanese;
 const QString kNameGap = QStringLiteral("   ");
 
 } // namespace

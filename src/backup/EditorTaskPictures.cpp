@@ -31,18 +31,18 @@ namespace {
 
 using EditorTaskPictures::drawKey;
 
-constexpr int kButtonWidth = 31;
-constexpr int kButtonHeight = 25;
-const QColor kInk(0x30, 0x30, 0x30);
-const QColor kGreen(0x2e, 0x9a, 0x2a);
-const QColor kRed(0xc8, 0x24, 0x1c);
-const QColor kBlue(0x2a, 0x62, 0xc4);
+constexpr int kTaskButtonWidth = 31;
+constexpr int kTaskButtonHeight = 25;
+const QColor kTaskInk(0x30, 0x30, 0x30);
+const QColor kTaskGreen(0x2e, 0x9a, 0x2a);
+const QColor kTaskRed(0xc8, 0x24, 0x1c);
+const QColor kTaskBlue(0x2a, 0x62, 0xc4);
 
 QImage keyWith(const std::function<void(QPainter &)> &sign)
 {
-    QImage image = Pictures::transparentPicture(kButtonWidth, kButtonHeight);
+    QImage image = Pictures::transparentPicture(kTaskButtonWidth, kTaskButtonHeight);
     QPainter painter(&image);
-    drawKey(painter, QRectF(0, 0, kButtonWidth, kButtonHeight));
+    drawKey(painter, QRectF(0, 0, kTaskButtonWidth, kTaskButtonHeight));
     sign(painter);
     return image;
 }
@@ -51,14 +51,14 @@ QImage keyWith(const std::function<void(QPainter &)> &sign)
 void drawRows(QPainter &painter, qreal y)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
+    painter.setBrush(kTaskInk);
     painter.drawRect(QRectF(7, y, 17, 2));
     painter.drawRect(QRectF(7, y + 4, 17, 2));
 }
 
 void drawPlus(QPainter &painter, const QPointF &centre, qreal reach)
 {
-    painter.setPen(QPen(kGreen, 2.4, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(kTaskGreen, 2.4, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(centre - QPointF(reach, 0), centre + QPointF(reach, 0));
     painter.drawLine(centre - QPointF(0, reach), centre + QPointF(0, reach));
 }
@@ -82,7 +82,7 @@ QImage plusBelow()
 QImage duplicate()
 {
     return keyWith([](QPainter &painter) {
-        painter.setPen(QPen(kInk, 1.2));
+        painter.setPen(QPen(kTaskInk, 1.2));
         painter.setBrush(QColor(0xfa, 0xfa, 0xfa));
         painter.drawRect(QRectF(8.5, 5.5, 10, 11));
         painter.setBrush(QColor(0xe4, 0xee, 0xfc));
@@ -93,7 +93,7 @@ QImage duplicate()
 QImage minus()
 {
     return keyWith([](QPainter &painter) {
-        painter.setPen(QPen(kRed, 3.0, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(kTaskRed, 3.0, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(9, 12.5), QPointF(22, 12.5));
     });
 }
@@ -103,7 +103,7 @@ QImage minus()
 void drawLetterA(QPainter &painter, qreal centreX, qreal baseline, qreal height)
 {
     const qreal halfWidth = height * 0.42;
-    painter.setPen(QPen(kInk, height > 12 ? 2.2 : 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setPen(QPen(kTaskInk, height > 12 ? 2.2 : 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF({QPointF(centreX - halfWidth, baseline), QPointF(centreX, baseline - height),
                                     QPointF(centreX + halfWidth, baseline)}));
@@ -130,11 +130,11 @@ QImage question()
         hook.moveTo(11.5, 9);
         hook.arcTo(QRectF(11.5, 4.5, 8, 8), 180, -250);
         hook.lineTo(15.5, 15.5);
-        painter.setPen(QPen(kBlue, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(kTaskBlue, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(hook);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kBlue);
+        painter.setBrush(kTaskBlue);
         painter.drawEllipse(QPointF(15.5, 19.5), 1.5, 1.5);
     });
 }
@@ -143,7 +143,7 @@ QImage question()
 void drawLocomotive(QPainter &painter, qreal left, qreal baseline)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
+    painter.setBrush(kTaskInk);
     painter.drawRect(QRectF(left, baseline - 8, 12, 5));      // boiler
     painter.drawRect(QRectF(left + 11, baseline - 12, 6, 9)); // cab
     painter.drawRect(QRectF(left + 10, baseline - 13, 8, 1.5)); // cab roof
@@ -158,7 +158,7 @@ QImage locoLoad()
     return keyWith([](QPainter &painter) {
         drawLocomotive(painter, 4, 19);
         // An arrow into the cab window's corner.
-        painter.setPen(QPen(kGreen, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+        painter.setPen(QPen(kTaskGreen, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
         painter.drawLine(QPointF(22, 12), QPointF(27, 5));
         painter.drawPolyline(QPolygonF({QPointF(23.5, 5), QPointF(27, 5), QPointF(27, 8.5)}));
     });
@@ -170,9 +170,9 @@ QImage locoM4CV()
         drawLocomotive(painter, 3, 20);
         // A decoder chip with its pins above the tender.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kBlue);
+        painter.setBrush(kTaskBlue);
         painter.drawRect(QRectF(21, 5, 6, 6));
-        painter.setBrush(kInk);
+        painter.setBrush(kTaskInk);
         for (int pin = 0; pin < 3; ++pin) {
             painter.drawRect(QRectF(21.5 + pin * 2, 3.5, 1, 1.5));
             painter.drawRect(QRectF(21.5 + pin * 2, 11, 1, 1.5));
@@ -184,9 +184,9 @@ QImage upload()
 {
     return keyWith([](QPainter &painter) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kInk);
+        painter.setBrush(kTaskInk);
         painter.drawRect(QRectF(8, 19, 15, 2));
-        painter.setBrush(kBlue);
+        painter.setBrush(kTaskBlue);
         painter.drawPolygon(QPolygonF({QPointF(15.5, 4), QPointF(21.5, 10.5), QPointF(18, 10.5), QPointF(18, 16.5),
                                        QPointF(13, 16.5), QPointF(13, 10.5), QPointF(9.5, 10.5)}));
     });
@@ -203,17 +203,17 @@ QImage dragReorderSwitch(bool on)
     drawKey(painter, QRectF(0, 0, width, height));
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
+    painter.setBrush(kTaskInk);
     for (int row = 0; row < 3; ++row)
         painter.drawRect(QRectF(10, 7 + row * 5, 22, 2));
-    painter.setPen(QPen(kBlue, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
+    painter.setPen(QPen(kTaskBlue, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     painter.drawLine(QPointF(40, 5), QPointF(40, 21));
     painter.drawPolyline(QPolygonF({QPointF(37, 8), QPointF(40, 5), QPointF(43, 8)}));
     painter.drawPolyline(QPolygonF({QPointF(37, 18), QPointF(40, 21), QPointF(43, 18)}));
 
     const QRectF track(62, 6, 50, 14);
     painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1.0));
-    painter.setBrush(on ? kGreen : QColor(0xa8, 0xa8, 0xa8));
+    painter.setBrush(on ? kTaskGreen : QColor(0xa8, 0xa8, 0xa8));
     painter.drawRoundedRect(track, 7, 7);
     const QRectF knob(on ? track.right() - 14 : track.left(), track.top(), 14, 14);
     QLinearGradient shine(knob.topLeft(), knob.bottomLeft());

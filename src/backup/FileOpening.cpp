@@ -1,10 +1,12 @@
 // Opening documents from disk: File > Open, File > Open all files, the recent
 // files and the documents the system hands over (command line, drops). A JSON
 // document opens in a JSON viewer, a CS2 backup file in a new editor window.
-// The messages are plain boxes, in English.
+// The messages are plain boxes, in English, but for the note on bytes that are
+// not UTF-8, which is ours and in the user's language.
 #include "backup/BackupApp.h"
 
 #include "App.h"
+#include "backup/BackupFileTexts.h"
 #include "backup/BackupFormat.h"
 #include "backup/WindowMetaInfos.h"
 #include "core/FileTypes.h"
@@ -125,6 +127,10 @@ void BackupApp::OpenFile(const QString &path)
         if (app().gDebugging)
             showPlain(QStringLiteral("empty file or error when loading file: ") + native + QStringLiteral(" ."));
     }
+    // Those bytes show as odd characters; the user learns why, and that a
+    // save writes them back as they were.
+    if (result.notUtf8)
+        showPlain(BackupFileTexts::bytesNotUtf8Kept(native, app().gLanguage));
     app().RecentFileMenuAdd(native, true);
     app().noteDocumentFile(native);
 }

@@ -7,8 +7,6 @@
 
 class ReorderingTableModel : public QAbstractTableModel
 {
-    Q_OBJECT
-
 public:
     using QAbstractTableModel::QAbstractTableModel;
 

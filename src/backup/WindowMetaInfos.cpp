@@ -21,9 +21,9 @@
 
 namespace {
 
-const QString kDesignTitle = QStringLiteral("Meta infos");
-constexpr int kDesignWidth = 500;
-constexpr int kDesignHeight = 474;
+const QString kMetaDesignTitle = QStringLiteral("Meta infos");
+constexpr int kMetaDesignWidth = 500;
+constexpr int kMetaDesignHeight = 474;
 constexpr int kKeyColumnWidth = 100;
 constexpr int kSubKeyColumnWidth = 80;
 
@@ -82,10 +82,10 @@ WindowMetaInfos *WindowMetaInfos::create()
 WindowMetaInfos::WindowMetaInfos()
 {
     setObjectName(QStringLiteral("WindowMetaInfos"));
-    setWindowTitle(kDesignTitle);
+    setWindowTitle(kMetaDesignTitle);
     setMinimumSize(180, 180);
     setMaximumSize(1600, 2048);
-    resize(kDesignWidth, kDesignHeight);
+    resize(kMetaDesignWidth, kMetaDesignHeight);
 
     m_document = new BackupDocument(BackupFormatSettings::from(app()), this);
     m_entryModel = new BackupEntryTableModel(m_document, this);
@@ -198,7 +198,7 @@ void WindowMetaInfos::InitMyValues()
     // save. The track-diagram columns go with the document's columns.
     m_document->setSettings(BackupFormatSettings::from(app()));
     m_document->clear();
-    setWindowTitle(kDesignTitle);
+    setWindowTitle(kMetaDesignTitle);
     thisFileType.clear();
     thisAbsolutePath.clear();
     thisFileName = App::LanguageStringNewFile();

@@ -8,6 +8,7 @@
 #include "backup/BackupEntryTableModel.h"
 #include "backup/WindowSheetValueRecalc.h"
 #include "core/MenuBar1.h"
+#include "link/InterfaceCodes.h"
 #include "transport/BroadcastCU.h"
 #include "transport/EthernetCU.h"
 #include "transport/SerialCU.h"
@@ -17,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The serial interface carries the data-stream request only with this syntax.
-constexpr qint64 kSyntaxSerial = 201;
 
 enum class Command {
     None,
@@ -58,7 +56,7 @@ Command commandNamed(const QString &command)
     return Command::None;
 }
 
-int rowCount(const QAbstractItemView *list)
+int listRowCount(const QAbstractItemView *list)
 {
     return list->model() ? list->model()->rowCount(list->rootIndex()) : 0;
 }
@@ -81,7 +79,7 @@ bool WindowMetaInfos::UnifiedCMMAction(const QString &command, QAbstractItemView
         return false;
     Q_EMIT commandRequested(command);
 
-    const bool hasRows = rowCount(list) > 0;
+    const bool hasRows = listRowCount(list) > 0;
     switch (which) {
     case Command::SelectAll:
         if (hasRows)

@@ -17,12 +17,6 @@
 
 namespace {
 
-QString caption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
-}
-
 bool clipboardHoldsText()
 {
     const QClipboard *clipboard = QGuiApplication::clipboard();
@@ -58,33 +52,33 @@ void WindowMetaInfos::PopupMenuListBoxContextual(QMenu *base)
 
     const bool undoShown = thisUndoLine >= 0 || thisUndoLine == -99;
     if (undoShown)
-        base->addAction(caption("EditUndo"));
+        base->addAction(menuItemCaption("EditUndo"));
 
     bool editShown = false;
     if (!ListBox1->selectedRowNumbers().isEmpty()) {
         if (undoShown)
             base->addSeparator();
-        base->addAction(caption("EditCut"));
-        base->addAction(caption("EditCopy"));
-        base->addAction(caption("EditClear"));
+        base->addAction(menuItemCaption("EditCut"));
+        base->addAction(menuItemCaption("EditCopy"));
+        base->addAction(menuItemCaption("EditClear"));
         editShown = true;
     }
 
     if (clipboardHoldsText()) {
         if (undoShown && !editShown)
             base->addSeparator();
-        base->addAction(caption("EditPaste"));
+        base->addAction(menuItemCaption("EditPaste"));
         editShown = true;
     }
 
     if (rows > 0) {
         if (!base->actions().isEmpty())
             base->addSeparator();
-        base->addAction(caption("EditSelectAll"));
-        base->addAction(caption("EditCopyAllWithHeader"));
+        base->addAction(menuItemCaption("EditSelectAll"));
+        base->addAction(menuItemCaption("EditCopyAllWithHeader"));
         if (sameKind(thisFileType, app().gMetaFileIDSeiteGleisBild)) {
             base->addSeparator();
-            base->addAction(caption("EditRecalcSensorAddr"));
+            base->addAction(menuItemCaption("EditRecalcSensorAddr"));
         } else if (sameKind(thisFileType, app().gMetaFileIDLokomotive)) {
             base->addSeparator();
             base->addAction(App::LanguageStringLoadLokinfoFromDataStream());

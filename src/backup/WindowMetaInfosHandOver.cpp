@@ -7,6 +7,7 @@
 #include "backup/BackupSubEntryTableModel.h"
 #include "core/LeadingNumber.h"
 #include "core/WindowOrder.h"
+#include "mfx/MfxAddress.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "operate/WindowControlLoco.h"
 
@@ -16,15 +17,8 @@
 
 namespace {
 
-constexpr qint64 kFirstMfxUid = 0x4000;
-constexpr qint64 kLastMfxUid = 0x7FFF;
 // A cab window has this many function buttons that an entry fills.
 constexpr int kHandedFunctions = 32;
-
-bool isMfxUid(qint64 uid)
-{
-    return uid >= kFirstMfxUid && uid <= kLastMfxUid;
-}
 
 // The first column whose heading begins with key, letter case ignored.
 int columnOf(const QAbstractItemModel &model, const QString &key)
@@ -145,7 +139,7 @@ void WindowMetaInfos::ShowSelectedEntryInControlWindow(qint64 row)
         if (!cab)
             return;
     }
-    if (isMfxUid(entry.uid))
+    if (MfxAddress::isMfxUid(entry.uid))
         cab->SetFuelHandling(entry.gameMode > 0);
 }
 
@@ -155,7 +149,7 @@ void WindowMetaInfos::ShowSelectedEntryInM4CVWindow(qint64 row)
     if (!model || row < 0 || row >= model->rowCount())
         return;
     const qint64 uid = GetActualSelectedUID(row);
-    if (!isMfxUid(uid)) {
+    if (!MfxAddress::isMfxUid(uid)) {
         app().presenter().beep();
         return;
     }

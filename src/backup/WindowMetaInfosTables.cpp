@@ -15,7 +15,7 @@
 
 namespace {
 
-bool sameKind(const QString &kind, const QString &setting)
+bool sameKindSetting(const QString &kind, const QString &setting)
 {
     return !kind.isEmpty() && kind.compare(setting, Qt::CaseInsensitive) == 0;
 }
@@ -64,7 +64,7 @@ bool WindowMetaInfos::isPopUpColumn(const EditorTableView *list, int column) con
         kind = settings.gMetaFileIDMagnetartikel;
     else if (list == ListBoxSub[0])
         kind = settings.gMetaFileIDLokomotive;
-    if (!sameKind(thisFileType, kind))
+    if (!sameKindSetting(thisFileType, kind))
         return false;
     const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
     return heading.startsWith(app().gMetaEntryTyp, Qt::CaseInsensitive);

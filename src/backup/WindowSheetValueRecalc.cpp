@@ -23,8 +23,6 @@
 
 namespace {
 
-QPointer<WindowSheetValueRecalc> s_instance;
-
 // Every control is 20 points high but the heading.
 constexpr int kHeight = 20;
 
@@ -82,7 +80,7 @@ std::vector<bool> selectedRows(const QAbstractItemView &table, int rowCount)
 
 WindowSheetValueRecalc *WindowSheetValueRecalc::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowSheetValueRecalc>();
 }
 
 WindowSheetValueRecalc::WindowSheetValueRecalc()
@@ -155,8 +153,8 @@ void WindowSheetValueRecalc::ShowOver(WindowMetaInfos *window)
     app().presenter().showModalWithin(*this, window);
     if (!self)
         return;
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowSheetValueRecalc>() == this)
+        instanceSlot<WindowSheetValueRecalc>().clear();
     deleteLater();
 }
 

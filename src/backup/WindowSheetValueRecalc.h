@@ -19,8 +19,6 @@ class WindowMetaInfos;
 
 class WindowSheetValueRecalc : public QDialog
 {
-    Q_OBJECT
-
 public:
     // The open sheet, or a fresh one when none is open.
     static WindowSheetValueRecalc *instance();

@@ -2,16 +2,10 @@
 // mfx windows, the cab windows (fuel values) and the sensor lists.
 #include "App.h"
 #include "can/CANMaster13.h"
+#include "can/MfxFuelCVs.h"
+#include "mfx/MfxAddress.h"
 
 namespace {
-
-constexpr qint64 kFuelLevelCV = 145;
-constexpr qint64 kFuelCapacityCV = 146;
-
-bool isMfxUid(qint64 uid)
-{
-    return uid >= 0x4000 && uid <= 0x7FFF;
-}
 
 // The configuration address in data bytes 4-5: index * 1024 + CV.
 qint64 cvOf(const CanFrame::Fields &f)
@@ -28,7 +22,7 @@ qint64 indexOf(const CanFrame::Fields &f)
 
 void CANMaster13::handleMfxReadReply(const CanFrame::Fields &f)
 {
-    if (!isMfxUid(f.uid))
+    if (!MfxAddress::isMfxUid(f.uid))
         return;
     // The value byte is there only when the DLC covers it; a shorter reply
     // tells the window that the read failed, not that the byte is 0.
@@ -40,7 +34,7 @@ void CANMaster13::handleMfxReadReply(const CanFrame::Fields &f)
 
 void CANMaster13::handleMfxWriteReply(const CanFrame::Fields &f)
 {
-    if (!isMfxUid(f.uid))
+    if (!MfxAddress::isMfxUid(f.uid))
         return;
     receiver().ResponseToWriteMfxCV(f.uid, cvOf(f), indexOf(f), (f.data[7] & 0xC0) == 0xC0);
     handleFuelValue(f);

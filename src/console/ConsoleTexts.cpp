@@ -11,7 +11,7 @@ using T = LanguageTexts;
 // Title, send caption and interface name: French, German, Italian, Dutch,
 // Danish, Norwegian and Japanese are the program's long-standing captions;
 // Swedish, Spanish and Portuguese are our own wording.
-const T kTitle{.en = u"Sending Command Directly", .fr = u"Transmission directement", .de = u"Befehle senden",
+const T kConsoleTitle{.en = u"Sending Command Directly", .fr = u"Transmission directement", .de = u"Befehle senden",
                .it = u"Trasmissione directement", .nl = u"Direct verzendend bevel", .sv = u"Skicka kommandon direkt",
                .es = u"Enviar órdenes directamente", .da = u"Sende befalinger direkte",
                .pt = u"Enviar comandos directamente", .no = u"Sende kommandoene direkte", .ja = u"命令を直接送る"};
@@ -177,7 +177,7 @@ ConsoleTexts::Texts ConsoleTexts::forLanguage(qint64 language, bool asciiMode, c
 {
     const QString interfaceName = pick(kInterface, language);
     Texts t;
-    t.title = pick(kTitle, language);
+    t.title = pick(kConsoleTitle, language);
     if (asciiMode) {
         t.modeDescription = withInterface(kAsciiDescription, language, interfaceName);
         t.hint = withInterface(kAsciiHint, language, interfaceName);

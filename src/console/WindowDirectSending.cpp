@@ -20,10 +20,9 @@
 #include <QRadioButton>
 
 namespace {
-QPointer<WindowDirectSending> s_instance;
 
 template <class W>
-W *make(QWidget *parent, const QString &name, int x, int y, int width, int height, int points, bool bold = false)
+W *makeConsoleControl(QWidget *parent, const QString &name, int x, int y, int width, int height, int points, bool bold = false)
 {
     auto *widget = new W(parent);
     widget->setObjectName(name);
@@ -42,12 +41,12 @@ constexpr int kHelpButtonFromRight = 50;
 
 WindowDirectSending *WindowDirectSending::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowDirectSending>();
 }
 
 WindowDirectSending *WindowDirectSending::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowDirectSending>();
 }
 
 WindowDirectSending::WindowDirectSending()
@@ -69,17 +68,17 @@ WindowDirectSending::WindowDirectSending()
 
 void WindowDirectSending::layOutControls(QWidget *content)
 {
-    StaticHinweis = make<QLabel>(content, QStringLiteral("StaticHinweis"), 10, 3, 342, 33, 9);
+    StaticHinweis = makeConsoleControl<QLabel>(content, QStringLiteral("StaticHinweis"), 10, 3, 342, 33, 9);
     StaticHinweis->setWordWrap(true);
     StaticHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    PushButtonSende = make<QPushButton>(content, QStringLiteral("PushButtonSende"), 10, 40, 69, 20, 12);
+    PushButtonSende = makeConsoleControl<QPushButton>(content, QStringLiteral("PushButtonSende"), 10, 40, 69, 20, 12);
     QObject::connect(PushButtonSende, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("WindowDirectSending.PushButtonSende"), [this] { PushButtonSende_Action(); });
     });
-    EditFieldSending = make<QLineEdit>(content, QStringLiteral("EditFieldSending"), 95, 39, 258, 32, 12);
+    EditFieldSending = makeConsoleControl<QLineEdit>(content, QStringLiteral("EditFieldSending"), 95, 39, 258, 32, 12);
 
-    StaticTextModus = make<QLabel>(content, QStringLiteral("StaticTextModus"), 10, 78, 220, 20, 10);
+    StaticTextModus = makeConsoleControl<QLabel>(content, QStringLiteral("StaticTextModus"), 10, 78, 220, 20, 10);
     auto *modes = new QButtonGroup(this);
     const int modeLefts[2] = {235, 295};
     const char *modeCaptions[2] = {"ASCII", "Hex"};
@@ -88,7 +87,7 @@ void WindowDirectSending::layOutControls(QWidget *content)
         "enter as hexadecimal values, sending will be done as binary data, results will be shown in hexadecimal "
         "encoding"};
     for (int i = 0; i < 2; ++i) {
-        RadioButtonHexASCII[i] = make<QRadioButton>(content, QStringLiteral("RadioButtonHexASCII_%1").arg(i),
+        RadioButtonHexASCII[i] = makeConsoleControl<QRadioButton>(content, QStringLiteral("RadioButtonHexASCII_%1").arg(i),
                                                     modeLefts[i], 78, 50, 20, 10);
         RadioButtonHexASCII[i]->setText(QLatin1String(modeCaptions[i]));
         RadioButtonHexASCII[i]->setToolTip(QLatin1String(modeHelp[i]));
@@ -99,16 +98,16 @@ void WindowDirectSending::layOutControls(QWidget *content)
         });
     }
 
-    CheckBoxAppendCR = make<QCheckBox>(content, QStringLiteral("CheckBoxAppendCR"), 14, 103, 308, 20, 10);
-    PushButtonHelp = make<QPushButton>(content, QStringLiteral("PushButtonHelp"), 323, 111, 26, 20, 12, true);
+    CheckBoxAppendCR = makeConsoleControl<QCheckBox>(content, QStringLiteral("CheckBoxAppendCR"), 14, 103, 308, 20, 10);
+    PushButtonHelp = makeConsoleControl<QPushButton>(content, QStringLiteral("PushButtonHelp"), 323, 111, 26, 20, 12, true);
     PushButtonHelp->setText(QStringLiteral("?"));
     QObject::connect(PushButtonHelp, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("WindowDirectSending.PushButtonHelp"), [this] { PushButtonHelp_Action(); });
     });
-    CheckBoxAppendLF = make<QCheckBox>(content, QStringLiteral("CheckBoxAppendLF"), 14, 123, 308, 20, 10);
-    CheckBoxAppendXOR = make<QCheckBox>(content, QStringLiteral("CheckBoxAppendXOR"), 14, 143, 330, 20, 10);
+    CheckBoxAppendLF = makeConsoleControl<QCheckBox>(content, QStringLiteral("CheckBoxAppendLF"), 14, 123, 308, 20, 10);
+    CheckBoxAppendXOR = makeConsoleControl<QCheckBox>(content, QStringLiteral("CheckBoxAppendXOR"), 14, 143, 330, 20, 10);
 
-    ListBoxAntwort = make<ListBoxExt>(content, QStringLiteral("ListBoxAntwort"), 14, 175, 342, 173, 12);
+    ListBoxAntwort = makeConsoleControl<ListBoxExt>(content, QStringLiteral("ListBoxAntwort"), 14, 175, 342, 173, 12);
     ListBoxExt *list = ListBoxAntwort;
     list->SetColumnCount(1);
     list->SetHasHeading(false);
@@ -283,6 +282,6 @@ void WindowDirectSending::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     // Closed for good: the next reference makes a fresh console even before
     // this one is deleted.
-    if (event->isAccepted() && s_instance == this)
-        s_instance = nullptr;
+    if (event->isAccepted() && instanceSlot<WindowDirectSending>() == this)
+        instanceSlot<WindowDirectSending>() = nullptr;
 }

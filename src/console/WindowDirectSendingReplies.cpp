@@ -16,12 +16,6 @@
 
 namespace {
 
-QString caption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QLatin1String(item));
-    return action ? action->text() : QString();
-}
-
 } // namespace
 
 void WindowDirectSending::PushButtonSende_Action()
@@ -101,12 +95,12 @@ bool WindowDirectSending::ListBoxAntwort_ConstructContextualMenu(QMenu &base, in
     Q_UNUSED(x);
     Q_UNUSED(y);
     if (ListBoxAntwort->SelCount() > 0) {
-        base.addAction(caption("EditCopy"));
-        base.addAction(caption("EditCut"));
-        base.addAction(caption("EditClear"));
+        base.addAction(menuItemCaption("EditCopy"));
+        base.addAction(menuItemCaption("EditCut"));
+        base.addAction(menuItemCaption("EditClear"));
     }
     if (ListBoxAntwort->ListCount() > 0)
-        base.addAction(caption("EditSelectAll"));
+        base.addAction(menuItemCaption("EditSelectAll"));
     return true;
 }
 
@@ -119,13 +113,13 @@ bool WindowDirectSending::UnifiedCMMAction(const QString &itemCaption)
 {
     if (itemCaption.isEmpty())
         return false;
-    if (itemCaption == caption("EditClear"))
+    if (itemCaption == menuItemCaption("EditClear"))
         App::gmEditCutCopyClearAction(ListBoxAntwort, false, true);
-    else if (itemCaption == caption("EditCopy"))
+    else if (itemCaption == menuItemCaption("EditCopy"))
         App::gmEditCutCopyClearAction(ListBoxAntwort, true, false);
-    else if (itemCaption == caption("EditCut"))
+    else if (itemCaption == menuItemCaption("EditCut"))
         App::gmEditCutCopyClearAction(ListBoxAntwort, true, true);
-    else if (itemCaption == caption("EditSelectAll"))
+    else if (itemCaption == menuItemCaption("EditSelectAll"))
         App::gmSelectAllAction(ListBoxAntwort);
     else
         return false;

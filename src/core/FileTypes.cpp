@@ -46,7 +46,7 @@ QList<FileType> buildTypes()
     };
 }
 
-const FileType &row(Row r)
+const FileType &fileTypeRow(Row r)
 {
     return FileTypes::pAllFileTypes().at(r);
 }
@@ -64,18 +64,18 @@ const QList<FileType> &FileTypes::pAllFileTypes()
     return types;
 }
 
-const FileType &FileTypes::ApplicationText() { return row(RowApplicationText); }
-const FileType &FileTypes::AnyFile() { return row(RowAnyFile); }
-const FileType &FileTypes::SpecialTXT() { return row(RowSpecialTXT); }
-const FileType &FileTypes::SpecialCS2() { return row(RowSpecialCS2); }
-const FileType &FileTypes::TARGAGraphicsFile() { return row(RowTARGAGraphicsFile); }
-const FileType &FileTypes::PICTGraphicsFile() { return row(RowPICTGraphicsFile); }
-const FileType &FileTypes::BMPGraphicsFile() { return row(RowBMPGraphicsFile); }
-const FileType &FileTypes::JPEGGraphicsFile() { return row(RowJPEGGraphicsFile); }
-const FileType &FileTypes::SpecialPreferencesFile() { return row(RowSpecialPreferencesFile); }
-const FileType &FileTypes::TextXML() { return row(RowTextXML); }
-const FileType &FileTypes::TextHTML() { return row(RowTextHTML); }
-const FileType &FileTypes::SpecialCV() { return row(RowSpecialCV); }
+const FileType &FileTypes::ApplicationText() { return fileTypeRow(RowApplicationText); }
+const FileType &FileTypes::AnyFile() { return fileTypeRow(RowAnyFile); }
+const FileType &FileTypes::SpecialTXT() { return fileTypeRow(RowSpecialTXT); }
+const FileType &FileTypes::SpecialCS2() { return fileTypeRow(RowSpecialCS2); }
+const FileType &FileTypes::TARGAGraphicsFile() { return fileTypeRow(RowTARGAGraphicsFile); }
+const FileType &FileTypes::PICTGraphicsFile() { return fileTypeRow(RowPICTGraphicsFile); }
+const FileType &FileTypes::BMPGraphicsFile() { return fileTypeRow(RowBMPGraphicsFile); }
+const FileType &FileTypes::JPEGGraphicsFile() { return fileTypeRow(RowJPEGGraphicsFile); }
+const FileType &FileTypes::SpecialPreferencesFile() { return fileTypeRow(RowSpecialPreferencesFile); }
+const FileType &FileTypes::TextXML() { return fileTypeRow(RowTextXML); }
+const FileType &FileTypes::TextHTML() { return fileTypeRow(RowTextHTML); }
+const FileType &FileTypes::SpecialCV() { return fileTypeRow(RowSpecialCV); }
 
 const FileType *FileTypes::FindByName(const QString &name)
 {

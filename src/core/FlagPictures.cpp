@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr int kWidth = 16;
-constexpr int kHeight = 11;
+constexpr int kFlagWidth = 16;
+constexpr int kFlagHeight = 11;
 
 void horizontalStripes(QPainter &p, std::initializer_list<std::pair<QColor, int>> stripes)
 {
@@ -16,28 +16,28 @@ void horizontalStripes(QPainter &p, std::initializer_list<std::pair<QColor, int>
     int acc = 0;
     for (const auto &stripe : stripes) {
         acc += stripe.second;
-        const int next = kHeight * acc / total;
-        p.fillRect(0, y, kWidth, next - y, stripe.first);
+        const int next = kFlagHeight * acc / total;
+        p.fillRect(0, y, kFlagWidth, next - y, stripe.first);
         y = next;
     }
 }
 
 void verticalStripes(QPainter &p, const QColor &a, const QColor &b, const QColor &c)
 {
-    p.fillRect(0, 0, 5, kHeight, a);
-    p.fillRect(5, 0, 6, kHeight, b);
-    p.fillRect(11, 0, 5, kHeight, c);
+    p.fillRect(0, 0, 5, kFlagHeight, a);
+    p.fillRect(5, 0, 6, kFlagHeight, b);
+    p.fillRect(11, 0, 5, kFlagHeight, c);
 }
 
 // A Scandinavian cross, its upright left of the middle.
 void nordicCross(QPainter &p, const QColor &field, const QColor &cross, const QColor &inner = QColor())
 {
-    p.fillRect(0, 0, kWidth, kHeight, field);
-    p.fillRect(4, 0, 3, kHeight, cross);
-    p.fillRect(0, 4, kWidth, 3, cross);
+    p.fillRect(0, 0, kFlagWidth, kFlagHeight, field);
+    p.fillRect(4, 0, 3, kFlagHeight, cross);
+    p.fillRect(0, 4, kFlagWidth, 3, cross);
     if (inner.isValid()) {
-        p.fillRect(5, 0, 1, kHeight, inner);
-        p.fillRect(0, 5, kWidth, 1, inner);
+        p.fillRect(5, 0, 1, kFlagHeight, inner);
+        p.fillRect(0, 5, kFlagWidth, 1, inner);
     }
 }
 
@@ -49,7 +49,7 @@ QImage FlagPictures::flag(const QString &name)
     const QColor red(0xC8, 0x10, 0x2E);
     const QColor blue(0x00, 0x24, 0x7D);
 
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kFlagWidth, kFlagHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -71,21 +71,21 @@ QImage FlagPictures::flag(const QString &name)
     } else if (name == QLatin1String("BritishFlag")) {
         p.fillRect(image.rect(), blue);
         p.setPen(QPen(white, 3));
-        p.drawLine(QPointF(0, 0), QPointF(kWidth, kHeight));
-        p.drawLine(QPointF(0, kHeight), QPointF(kWidth, 0));
+        p.drawLine(QPointF(0, 0), QPointF(kFlagWidth, kFlagHeight));
+        p.drawLine(QPointF(0, kFlagHeight), QPointF(kFlagWidth, 0));
         p.setPen(QPen(red, 1));
-        p.drawLine(QPointF(0, 0), QPointF(kWidth, kHeight));
-        p.drawLine(QPointF(0, kHeight), QPointF(kWidth, 0));
+        p.drawLine(QPointF(0, 0), QPointF(kFlagWidth, kFlagHeight));
+        p.drawLine(QPointF(0, kFlagHeight), QPointF(kFlagWidth, 0));
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.fillRect(6, 0, 4, kHeight, white);
-        p.fillRect(0, 4, kWidth, 3, white);
-        p.fillRect(7, 0, 2, kHeight, red);
-        p.fillRect(0, 5, kWidth, 1, red);
+        p.fillRect(6, 0, 4, kFlagHeight, white);
+        p.fillRect(0, 4, kFlagWidth, 3, white);
+        p.fillRect(7, 0, 2, kFlagHeight, red);
+        p.fillRect(0, 5, kFlagWidth, 1, red);
     } else if (name == QLatin1String("SwedishFlag")) {
         nordicCross(p, QColor(0x00, 0x6A, 0xA7), QColor(0xFE, 0xCC, 0x00));
     } else if (name == QLatin1String("PortugalFlag")) {
-        p.fillRect(0, 0, 6, kHeight, QColor(0x04, 0x6A, 0x38));
-        p.fillRect(6, 0, 10, kHeight, QColor(0xDA, 0x29, 0x1C));
+        p.fillRect(0, 0, 6, kFlagHeight, QColor(0x04, 0x6A, 0x38));
+        p.fillRect(6, 0, 10, kFlagHeight, QColor(0xDA, 0x29, 0x1C));
         p.setPen(QPen(QColor(0xFF, 0xE9, 0x00), 1));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(6, 5.5), 2.5, 2.5);

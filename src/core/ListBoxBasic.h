@@ -9,8 +9,6 @@ class QMenu;
 
 class ListBoxBasic : public ListBox
 {
-    Q_OBJECT
-
 public:
     explicit ListBoxBasic(QWidget *parent = nullptr);
 

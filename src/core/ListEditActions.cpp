@@ -214,20 +214,14 @@ void fillRow(ListRows &list, qint64 row, const QString &piece)
         list.setCell(row, column, column < fields.size() ? fields.at(column) : QString());
 }
 
-bool startsWithIgnoringCase(const QString &text, const QString &keyword)
+bool startsWithKeyword(const QString &text, const QString &keyword)
 {
     return text.toUpper().startsWith(keyword.toUpper());
 }
 
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
-    return item ? item->text() : QString();
-}
-
 void appendEntry(QMenu &base, const char *name)
 {
-    base.addAction(menuCaption(name));
+    base.addAction(menuItemCaption(name));
 }
 
 } // namespace
@@ -386,7 +380,7 @@ qint64 ListEditActions::IdentifyListBoxColumnByHeadingID(const QAbstractItemView
         return -1;
     const qint64 start = firstColumn > 0 && firstColumn < rows.columns() ? firstColumn : 0;
     for (qint64 column = start; column < rows.columns(); ++column) {
-        if (startsWithIgnoringCase(rows.heading(column), keyword))
+        if (startsWithKeyword(rows.heading(column), keyword))
             return column;
     }
     return -1;
@@ -398,7 +392,7 @@ qint64 ListEditActions::IdentifySubListBoxByHeadingID(const QWidget *window, con
         return -1;
     for (int index = 0; index <= 6; ++index) {
         const auto *title = window->findChild<const QLabel *>(QStringLiteral("StaticTextSub_%1").arg(index));
-        if (title && startsWithIgnoringCase(title->text(), keyword))
+        if (title && startsWithKeyword(title->text(), keyword))
             return index;
     }
     return -1;
@@ -449,15 +443,15 @@ bool ListEditActions::DispatchListContextualAction(const QAction *chosen, QAbstr
     if (!chosen || chosen->isSeparator() || chosen->text().isEmpty())
         return false;
     const QString caption = chosen->text();
-    if (caption == menuCaption("EditSelectAll"))
+    if (caption == menuItemCaption("EditSelectAll"))
         gmSelectAllAction(list);
-    else if (caption == menuCaption("EditCopy"))
+    else if (caption == menuItemCaption("EditCopy"))
         gmEditCutCopyClearAction(list, true, false);
-    else if (caption == menuCaption("EditCut"))
+    else if (caption == menuItemCaption("EditCut"))
         gmEditCutCopyClearAction(list, true, true);
-    else if (caption == menuCaption("EditClear"))
+    else if (caption == menuItemCaption("EditClear"))
         gmEditCutCopyClearAction(list, false, true);
-    else if (caption == menuCaption("EditDeselectAll"))
+    else if (caption == menuItemCaption("EditDeselectAll"))
         gmDeSelectAllAction(list);
     else
         return false;

@@ -443,3 +443,9 @@ bool MenuBar1::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+QString menuItemCaption(const char *name)
+{
+    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
+    return item ? item->text() : QString();
+}

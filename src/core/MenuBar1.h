@@ -25,8 +25,6 @@ class QWidget;
 
 class MenuBar1 : public QObject
 {
-    Q_OBJECT
-
 public:
     // The bars a window layout may name. The two others show subsets of the same
     // items; the program attaches MenuBar1 to every window.
@@ -92,3 +90,7 @@ private:
     std::function<QWidget *()> m_frontSource;
     QList<std::function<void(QWidget *)>> m_enablingSteps;
 };
+
+// The caption the program's menu bar gives the item of that name (empty when
+// it has none), so a contextual menu reads like the menu bar.
+QString menuItemCaption(const char *name);

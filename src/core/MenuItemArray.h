@@ -17,8 +17,6 @@ class QMenu;
 
 class MenuItemArray : public QObject
 {
-    Q_OBJECT
-
 public:
     // name: the items' objectName stem (item i is named name_i).
     MenuItemArray(const QString &name, QObject *parent = nullptr);

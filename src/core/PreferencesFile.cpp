@@ -25,7 +25,7 @@ void showWhileDebugging(const QString &text)
         App::ErrorMsgBox(text);
 }
 
-using Member = std::variant<std::monostate,
+using PreferenceMember = std::variant<std::monostate,
                             QString CoreSettings::*,
                             qint64 CoreSettings::*,
                             bool CoreSettings::*>;
@@ -35,7 +35,7 @@ using Member = std::variant<std::monostate,
 struct Key
 {
     const char *name;
-    Member member;
+    PreferenceMember member;
 };
 
 // The fixed entries of the file, in file order.

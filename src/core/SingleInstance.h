@@ -10,9 +10,19 @@
 #include <QObject>
 #include <QPointer>
 
+// The one slot of a tool window class: empty until the window is made, and
+// again once it is gone.
 template <class W>
-W *singleInstance(QPointer<W> &slot)
+QPointer<W> &instanceSlot()
 {
+    static QPointer<W> slot;
+    return slot;
+}
+
+template <class W>
+W *singleInstance()
+{
+    QPointer<W> &slot = instanceSlot<W>();
     if (!slot) {
         StartupTrace::Step making("window");
         auto *window = new W;

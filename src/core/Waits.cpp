@@ -7,7 +7,7 @@
 namespace {
 
 // The target of a very long wait saturates instead of wrapping into the past.
-qint64 saturatingAdd(qint64 a, qint64 b)
+qint64 saturatingSum(qint64 a, qint64 b)
 {
     qint64 sum = 0;
     if (!qAddOverflow(a, b, &sum))
@@ -19,7 +19,7 @@ void waitUntil(TickClock &clock, qint64 start, qint64 ticks)
 {
     // Each wait compares with its own target, so a wait started by an event
     // processed in here ends on its own time, independently of this one.
-    const qint64 target = saturatingAdd(start, ticks);
+    const qint64 target = saturatingSum(start, ticks);
     do {
         clock.processEvents();
     } while (target > clock.ticks());
@@ -42,7 +42,7 @@ void Waits::gmWaitMilliseconds(qint64 ms)
 bool Waits::gmWaitUntil(const std::function<bool()> &done, qint64 ticks)
 {
     TickClock &clock = app().tickClock();
-    const qint64 target = saturatingAdd(clock.ticks(), ticks);
+    const qint64 target = saturatingSum(clock.ticks(), ticks);
     do {
         clock.processEvents();
         if (done())

@@ -24,8 +24,6 @@ constexpr int kMaximumSide = 32000;
 // Shown after the version; ours to choose, fixed so that builds are reproducible.
 const char kReleaseDate[] = "2025-01-15";
 
-QPointer<WindowMain> s_instance;
-
 QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
@@ -56,20 +54,21 @@ int boundedSide(qint64 stored, int minimum)
 
 WindowMain *WindowMain::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowMain>();
 }
 
 bool WindowMain::hasInstance()
 {
-    return !s_instance.isNull();
+    return !instanceSlot<WindowMain>().isNull();
 }
 
 WindowMain::WindowMain(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("WindowMain"));
-    // The placeholder lets document windows give the start window their modified mark.
-    setWindowTitle(QStringLiteral("Zelm-Aide[*]"));
+    // No "[*]": Qt's "*" beside the document windows' mark would mark the
+    // start window twice.
+    setWindowTitle(QStringLiteral("Zelm-Aide"));
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("WindowMainContent"));

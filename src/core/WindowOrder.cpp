@@ -64,6 +64,8 @@ bool WindowOrder::eventFilter(QObject *watched, QEvent *event)
         moveToBack(widget);
     else
         moveToFront(widget);
+    if (type != QEvent::WindowActivate)
+        Q_EMIT shownOrHidden();
     return false;
 }
 

@@ -34,6 +34,10 @@ public:
     // A document window, as opposed to a dialog or a sheet.
     static bool isDocumentWindow(const QWidget *window);
 
+Q_SIGNALS:
+    // A listed window was shown or hidden (closing hides a window first).
+    void shownOrHidden();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

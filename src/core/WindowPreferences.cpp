@@ -25,8 +25,6 @@
 
 namespace {
 
-QPointer<WindowPreferences> s_instance;
-
 constexpr int kRecentRows = 256;
 constexpr int kFuelRows = 20;
 
@@ -167,7 +165,7 @@ int rowForCount(qint64 count, int rowCount)
 
 WindowPreferences *WindowPreferences::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowPreferences>();
 }
 
 WindowPreferences::WindowPreferences()
@@ -401,6 +399,6 @@ void WindowPreferences::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     // The window is deleted only later; the next Preferences command makes a
     // fresh one that loads every control again.
-    if (event->isAccepted() && s_instance == this)
-        s_instance.clear();
+    if (event->isAccepted() && instanceSlot<WindowPreferences>() == this)
+        instanceSlot<WindowPreferences>().clear();
 }

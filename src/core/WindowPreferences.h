@@ -15,8 +15,6 @@ class QToolButton;
 
 class WindowPreferences : public QMainWindow, public LanguageClient, public MenuClient
 {
-    Q_OBJECT
-
 public:
     // The one instance, made hidden on first use and anew after a close.
     static WindowPreferences *instance();

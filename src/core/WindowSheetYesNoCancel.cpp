@@ -18,13 +18,11 @@ namespace {
 constexpr int kWidth = 334;
 constexpr int kBaseHeight = 110;
 
-QPointer<WindowSheetYesNoCancel> s_instance;
-
 } // namespace
 
 WindowSheetYesNoCancel *WindowSheetYesNoCancel::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowSheetYesNoCancel>();
 }
 
 WindowSheetYesNoCancel::WindowSheetYesNoCancel()
@@ -112,6 +110,6 @@ void WindowSheetYesNoCancel::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
     // Closing deletes the sheet only later; the next question must not reuse
     // the closing one. A hide by the system (its parent minimised) keeps it.
-    if (!event->spontaneous() && s_instance == this)
-        s_instance.clear();
+    if (!event->spontaneous() && instanceSlot<WindowSheetYesNoCancel>() == this)
+        instanceSlot<WindowSheetYesNoCancel>().clear();
 }

@@ -9,8 +9,6 @@ class QPushButton;
 
 class WindowSheetYesNoCancel : public QDialog
 {
-    Q_OBJECT
-
 public:
     // The sheet of the question being asked, made hidden when there is none.
     static WindowSheetYesNoCancel *instance();

@@ -61,7 +61,7 @@ void reportMissingFunction(const QString &functionName)
         + App::LanguageStringRequiresZLIB());
 }
 
-QString versionText(VersionFunction zlibVersion)
+QString zlibVersionText(VersionFunction zlibVersion)
 {
     const char *text = zlibVersion();
     return text ? QString::fromUtf8(text) : QString();
@@ -155,7 +155,7 @@ QString zlibModule::Version()
             reportMissingFunction(QStringLiteral("zlibVersion"));
             return {};
         }
-        return versionText(zlibVersion);
+        return zlibVersionText(zlibVersion);
     } catch (...) {
         App::HandleException(std::current_exception(), QStringLiteral("zlibVersion"));
         return {};
@@ -172,7 +172,7 @@ QString zlibModule::Probe(const QString &path)
         const auto zlibVersion = library.resolve<VersionFunction>("zlibVersion");
         if (!zlibVersion)
             return QStringLiteral("not found");
-        return versionText(zlibVersion);
+        return zlibVersionText(zlibVersion);
     } catch (...) {
         App::HandleException(std::current_exception(), QStringLiteral("zlibVersion"));
         return {};

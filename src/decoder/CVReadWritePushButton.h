@@ -59,8 +59,6 @@ public:
 
 class CVReadPushButton : public CVReadWritePushButton
 {
-    Q_OBJECT
-
 public:
     explicit CVReadPushButton(QWidget *parent = nullptr)
         : CVReadWritePushButton(parent)

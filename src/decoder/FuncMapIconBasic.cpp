@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr int kColumns = 6;
-constexpr int kColumnWidths[kColumns] = {24, 46, 52, 52, 50, 0};
-constexpr int kFallbackRowHeight = 24;
+constexpr int kIconBasicColumns = 6;
+constexpr int kIconBasicColumnWidths[kIconBasicColumns] = {24, 46, 52, 52, 50, 0};
+constexpr int kIconBasicFallbackRowHeight = 24;
 constexpr qint64 kLabelColumn = 1;
-constexpr qint64 kIconColumn = 2;
-constexpr qint64 kGroupColumn = 3;
+constexpr qint64 kIconBasicIconColumn = 2;
+constexpr qint64 kIconBasicGroupColumn = 3;
 // F and S columns 2 and 3 show a blank after an edit, so the row reads as
 // filled even where no picture exists.
 const QString kFilled = QStringLiteral(" ");
@@ -27,19 +27,19 @@ FuncMapIconBasic::FuncMapIconBasic(QWidget *parent)
 {
     setColumns();
     const QImage button = Pictures::named(QStringLiteral("CVLoadButton24whitePlain"));
-    m_rowHeight = button.isNull() ? kFallbackRowHeight : button.height();
+    m_rowHeight = button.isNull() ? kIconBasicFallbackRowHeight : button.height();
     m_menuTriangle = Pictures::named(QStringLiteral("blacktriangleformenu"));
     m_triangleZone = Pictures::named(QStringLiteral("blacktriangleforiconmenu")).width();
 }
 
 void FuncMapIconBasic::setColumns()
 {
-    SetColumnCount(kColumns);
+    SetColumnCount(kIconBasicColumns);
     // The header's own minimum is wider than the marker column.
     header()->setMinimumSectionSize(1);
-    for (int column = 0; column < kColumns - 1; ++column)
-        setColumnWidth(column, kColumnWidths[column]);
-    setColumnHidden(kColumns - 1, true);
+    for (int column = 0; column < kIconBasicColumns - 1; ++column)
+        setColumnWidth(column, kIconBasicColumnWidths[column]);
+    setColumnHidden(kIconBasicColumns - 1, true);
 }
 
 void FuncMapIconBasic::rowsInserted(const QModelIndex &parent, int start, int end)
@@ -49,7 +49,7 @@ void FuncMapIconBasic::rowsInserted(const QModelIndex &parent, int start, int en
         return;
     for (int row = start; row <= end; ++row) {
         if (QTreeWidgetItem *item = rowItem(row))
-            item->setSizeHint(0, QSize(kColumnWidths[0], m_rowHeight));
+            item->setSizeHint(0, QSize(kIconBasicColumnWidths[0], m_rowHeight));
     }
 }
 
@@ -70,8 +70,8 @@ void FuncMapIconBasic::AddEntry(const QString &label, qint64 cv)
     const qint64 first = LastIndex();
     SetCell(first, kLabelColumn, label);
     SetCellTag(first, kLabelColumn, cv);
-    SetCellType(first, kIconColumn, ColumnType::Default);
-    SetCellType(first, kGroupColumn, ColumnType::Default);
+    SetCellType(first, kIconBasicIconColumn, ColumnType::Default);
+    SetCellType(first, kIconBasicGroupColumn, ColumnType::Default);
     SetCellType(first, MomentaryColumn, ColumnType::CheckBox);
     AddingRow(QString());
     SetCellType(LastIndex(), MomentaryColumn, ColumnType::Default);
@@ -110,11 +110,11 @@ qint64 FuncMapIconBasic::GetM4Value(qint64 row, qint64 index) const
     const qint64 second = row + 1;
     switch (index) {
     case 1:
-        return tagNumber(second, kGroupColumn) + (CellCheck(row, MomentaryColumn) ? 128 : 0);
+        return tagNumber(second, kIconBasicGroupColumn) + (CellCheck(row, MomentaryColumn) ? 128 : 0);
     case 2:
-        return tagNumber(row, kIconColumn);
+        return tagNumber(row, kIconBasicIconColumn);
     case 3:
-        return tagNumber(second, kIconColumn);
+        return tagNumber(second, kIconBasicIconColumn);
     default:
         return 0;
     }
@@ -125,12 +125,12 @@ void FuncMapIconBasic::ClearAllValues()
     for (qint64 first = 0; first + 1 < ListCount(); first += 2) {
         const qint64 second = first + 1;
         SetCellTag(second, kLabelColumn, QVariant());
-        SetCellTag(first, kIconColumn, QVariant());
-        SetCellTag(second, kIconColumn, QVariant());
-        SetCellTag(second, kGroupColumn, QVariant());
+        SetCellTag(first, kIconBasicIconColumn, QVariant());
+        SetCellTag(second, kIconBasicIconColumn, QVariant());
+        SetCellTag(second, kIconBasicGroupColumn, QVariant());
         for (qint64 row : {first, second}) {
-            SetCell(row, kIconColumn, QString());
-            SetCell(row, kGroupColumn, QString());
+            SetCell(row, kIconBasicIconColumn, QString());
+            SetCell(row, kIconBasicGroupColumn, QString());
         }
         if (CellType(first, MomentaryColumn) == ColumnType::CheckBox)
             SetCellCheck(first, MomentaryColumn, false);
@@ -145,9 +145,9 @@ void FuncMapIconBasic::FuncBasicCellAction(qint64 row, qint64 column)
         if (row % 2 == 0) {
             if (column == MomentaryColumn)
                 MarkAsChanged(row, true);
-        } else if (column == kIconColumn) {
+        } else if (column == kIconBasicIconColumn) {
             applyIconCode(row - 1, row);
-        } else if (column == kGroupColumn) {
+        } else if (column == kIconBasicGroupColumn) {
             applyGroup(row - 1, row);
         }
     }
@@ -156,40 +156,40 @@ void FuncMapIconBasic::FuncBasicCellAction(qint64 row, qint64 column)
 
 void FuncMapIconBasic::applyIconCode(qint64 first, qint64 second)
 {
-    const QString typed = Cell(second, kIconColumn);
+    const QString typed = Cell(second, kIconBasicIconColumn);
     const std::optional<qint64> code = ValueRange::checkedValue(typed, 0, kLargestIconCode);
     if (!code) {
         // The kept code is shown again; nothing else changes.
         const QVariant kept = CellTag(second, kLabelColumn);
-        SetCell(second, kIconColumn, kept.isValid() ? QString::number(kept.toLongLong()) : QString());
+        SetCell(second, kIconBasicIconColumn, kept.isValid() ? QString::number(kept.toLongLong()) : QString());
         app().presenter().showMessage(ValueRange::refusalMessage(typed, 0, kLargestIconCode));
         return;
     }
     const qint64 low = *code & 255;
     SetCellTag(second, kLabelColumn, *code);
-    SetCellTag(second, kIconColumn, (quint64(*code) >> 8) & 255);
-    SetCellTag(first, kIconColumn, low);
-    SetCell(first, kIconColumn, kFilled);
+    SetCellTag(second, kIconBasicIconColumn, (quint64(*code) >> 8) & 255);
+    SetCellTag(first, kIconBasicIconColumn, low);
+    SetCell(first, kIconBasicIconColumn, kFilled);
     // A new icon brings its group along: the low bits of its low byte.
-    SetCellTag(second, kGroupColumn, low & kLargestGroup);
-    SetCell(second, kGroupColumn, QString::number(low & kLargestGroup));
-    SetCell(first, kGroupColumn, kFilled);
+    SetCellTag(second, kIconBasicGroupColumn, low & kLargestGroup);
+    SetCell(second, kIconBasicGroupColumn, QString::number(low & kLargestGroup));
+    SetCell(first, kIconBasicGroupColumn, kFilled);
     MarkAsChanged(first, true);
 }
 
 void FuncMapIconBasic::applyGroup(qint64 first, qint64 second)
 {
-    const QString typed = Cell(second, kGroupColumn);
+    const QString typed = Cell(second, kIconBasicGroupColumn);
     const std::optional<qint64> group = ValueRange::checkedValue(typed, 0, kLargestGroup);
     if (!group) {
-        const QVariant kept = CellTag(second, kGroupColumn);
-        SetCell(second, kGroupColumn, kept.isValid() ? QString::number(kept.toLongLong()) : QString());
+        const QVariant kept = CellTag(second, kIconBasicGroupColumn);
+        SetCell(second, kIconBasicGroupColumn, kept.isValid() ? QString::number(kept.toLongLong()) : QString());
         app().presenter().showMessage(ValueRange::refusalMessage(typed, 0, kLargestGroup));
         return;
     }
-    SetCellTag(second, kGroupColumn, *group);
-    SetCell(second, kGroupColumn, QString::number(*group));
-    SetCell(first, kGroupColumn, kFilled);
+    SetCellTag(second, kIconBasicGroupColumn, *group);
+    SetCell(second, kIconBasicGroupColumn, QString::number(*group));
+    SetCell(first, kIconBasicGroupColumn, kFilled);
     MarkAsChanged(first, true);
 }
 
@@ -206,7 +206,7 @@ void FuncMapIconBasic::AdjustToLanguage()
 
 void FuncMapIconBasic::CellBackgroundPaint(QPainter &g, qint64 row, qint64 column, QSize cell)
 {
-    if (isSecondRow(row) && (column == kIconColumn || column == kGroupColumn) && !m_menuTriangle.isNull())
+    if (isSecondRow(row) && (column == kIconBasicIconColumn || column == kIconBasicGroupColumn) && !m_menuTriangle.isNull())
         g.drawImage(cell.width() - 2 - m_menuTriangle.width(), 1, m_menuTriangle);
     ListBoxExt::CellBackgroundPaint(g, row, column, cell);
 }
@@ -216,10 +216,10 @@ bool FuncMapIconBasic::CellTextPaint(QPainter &g, qint64 row, qint64 column, int
     if (row >= 0 && row % 2 == 0 && row < ListCount()) {
         const qint64 second = row + 1;
         const QImage *picture = nullptr;
-        if (column == kIconColumn && CellTag(second, kLabelColumn).isValid())
+        if (column == kIconBasicIconColumn && CellTag(second, kLabelColumn).isValid())
             picture = &iconPicture(tagNumber(second, kLabelColumn));
-        else if (column == kGroupColumn && CellTag(second, kGroupColumn).isValid())
-            picture = &groupPicture(tagNumber(second, kGroupColumn));
+        else if (column == kIconBasicGroupColumn && CellTag(second, kIconBasicGroupColumn).isValid())
+            picture = &groupPicture(tagNumber(second, kIconBasicGroupColumn));
         if (picture && !picture->isNull())
             g.drawImage(0, (visualItemRect(rowItem(row)).height() - picture->height()) / 2, *picture);
     }
@@ -246,7 +246,7 @@ const QImage &FuncMapIconBasic::groupPicture(qint64 group) const
 
 bool FuncMapIconBasic::CellClick(qint64 row, qint64 column, int x, int y)
 {
-    if (!isSecondRow(row) || (column != kIconColumn && column != kGroupColumn))
+    if (!isSecondRow(row) || (column != kIconBasicIconColumn && column != kIconBasicGroupColumn))
         return ListBoxExt::CellClick(row, column, x, y);
     const QPointer<FuncMapIconBasic> self(this);
     SetListIndex(row);
@@ -264,7 +264,7 @@ void FuncMapIconBasic::pickFromPopUp(qint64 row, qint64 column)
     const QPointer<FuncMapIconBasic> self(this);
     const qint64 shown = ValueRange::leadingNumber(Cell(row, column)).value_or(0);
     QString choice;
-    if (column == kIconColumn)
+    if (column == kIconBasicIconColumn)
         choice = App::IconCS3FuncBox(QString(), App::GetFuncIconText(shown));
     else
         choice = App::IconMS1FuncBox(QString(), App::Index2MS1IconText(shown));
@@ -276,7 +276,7 @@ void FuncMapIconBasic::pickFromPopUp(qint64 row, qint64 column)
         return;
     }
     const qint64 number =
-        column == kGroupColumn ? (App::TextToMS1IconID(choice) & kLargestGroup) : App::TextToIconID(choice);
+        column == kIconBasicGroupColumn ? (App::TextToMS1IconID(choice) & kLargestGroup) : App::TextToIconID(choice);
     SetCell(row, column, QString::number(number));
     FuncBasicCellAction(row, column);
 }

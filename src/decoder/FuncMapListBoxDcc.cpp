@@ -16,7 +16,7 @@ constexpr int kMSDRowCVs = 5;
 constexpr int kMSDReverseOffset = 100;
 
 // The header keeps a minimum section size, so width 0 hides the column.
-void setWidth(FuncMapListBox &list, int column, int width)
+void setDccColumnWidth(FuncMapListBox &list, int column, int width)
 {
     list.setColumnHidden(column, width == 0);
     if (width > 0)
@@ -91,7 +91,7 @@ void FuncMapListBox::AdjustColumnsLoPi3(qint64 variant)
     if (variant >= 1 && variant <= qint64(std::size(kLoPi3VariantWidths))) {
         const std::array<int, 8> &widths = kLoPi3VariantWidths[variant - 1];
         for (size_t i = 0; i < kLoPi3VariantColumns.size(); ++i)
-            setWidth(*this, kLoPi3VariantColumns[i], widths[i]);
+            setDccColumnWidth(*this, kLoPi3VariantColumns[i], widths[i]);
     }
     pLastSetDecoderType = variant;
 }
@@ -197,7 +197,7 @@ void FuncMapListBox::InitFuncMapListBoxTrix49(qint64 firstCV, qint64 lastCV)
 void FuncMapListBox::AdjustColumnsTrix49()
 {
     for (int column : kTrix49HiddenColumns)
-        setWidth(*this, column, 0);
+        setDccColumnWidth(*this, column, 0);
     pLastSetDecoderType = 0;
 }
 

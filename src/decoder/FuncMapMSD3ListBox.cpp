@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kColumns = 8;
+constexpr int kMsd3Columns = 8;
 constexpr qint64 kNone = 255;
 
 // Where the names and condition pictures start in a cell: right of the
@@ -93,7 +93,7 @@ bool beginsWithNumber(QStringView text)
 
 void setRightAligned(QTreeWidgetItem *item)
 {
-    for (int column = 4; column < kColumns; ++column)
+    for (int column = 4; column < kMsd3Columns; ++column)
         item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -104,7 +104,7 @@ FuncMapMSD3ListBox::FuncMapMSD3ListBox(QWidget *parent)
 {
     // The set-up is done here rather than when the list is first shown: the
     // window builds rows into the hidden list.
-    SetColumnCount(kColumns);
+    SetColumnCount(kMsd3Columns);
     SetHasHeading(true);
     SetHeadings({QStringLiteral("."), QStringLiteral("Byte1"), QStringLiteral("Byte2"), QStringLiteral("Byte3"),
                  QStringLiteral("Size"), QStringLiteral("CV#"), QStringLiteral("Idx#"), QStringLiteral("Changed")});

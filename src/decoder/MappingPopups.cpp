@@ -5,6 +5,7 @@
 #include "decoder/DecoderApp.h"
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "decoder/IconPopupMenu.h"
+#include "i18n/LanguageIndex.h"
 
 #include <QAction>
 #include <QCursor>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
+using LanguageIndex::kGerman;
 // The defaults entry stands for none of bits 0..5.
 constexpr qint64 kBelowLevelMask = 63;
 

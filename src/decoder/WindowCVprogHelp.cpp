@@ -11,10 +11,8 @@
 
 namespace {
 
-QPointer<WindowCVprogHelp> s_instance;
-
 // Where a label sits in the window, and on which tab.
-struct LabelPlace
+struct CVHelpLabelPlace
 {
     int tab;
     int x, y, width, height;
@@ -22,14 +20,14 @@ struct LabelPlace
     bool bold;
 };
 
-constexpr LabelPlace kM4CVPlaces[4] = {
+constexpr CVHelpLabelPlace kM4CVPlaces[4] = {
     {0, 30, 50, 400, 40, 10, false},
     {0, 30, 90, 400, 60, 10, false},
     {0, 30, 150, 400, 140, 10, false},
     {0, 30, 300, 400, 40, 12, true},
 };
 
-constexpr LabelPlace kSpeedTablePlaces[10] = {
+constexpr CVHelpLabelPlace kSpeedTablePlaces[10] = {
     {1, 28, 50, 405, 18, 12, true},   {1, 33, 69, 120, 32, 10, false},  {1, 158, 69, 275, 30, 10, false},
     {1, 33, 104, 120, 32, 10, false}, {1, 158, 104, 275, 30, 10, false}, {1, 28, 151, 405, 18, 12, true},
     {1, 33, 171, 120, 32, 10, false}, {1, 158, 171, 275, 50, 10, false}, {1, 33, 225, 120, 32, 10, false},
@@ -37,7 +35,7 @@ constexpr LabelPlace kSpeedTablePlaces[10] = {
 };
 
 // One language's texts.
-struct HelpTexts
+struct CVHelpTexts
 {
     QString title;
     QString tabs[2];
@@ -47,7 +45,7 @@ struct HelpTexts
 
 // The speed-curve gestures are this program's: the secondary button opens the
 // menu and Ctrl + drag exports the graphic.
-HelpTexts englishTexts()
+CVHelpTexts englishTexts()
 {
     return {QStringLiteral("Help"),
             {QStringLiteral("M4-CV-Programming"), QStringLiteral("Using mouse")},
@@ -73,7 +71,7 @@ HelpTexts englishTexts()
              QStringLiteral("CV-programming by means of this program is done entirely at your own risk!")}};
 }
 
-HelpTexts frenchTexts()
+CVHelpTexts frenchTexts()
 {
     using S = Sonderzeichen;
     return {QStringLiteral("Aide"),
@@ -112,7 +110,7 @@ HelpTexts frenchTexts()
                  + QStringLiteral("rement ") + S::ckag + QStringLiteral(" vos propres risques !")}};
 }
 
-HelpTexts germanTexts()
+CVHelpTexts germanTexts()
 {
     using S = Sonderzeichen;
     return {QStringLiteral("Hilfe"),
@@ -147,7 +145,7 @@ HelpTexts germanTexts()
              QStringLiteral("Die CV-Programmierung mit diesem Programm erfolgt ganz auf eigene Gefahr!")}};
 }
 
-HelpTexts italianTexts()
+CVHelpTexts italianTexts()
 {
     using S = Sonderzeichen;
     return {QStringLiteral("Aiuto"),
@@ -178,7 +176,7 @@ HelpTexts italianTexts()
              QStringLiteral("La programmazione dei CV con questo programma avviene interamente a proprio rischio!")}};
 }
 
-HelpTexts dutchTexts()
+CVHelpTexts dutchTexts()
 {
     return {QStringLiteral("Hulp"),
             {QStringLiteral("M4-CV-programmering"), QStringLiteral("Hoe de muis te gebruiken")},
@@ -204,7 +202,7 @@ HelpTexts dutchTexts()
              QStringLiteral("CV-programmering met dit programma gebeurt geheel op eigen risico!")}};
 }
 
-HelpTexts textsFor(qint64 language)
+CVHelpTexts textsFor(qint64 language)
 {
     switch (language) {
     case 1:
@@ -220,7 +218,7 @@ HelpTexts textsFor(qint64 language)
     }
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const LabelPlace &place)
+QLabel *makeCVHelpLabel(QWidget *parent, const QString &name, const CVHelpLabelPlace &place)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -238,18 +236,18 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const LabelPlace &place)
 
 WindowCVprogHelp *WindowCVprogHelp::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCVprogHelp>();
 }
 
 WindowCVprogHelp *WindowCVprogHelp::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCVprogHelp>();
 }
 
 void WindowCVprogHelp::forgetInstance()
 {
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCVprogHelp>() == this)
+        instanceSlot<WindowCVprogHelp>().clear();
 }
 
 WindowCVprogHelp::WindowCVprogHelp()
@@ -261,10 +259,10 @@ WindowCVprogHelp::WindowCVprogHelp()
     for (QWidget *page : pages)
         TabPanelHelps->addTab(page, QString());
     for (size_t i = 0; i < StaticTextM4CV.size(); ++i)
-        StaticTextM4CV[i] = makeLabel(pages[kM4CVPlaces[i].tab], QStringLiteral("StaticTextM4CV_%1").arg(i),
+        StaticTextM4CV[i] = makeCVHelpLabel(pages[kM4CVPlaces[i].tab], QStringLiteral("StaticTextM4CV_%1").arg(i),
                                       kM4CVPlaces[i]);
     for (size_t i = 0; i < StaticTextSpeedTable.size(); ++i)
-        StaticTextSpeedTable[i] = makeLabel(pages[kSpeedTablePlaces[i].tab],
+        StaticTextSpeedTable[i] = makeCVHelpLabel(pages[kSpeedTablePlaces[i].tab],
                                             QStringLiteral("StaticTextSpeedTable_%1").arg(i), kSpeedTablePlaces[i]);
     TabPanelHelps->setCurrentIndex(0);
     placeLabels();
@@ -294,7 +292,7 @@ void WindowCVprogHelp::placeLabels()
 
 void WindowCVprogHelp::AdjustToLanguage()
 {
-    const HelpTexts texts = textsFor(app().gLanguage);
+    const CVHelpTexts texts = textsFor(app().gLanguage);
     setWindowTitle(texts.title + QStringLiteral(" '") + texts.tabs[0] + QLatin1Char('\''));
     TabPanelHelps->setTabText(0, texts.tabs[0]);
     TabPanelHelps->setTabText(1, texts.tabs[1]);

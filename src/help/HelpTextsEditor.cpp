@@ -6,7 +6,7 @@
 #include "help/HelpPageTexts.h"
 
 namespace HelpPageTexts {
-namespace {
+namespace editorPage {
 
 // clang-format off
 const Editor kEnglish{
@@ -102,10 +102,11 @@ const Editor kPortuguese{
 };
 // clang-format on
 
-} // namespace
+} // namespace editorPage
 
 const Editor &editor(Block block)
 {
+    using namespace editorPage;
     switch (block) {
     case Block::French: return kFrench;
     case Block::German: return kGerman;

@@ -4,7 +4,7 @@
 #include "help/HelpPageTexts.h"
 
 namespace HelpPageTexts {
-namespace {
+namespace newsPage {
 
 using Versions = std::array<const char16_t *, kVersions>;
 
@@ -66,15 +66,17 @@ const Versions kGerman{
 };
 // clang-format on
 
-} // namespace
+} // namespace newsPage
 
 const std::array<const char16_t *, kVersions> &versionLabels()
 {
+    using namespace newsPage;
     return kLabels;
 }
 
 const std::array<const char16_t *, kVersions> &versionTexts(Block block)
 {
+    using namespace newsPage;
     switch (block) {
     case Block::French: return kFrench;
     case Block::German: return kGerman;

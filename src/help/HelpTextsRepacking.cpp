@@ -5,7 +5,7 @@
 #include "help/HelpPageTexts.h"
 
 namespace HelpPageTexts {
-namespace {
+namespace repackingPage {
 
 constexpr int kLines = 34;
 using Lines = std::array<const char16_t *, kLines>;
@@ -86,10 +86,11 @@ const Lines kGerman{
 };
 // clang-format on
 
-} // namespace
+} // namespace repackingPage
 
 QString repacking(bool german)
 {
+    using namespace repackingPage;
     const Lines &lines = german ? kGerman : kEnglish;
     QString text;
     for (int i = 0; i < kLines; ++i) {

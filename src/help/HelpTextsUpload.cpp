@@ -5,7 +5,7 @@
 #include "help/HelpPageTexts.h"
 
 namespace HelpPageTexts {
-namespace {
+namespace uploadPage {
 
 using Labels = std::array<const char16_t *, 5>;
 
@@ -67,10 +67,11 @@ const Labels kPortuguese{
 };
 // clang-format on
 
-} // namespace
+} // namespace uploadPage
 
 const std::array<const char16_t *, 5> &upload(Block block)
 {
+    using namespace uploadPage;
     switch (block) {
     case Block::French: return kFrench;
     case Block::German: return kGerman;

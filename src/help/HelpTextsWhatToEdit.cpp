@@ -4,7 +4,7 @@
 #include "help/HelpPageTexts.h"
 
 namespace HelpPageTexts {
-namespace {
+namespace whatToEditPage {
 
 // clang-format off
 const WhatToEdit kEnglish{
@@ -76,10 +76,11 @@ const WhatToEdit kPortuguese{
 };
 // clang-format on
 
-} // namespace
+} // namespace whatToEditPage
 
 const WhatToEdit &whatToEdit(Block block)
 {
+    using namespace whatToEditPage;
     switch (block) {
     case Block::French: return kFrench;
     case Block::German: return kGerman;

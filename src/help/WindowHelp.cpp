@@ -17,8 +17,6 @@
 
 namespace {
 
-QPointer<WindowHelp> s_instance;
-
 // A menu caption as the user reads it: "&&" is one ampersand, a single "&"
 // only marks the access key.
 QString withoutAccessKey(const QString &caption)
@@ -32,12 +30,6 @@ QString withoutAccessKey(const QString &caption)
             shown += caption.at(i);
     }
     return shown;
-}
-
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QLatin1String(name));
-    return item ? withoutAccessKey(item->text()) : QString();
 }
 
 // The texts keep CR as their line break; the widgets break at LF.
@@ -58,13 +50,13 @@ HelpSources sourcesFromApp()
     const qint64 language = app().gLanguage;
     sources.language = language;
     sources.appName = app().gAppName;
-    sources.helpMenuCaption = menuCaption("HelpMenu");
-    sources.newsCaption = menuCaption("HelpMenuGeneralNews");
+    sources.helpMenuCaption = withoutAccessKey(menuItemCaption("HelpMenu"));
+    sources.newsCaption = withoutAccessKey(menuItemCaption("HelpMenuGeneralNews"));
     sources.uploadWord = App::LanguageStringUpload();
     sources.sendingWord = App::LanguageStringSending();
     sources.firewallNote = App::LanguageStringCheckFirewallLongText();
-    sources.editCaption = [] { return menuCaption("EditMenu"); };
-    sources.undoCaption = [] { return menuCaption("EditUndo"); };
+    sources.editCaption = [] { return withoutAccessKey(menuItemCaption("EditMenu")); };
+    sources.undoCaption = [] { return withoutAccessKey(menuItemCaption("EditUndo")); };
     sources.dictionary = [language](const QString &keyword) { return App::DictionaryTranslation(keyword, language); };
     sources.consoleHelpText = [] { return WindowDirectSending::instance()->GetLongHelpTextCS2(); };
     return sources;
@@ -74,12 +66,12 @@ HelpSources sourcesFromApp()
 
 WindowHelp *WindowHelp::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowHelp>();
 }
 
 WindowHelp *WindowHelp::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowHelp>();
 }
 
 WindowHelp::WindowHelp()

@@ -78,7 +78,7 @@ HelpSources designSources()
     return sources;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const LabelPlace &place, const QString &text)
+QLabel *makeTextLabel(QWidget *parent, const QString &name, const LabelPlace &place, const QString &text)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -147,17 +147,17 @@ void WindowHelp::layOutControls()
     design.taskEdit[4] = QStringLiteral("prefs.cs2");
     design.terrUpload[5] = QStringLiteral("Check Firewall long text") + QChar(13);
     for (size_t i = 0; i < StaticTextTaskEdit.size(); ++i) {
-        StaticTextTaskEdit[i] = makeLabel(m_content, QStringLiteral("StaticTextTaskEdit_%1").arg(i), kTaskEdit[i],
+        StaticTextTaskEdit[i] = makeTextLabel(m_content, QStringLiteral("StaticTextTaskEdit_%1").arg(i), kTaskEdit[i],
                                           design.taskEdit[i]);
         m_pageOf.append({StaticTextTaskEdit[i], HelpTexts::kWhatToEditPage});
     }
     for (size_t i = 0; i < StaticTextTerrEdit.size(); ++i) {
-        StaticTextTerrEdit[i] = makeLabel(m_content, QStringLiteral("StaticTextTerrEdit_%1").arg(i), kTerrEdit[i],
+        StaticTextTerrEdit[i] = makeTextLabel(m_content, QStringLiteral("StaticTextTerrEdit_%1").arg(i), kTerrEdit[i],
                                           design.terrEdit[i]);
         m_pageOf.append({StaticTextTerrEdit[i], HelpTexts::kEditorPage});
     }
     for (size_t i = 0; i < StaticTextTerrUpload.size(); ++i) {
-        StaticTextTerrUpload[i] = makeLabel(m_content, QStringLiteral("StaticTextTerrUpload_%1").arg(i),
+        StaticTextTerrUpload[i] = makeTextLabel(m_content, QStringLiteral("StaticTextTerrUpload_%1").arg(i),
                                             kTerrUpload[i], design.terrUpload[i].replace(QChar(13), QChar(10)));
         m_pageOf.append({StaticTextTerrUpload[i], HelpTexts::kUploadPage});
     }
@@ -183,7 +183,7 @@ void WindowHelp::layOutControls()
     }
     EditFieldAreaRepack = makeTextArea(m_content, QStringLiteral("EditFieldAreaRepack"), 10);
     m_pageOf.append({EditFieldAreaRepack, HelpTexts::kRepackingPage});
-    StaticTextSending[0] = makeLabel(m_content, QStringLiteral("StaticTextSending_0"), {kTextArea},
+    StaticTextSending[0] = makeTextLabel(m_content, QStringLiteral("StaticTextSending_0"), {kTextArea},
                                      QStringLiteral("Hilfetext Senden"));
     m_pageOf.append({StaticTextSending[0], HelpTexts::kSendingPage});
     EditFieldAreaNews = makeTextArea(m_content, QStringLiteral("EditFieldAreaNews"), 12);

@@ -105,7 +105,7 @@ constexpr DictionaryRow dictionary[] = {
 
 // The column of a language index; none for an index without a list (10, 12 and
 // above, negative values), which must not fall back to English.
-const QStringView DictionaryRow::*columnOf(qint64 language)
+const QStringView DictionaryRow::*languageColumnOf(qint64 language)
 {
     switch (language) {
     case 0: return &DictionaryRow::en;
@@ -127,7 +127,7 @@ const QStringView DictionaryRow::*columnOf(qint64 language)
 
 QString LanguageApp::DictionaryTranslation(const QString &keyword, qint64 language)
 {
-    const QStringView DictionaryRow::*column = columnOf(language);
+    const QStringView DictionaryRow::*column = languageColumnOf(language);
     if (!column)
         return {};
     // QString::toUpper maps by Unicode alone, never by the locale: a Turkish

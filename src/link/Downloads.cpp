@@ -17,7 +17,7 @@ namespace {
 // The kind codes the received-file dispatch is told.
 constexpr qint64 kKindConfigFile = 6;
 constexpr qint64 kKindJson = 15;
-constexpr qint64 kKindGleisbilderDirectory = 51;
+constexpr qint64 kDownloadKindGleisbilderDirectory = 51;
 
 QString caption(const char *array, qsizetype index)
 {
@@ -89,7 +89,7 @@ void Downloads::RequestCS2GleisBilderDirectory()
     guarded(QStringLiteral("App.RequestCS2GleisBilderDirectory"), [] {
         const QByteArray page = App::GetFileFromURLCS2(kGleisbilderFolder);
         if (!page.isEmpty())
-            app().ResponseToDataAvailable(200, page, kKindGleisbilderDirectory, kGleisbilderFolder, nullptr);
+            app().ResponseToDataAvailable(200, page, kDownloadKindGleisbilderDirectory, kGleisbilderFolder, nullptr);
     });
 }
 

@@ -72,24 +72,62 @@ bool isNotFound(const QByteArray &body)
     return QString::fromUtf8(body).compare(kNotFound, Qt::CaseInsensitive) == 0;
 }
 
-void logLine(const QString &text)
+void httpLogLine(const QString &text)
 {
     WindowEthernetProtocol::AddLine(text);
 }
 
 } // namespace
 
-Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
+QUrl Http::requestUrl(const QString &urlText)
 {
-    Result result;
     QUrl url(urlText, QUrl::TolerantMode);
-    if (!url.isValid() || url.host().isEmpty()) {
-        result.failure = std::make_exception_ptr(
-            UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
-        return result;
-    }
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
     if (LinkApp::httpPort() != 80)
         url.setPort(LinkApp::httpPort());
+    return url;
+}
+
+Http::Result Http::invalidAddress(const QString &urlText)
+{
+    Result result;
+    result.failure =
+        std::make_exception_ptr(UnsupportedFormatException(QStringLiteral("not a valid address: ") + urlText));
+    return result;
+}
+
+Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs,
+                            bool tooLarge, qint64 maxBodyBytes)
+{
+    Result result;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge || reply.bytesAvailable() > maxBodyBytes) {
+        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
+        result.failure = std::make_exception_ptr(RuntimeException(
+            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
+    } else if (timedOut) {
+        result.failure = std::make_exception_ptr(RuntimeException(
+            OwnTexts::HttpNoAnswer().arg(QString::number(timeoutMs / 1000.0), urlText),
+            qint64(QNetworkReply::TimeoutError)));
+    } else if (status.isValid()) {
+        result.status = status.toInt();
+        result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.body = reply.readAll();
+    } else if (reply.error() != QNetworkReply::NoError) {
+        result.failure = std::make_exception_ptr(
+            RuntimeException(reply.errorString() + QStringLiteral(" - ") + urlText, qint64(reply.error())));
+    } else {
+        result.body = reply.readAll();
+    }
+    return result;
+}
+
+Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
+{
+    const QUrl url = requestUrl(urlText);
+    if (!url.isValid())
+        return invalidAddress(urlText);
 
     // A new client per request: nothing (cookies, connections) outlives the call.
     QNetworkAccessManager client;
@@ -120,27 +158,7 @@ Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyByte
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge || reply->bytesAvailable() > maxBodyBytes) {
-        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
-        result.failure = std::make_exception_ptr(RuntimeException(
-            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
-    } else if (timedOut) {
-        result.failure = std::make_exception_ptr(RuntimeException(
-            OwnTexts::HttpNoAnswer().arg(QString::number(timeoutMs / 1000.0), urlText),
-            qint64(QNetworkReply::TimeoutError)));
-    } else if (status.isValid()) {
-        result.status = status.toInt();
-        result.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.body = reply->readAll();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.failure = std::make_exception_ptr(
-            RuntimeException(reply->errorString() + QStringLiteral(" - ") + urlText, qint64(reply->error())));
-    } else {
-        result.body = reply->readAll();
-    }
-    return result;
+    return resultOf(*reply, timedOut, urlText, timeoutMs, tooLarge, maxBodyBytes);
 }
 
 QString LinkApp::GetEthernetRemoteAddr()
@@ -177,12 +195,12 @@ QByteArray LinkApp::GetFileFromURLCS2(const QString &path)
     }
     // An error status comes with a page about the error, not with the file.
     if (got.errorStatus()) {
-        logLine(QStringLiteral("http: ") + QString::number(got.status)
+        httpLogLine(QStringLiteral("http: ") + QString::number(got.status)
                 + (got.reason.isEmpty() ? QString() : QLatin1Char(' ') + got.reason) + QStringLiteral(" - ") + path);
         return {};
     }
     if (isNotFound(got.body)) {
-        logLine(QStringLiteral("http: ") + QString::fromUtf8(got.body) + QStringLiteral(" - ") + path);
+        httpLogLine(QStringLiteral("http: ") + QString::fromUtf8(got.body) + QStringLiteral(" - ") + path);
         return {};
     }
     return got.body;
@@ -246,7 +264,7 @@ QByteArray LinkApp::GetFileFromURLCS3(const QString &path)
     }
 
     if (!taken || taken->isEmpty() || isNotFound(*taken)) {
-        logLine(QStringLiteral("http: ") + kNotFound + QStringLiteral(" - ") + path);
+        httpLogLine(QStringLiteral("http: ") + kNotFound + QStringLiteral(" - ") + path);
         return {};
     }
     return *taken;

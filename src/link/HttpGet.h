@@ -8,6 +8,9 @@
 
 #include <exception>
 
+class QNetworkReply;
+class QUrl;
+
 namespace Http {
 
 // What one GET gave: a response (with its status, possibly an error page) or
@@ -31,5 +34,15 @@ inline constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
 // larger than maxBodyBytes (announced, or as it arrives) ends the request as
 // a failure without a body.
 Result get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes = kMaxBodyBytes);
+
+// The pieces of a GET for callers that run several at a time:
+// the URL a GET of urlText goes to, the port seam applied (invalid for a text
+// that names no host), the result of such a text, and what a reply that has
+// ended gave (timedOut when the caller's time-out cut it off, tooLarge when
+// the caller ended it for passing the body limit).
+QUrl requestUrl(const QString &urlText);
+Result invalidAddress(const QString &urlText);
+Result resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs, bool tooLarge = false,
+                qint64 maxBodyBytes = kMaxBodyBytes);
 
 } // namespace Http

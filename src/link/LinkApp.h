@@ -61,6 +61,10 @@ public:
     void ShowConnectionResult(bool connected, qint64 port) override;
     void ShowDisconnectionResult(bool byUser, qint64 port) override;
     void ShowEthernetStatusInSetupWindow(bool connected) override;
+    // The report's own words, then where the link tried to reach and why it
+    // failed, in the user's language.
+    void ShowLinkFault(const LinkFault &fault) override;
+    static QString LinkFaultText(const LinkFault &fault);
     // Writes the set-up window's status line: text and text colour. The colour
     // is also kept as the label's property "textColor" (a QColor), since a
     // palette does not say which colour was asked for.

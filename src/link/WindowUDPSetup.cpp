@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -23,12 +24,16 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
-QPointer<WindowUDPSetup> s_instance;
 
 // The control sizes of the layout are in pixels, so the fonts are too: a
 // point size would grow with the screen's resolution and overflow them.
 enum FontSize { Large = 12, Small = 10, ListSize = 9 };
+
+// The status line's place in the layout: one line above the Connect button.
+const QRect kStatusLine(0, 200, 195, 26);
 
 template <class W>
 W *make(QWidget *parent, const char *name, int x, int y, int width, int height)
@@ -60,12 +65,12 @@ void setBlackText(QWidget *widget)
 
 WindowUDPSetup *WindowUDPSetup::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowUDPSetup>();
 }
 
 WindowUDPSetup *WindowUDPSetup::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowUDPSetup>();
 }
 
 WindowUDPSetup::WindowUDPSetup()
@@ -94,6 +99,18 @@ WindowUDPSetup::WindowUDPSetup()
 }
 
 WindowUDPSetup::~WindowUDPSetup() = default;
+
+void WindowUDPSetup::FitStatusLine()
+{
+    QLabel *line = StaticTextEthernetStatus;
+    if (!line)
+        return;
+    const QFontMetrics metrics(line->font());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, kStatusLine.width(), 4096),
+                                               Qt::TextWordWrap | Qt::AlignHCenter, line->text());
+    const int height = std::max(kStatusLine.height(), wrapped.height() + 4);
+    line->setGeometry(kStatusLine.x(), kStatusLine.y() + kStatusLine.height() - height, kStatusLine.width(), height);
+}
 
 void WindowUDPSetup::layOutControls(QWidget *content)
 {
@@ -158,8 +175,12 @@ void WindowUDPSetup::layOutControls(QWidget *content)
              PopupMenuParity, PopupMenuStop, CheckBoxCTSon, CheckBoxInitByBreak, CheckBoxDTRon, CheckBoxLeaveDTRon})
         serial->hide();
 
-    StaticTextEthernetStatus = make<QLabel>(content, "StaticTextEthernetStatus", 0, 200, 195, 26);
+    StaticTextEthernetStatus = make<QLabel>(content, "StaticTextEthernetStatus", kStatusLine.x(), kStatusLine.y(),
+                                            kStatusLine.width(), kStatusLine.height());
     StaticTextEthernetStatus->setAlignment(Qt::AlignCenter);
+    StaticTextEthernetStatus->setWordWrap(true);
+    // Grown over the serial rows, it must not take their clicks.
+    StaticTextEthernetStatus->setAttribute(Qt::WA_TransparentForMouseEvents);
     StaticTextEthernetStatus->setText(QStringLiteral("no port selected"));
     setBlackText(StaticTextEthernetStatus);
     PushButtonEthernetConnect = make<QPushButton>(content, "PushButtonEthernetConnect", 20, 225, 155, 20);

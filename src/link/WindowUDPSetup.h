@@ -19,6 +19,7 @@
 #include "core/MenuClient.h"
 #include "i18n/LanguageClient.h"
 
+#include <QList>
 #include <QMainWindow>
 
 #include <array>
@@ -35,8 +36,6 @@ class QToolButton;
 
 class WindowUDPSetup : public QMainWindow, public LanguageClient, public MenuClient
 {
-    Q_OBJECT
-
 public:
     // The one instance, made on first use (start-up makes it).
     static WindowUDPSetup *instance();
@@ -85,8 +84,17 @@ public:
     void CheckBoxEthernetAutomaticStartup_Action();
 
     // --- connecting (WindowUDPSetupConnect.cpp) ---
+    // Connect first tells, in the status line, each setting it lacks and
+    // then connects nothing: a protocol, the address, a port (the UDP ports
+    // of the objects in use), or the serial port.
     void PushButtonEthernetConnect_Action();
     void PushButtonEthernetDisconnect_Action();
+    enum class MissingSetting { Protocol, Address, Port, SerialPort };
+    QList<MissingSetting> MissingConnectionSettings() const;
+    static QString MissingSettingText(MissingSetting setting);
+    // The status line wraps a report too long for its one line and grows
+    // upward into the free rows above it, its foot staying where it is.
+    void FitStatusLine();
 
     // --- the adapter pop-up (WindowUDPSetupAdapters.cpp) ---
     void InitPopupMenuEthernetAdapaterToPortType();

@@ -64,6 +64,7 @@ void WindowUDPSetup::InitPopupMenuEthernetAdapaterToPortType()
 
         PushButtonEthernetConnect->setEnabled(PopupMenuEthernetAdapter->currentIndex() > kNoPortRow);
         StaticTextEthernetStatus->setText(QString());
+        FitStatusLine();
         WeAreInitialisingPopupMenus = false;
     });
 }

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 // The TCP link reports its connection while Connect waits this long, before
 // the device list is asked for.
@@ -28,6 +30,13 @@ struct ConnectRun
     ConnectRun(const ConnectRun &) = delete;
     ConnectRun &operator=(const ConnectRun &) = delete;
 };
+
+// A port field as Connect reads it: a text that does not read as a number
+// gives port 0, which no socket binds.
+qint64 portOf(const QLineEdit *field)
+{
+    return field->text().trimmed().toLongLong();
+}
 
 // Configures and binds one UDP object; true when its socket is bound.
 bool connectUdp(BroadcastCU &link, const QString &address, qint64 port, bool receive, bool sendToo)
@@ -46,12 +55,58 @@ bool connectUdp(BroadcastCU &link, const QString &address, qint64 port, bool rec
 
 } // namespace
 
+QList<WindowUDPSetup::MissingSetting> WindowUDPSetup::MissingConnectionSettings() const
+{
+    const App &a = app();
+    if (a.gDevice == kSerialDevice) {
+        if (a.gComPort < 0 || a.gComPort >= App::AnzahlComPorts())
+            return {MissingSetting::SerialPort};
+        return {};
+    }
+    QList<MissingSetting> missing;
+    const bool udp = a.gEthernetProtocol == kProtocolUdp;
+    if (!udp && a.gEthernetProtocol != kProtocolTcp)
+        missing << MissingSetting::Protocol;
+    if (EditFieldServerIP->text().trimmed().isEmpty())
+        missing << MissingSetting::Address;
+    // TCP connects to the outgoing port; UDP binds the ports of the objects
+    // it uses. A port that is there but wrong is tried: the link then says
+    // why it failed.
+    const bool outNeeded = !udp || a.gBroadcastUsePortOut;
+    const bool inNeeded = udp && a.gBroadcastUsePortIn;
+    if ((outNeeded && EditFieldBroadcastPortOut->text().trimmed().isEmpty())
+        || (inNeeded && EditFieldBroadcastPortIn->text().trimmed().isEmpty()))
+        missing << MissingSetting::Port;
+    return missing;
+}
+
 void WindowUDPSetup::PushButtonEthernetConnect_Action()
 {
     if (s_connectRunning)
         return;
     ConnectRun run;
     App &a = app();
+
+    // Without a setting it needs, Connect would connect nothing and say
+    // nothing; it names what is missing instead. The settings it writes in
+    // any case are written as when it runs.
+    const QList<MissingSetting> missing = MissingConnectionSettings();
+    if (!missing.isEmpty()) {
+        a.gUseEthernet = a.gDevice != kSerialDevice;
+        if (a.gDevice == kSerialDevice) {
+            a.gSyntax = kSyntaxSerial;
+            PushButtonEthernetDisconnect->setEnabled(false);
+        } else if (a.gEthernetProtocol == kProtocolUdp) {
+            a.gSyntax = kSyntaxUdp;
+        } else if (a.gEthernetProtocol == kProtocolTcp) {
+            a.gSyntax = kSyntaxTcp;
+        }
+        QStringList sentences;
+        for (const MissingSetting setting : missing)
+            sentences << MissingSettingText(setting);
+        App::SetStatusLine(sentences.join(QLatin1Char(' ')), QColor(255, 0, 0));
+        return;
+    }
 
     if (a.gDevice == kSerialDevice) {
         a.gSyntax = kSyntaxSerial;
@@ -64,10 +119,9 @@ void WindowUDPSetup::PushButtonEthernetConnect_Action()
     }
 
     a.gUseEthernet = true;
-    // A field that does not read as a number gives port 0, which no socket binds.
     const QString address = EditFieldServerIP->text();
-    const qint64 portOut = EditFieldBroadcastPortOut->text().trimmed().toLongLong();
-    const qint64 portIn = EditFieldBroadcastPortIn->text().trimmed().toLongLong();
+    const qint64 portOut = portOf(EditFieldBroadcastPortOut);
+    const qint64 portIn = portOf(EditFieldBroadcastPortIn);
 
     if (a.gEthernetProtocol == kProtocolUdp) {
         a.gSyntax = kSyntaxUdp;
@@ -76,20 +130,25 @@ void WindowUDPSetup::PushButtonEthernetConnect_Action()
         WindowEthernetProtocol::instance();
         a.gEthernetAddr = address;
         // Each object reports its own result and the last report would stand
-        // for both; one socket that failed means the link is not usable.
-        bool anyFailed = false;
+        // for both; one socket that failed means the link is not usable, and
+        // the line says why the first one failed.
+        std::optional<LinkFault> firstFault;
         if (a.gBroadcastUsePortOut) {
             a.gBroadcastPortOut = portOut;
-            anyFailed |= !connectUdp(*a.gBroadcastOutDevice, address, portOut, a.gBroadCastAcceptInAtPortOut, true);
+            BroadcastCU &out = *a.gBroadcastOutDevice;
+            if (!connectUdp(out, address, portOut, a.gBroadCastAcceptInAtPortOut, true))
+                firstFault = out.connectionFault();
         }
         if (a.gBroadcastUsePortIn && a.gBroadcastInDevice) {
             a.gBroadcastPortIn = portIn;
             // The incoming object either receives only or, without receiving,
             // is left as a sender that nothing uses.
-            anyFailed |= !connectUdp(*a.gBroadcastInDevice, address, portIn, a.gBroadCastAcceptInAtPortIn, false);
+            BroadcastCU &in = *a.gBroadcastInDevice;
+            if (!connectUdp(in, address, portIn, a.gBroadCastAcceptInAtPortIn, false) && !firstFault)
+                firstFault = in.connectionFault();
         }
-        if (anyFailed)
-            a.ShowEthernetStatusInSetupWindow(false);
+        if (firstFault)
+            a.ShowLinkFault(*firstFault);
         PushButtonEthernetDisconnect->setEnabled(true);
         return;
     }

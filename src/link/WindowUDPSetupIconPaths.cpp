@@ -16,7 +16,7 @@
 namespace {
 
 constexpr qint64 kUseColumn = 0;
-constexpr qint64 kNameColumn = 1;
+constexpr qint64 kIconPathNameColumn = 1;
 constexpr qint64 kPathColumn = 2;
 
 // Where a CS3 keeps the pictures below a device's mount point.
@@ -39,12 +39,6 @@ constexpr FixedIconPath kFixedIconPaths[] = {
     {u"CS3 LGB", u"/home/cs3/cs3data/lokicons/LGB/"},
 };
 
-QString menuCaption(const char *name)
-{
-    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
-    return item ? item->text() : QString();
-}
-
 } // namespace
 
 void WindowUDPSetup::SetUpListboxIconPaths()
@@ -53,7 +47,7 @@ void WindowUDPSetup::SetUpListboxIconPaths()
     list->SetColumnCount(3);
     list->SetHeadings({QStringLiteral("Use"), QStringLiteral("Name"), QStringLiteral("Path")});
     list->setColumnWidth(int(kUseColumn), 60);
-    list->setColumnWidth(int(kNameColumn), 70);
+    list->setColumnWidth(int(kIconPathNameColumn), 70);
     list->header()->setStretchLastSection(true);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -76,7 +70,7 @@ void WindowUDPSetup::InitListboxIconPaths()
 {
     ListBoxExt *list = ListBoxIconPaths;
     list->SetColumnType(kUseColumn, ListBox::ColumnType::CheckBox);
-    list->SetColumnType(kNameColumn, ListBox::ColumnType::Default);
+    list->SetColumnType(kIconPathNameColumn, ListBox::ColumnType::Default);
     list->SetColumnType(kPathColumn, ListBox::ColumnType::Editable);
     list->DeleteAllRows();
     for (const FixedIconPath &fixed : kFixedIconPaths)
@@ -96,7 +90,7 @@ void WindowUDPSetup::AddRowToListboxIconPaths(const QString &name, const QString
     ListBoxExt *list = ListBoxIconPaths;
     list->AddingRow(QString());
     const qint64 row = list->LastIndex();
-    list->SetCell(row, kNameColumn, name);
+    list->SetCell(row, kIconPathNameColumn, name);
     list->SetCell(row, kPathColumn, device ? path + deviceIconFolder() : path);
     // The key stays what the row was added with, whatever the user edits.
     list->SetCellTag(row, kPathColumn, path);
@@ -122,7 +116,7 @@ void WindowUDPSetup::SetRowListboxIconPaths(bool use, const QString &name, const
         list->SetCellCheck(list->LastIndex(), kUseColumn, use);
         return;
     }
-    list->SetCell(row, kNameColumn, name);
+    list->SetCell(row, kIconPathNameColumn, name);
     list->SetCellCheck(row, kUseColumn, use);
 }
 
@@ -145,8 +139,8 @@ void WindowUDPSetup::PopupMenuListBoxContextual(QMenu &base, ListBox *list)
         return;
     const qint64 selected = list->ListIndex();
     if ((selected >= 0 && selected < list->ListCount()) || list->SelCount() > 1) {
-        base.addAction(menuCaption("EditClear"));
-        base.addAction(menuCaption("EditCopy"));
+        base.addAction(menuItemCaption("EditClear"));
+        base.addAction(menuItemCaption("EditCopy"));
     }
 }
 
@@ -154,8 +148,8 @@ bool WindowUDPSetup::UnifiedCMMAction(const QString &text, ListBox *list)
 {
     if (text.isEmpty())
         return false;
-    const bool copy = text == menuCaption("EditCopy");
-    const bool clear = text == menuCaption("EditClear");
+    const bool copy = text == menuItemCaption("EditCopy");
+    const bool clear = text == menuItemCaption("EditClear");
     if (!copy && !clear)
         return false;
     if (list && list->ListCount() > 0) {

@@ -309,9 +309,74 @@ constexpr LanguageTexts dtrHelp{
     .ja = u"DTRフロー制御の有効/無効 - どの機器でも「オフ」にしてください。",
 };
 
+// What Connect lacks, said when it is pressed without it.
+constexpr LanguageTexts chooseProtocol{
+    .en = u"Choose the protocol (TCP/IP or UDP).",
+    .fr = u"Choisissez le protocole (TCP/IP ou UDP).",
+    .de = u"Wählen Sie das Protokoll (TCP/IP oder UDP).",
+    .it = u"Scegliere il protocollo (TCP/IP o UDP).",
+    .nl = u"Kies het protocol (TCP/IP of UDP).",
+    .sv = u"Välj protokoll (TCP/IP eller UDP).",
+    .es = u"Elija el protocolo (TCP/IP o UDP).",
+    .da = u"Vælg protokollen (TCP/IP eller UDP).",
+    .pt = u"Escolha o protocolo (TCP/IP ou UDP).",
+    .no = u"Velg protokollen (TCP/IP eller UDP).",
+    .ja = u"プロトコル（TCP/IP または UDP）を選択してください。",
+};
+constexpr LanguageTexts enterAddress{
+    .en = u"Enter the IP address of the central unit.",
+    .fr = u"Saisissez l'adresse IP de la centrale.",
+    .de = u"Geben Sie die IP-Adresse der Zentrale ein.",
+    .it = u"Inserire l'indirizzo IP della centrale.",
+    .nl = u"Voer het IP-adres van de centrale in.",
+    .sv = u"Ange centralenhetens IP-adress.",
+    .es = u"Introduzca la dirección IP de la central.",
+    .da = u"Indtast centralenhedens IP-adresse.",
+    .pt = u"Introduza o endereço IP da central.",
+    .no = u"Skriv inn sentralenhetens IP-adresse.",
+    .ja = u"セントラルユニットのIPアドレスを入力してください。",
+};
+constexpr LanguageTexts enterPort{
+    .en = u"Enter a port from 1 to 65535.",
+    .fr = u"Saisissez un port de 1 à 65535.",
+    .de = u"Geben Sie einen Port von 1 bis 65535 ein.",
+    .it = u"Inserire una porta da 1 a 65535.",
+    .nl = u"Voer een poort van 1 tot 65535 in.",
+    .sv = u"Ange en port från 1 till 65535.",
+    .es = u"Introduzca un puerto de 1 a 65535.",
+    .da = u"Indtast en port fra 1 til 65535.",
+    .pt = u"Introduza uma porta de 1 a 65535.",
+    .no = u"Skriv inn en port fra 1 til 65535.",
+    .ja = u"1から65535までのポートを入力してください。",
+};
+constexpr LanguageTexts chooseSerialPort{
+    .en = u"Choose the serial port.",
+    .fr = u"Choisissez le port série.",
+    .de = u"Wählen Sie die serielle Schnittstelle.",
+    .it = u"Scegliere la porta seriale.",
+    .nl = u"Kies de seriële poort.",
+    .sv = u"Välj serieporten.",
+    .es = u"Elija el puerto serie.",
+    .da = u"Vælg den serielle port.",
+    .pt = u"Escolha a porta série.",
+    .no = u"Velg serieporten.",
+    .ja = u"シリアルポートを選択してください。",
+};
+
 } // namespace own
 
 } // namespace
+
+QString WindowUDPSetup::MissingSettingText(MissingSetting setting)
+{
+    switch (setting) {
+    case MissingSetting::Protocol: return pick(own::chooseProtocol);
+    case MissingSetting::Address: return pick(own::enterAddress);
+    case MissingSetting::Port: return pick(own::enterPort);
+    case MissingSetting::SerialPort: return pick(own::chooseSerialPort);
+    }
+    return {};
+}
 
 void WindowUDPSetup::AdjustControlsToLanguage()
 {

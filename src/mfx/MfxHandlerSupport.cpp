@@ -1,10 +1,10 @@
 #include "mfx/MfxHandlerSupport.h"
 
-#include "App.h"
-#include "core/MenuBar1.h"
+#include "core/ListBox.h"
 #include "mfx/WindowMfxProgramming.h"
 
-#include <QAction>
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -20,9 +20,15 @@ void MfxEventFilter::watch(QWidget *control)
 
 bool MfxEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!qobject_cast<WindowMfxProgramming *>(parent()))
+    if (!mfxWindowAlive(parent()))
         return false;
     return m_handler(watched, event);
+}
+
+bool mfxWindowAlive(QObject *window)
+{
+    // While the window is destroyed, its QWidget part no longer casts to it.
+    return qobject_cast<WindowMfxProgramming *>(window) != nullptr;
 }
 
 int mouseEventX(const QEvent *event)
@@ -40,8 +46,20 @@ const QMouseEvent *leftButtonPress(const QEvent *event, bool doubleClicks)
     return mouse->button() == Qt::LeftButton ? mouse : nullptr;
 }
 
-QString menuItemCaption(const char *name)
+qint64 cellTagOr(const ListBox *list, qint64 row, qint64 column, qint64 absent)
 {
-    const QAction *item = app().menuBar1().item(QString::fromLatin1(name));
-    return item ? item->text() : QString();
+    bool ok = false;
+    const qint64 value = list->CellTag(row, column).toLongLong(&ok);
+    return ok ? value : absent;
+}
+
+bool ticked(const QCheckBox *box)
+{
+    return box && box->isChecked();
+}
+
+void setTicked(QAbstractButton *button, bool ticked)
+{
+    if (button)
+        button->setChecked(ticked);
 }

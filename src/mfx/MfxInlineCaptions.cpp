@@ -7,6 +7,7 @@
 // stands for the word for analogue operation.
 #include "mfx/MfxInlineCaptions.h"
 
+#include "i18n/LanguageIndex.h"
 #include "i18n/TextMethod.h"
 
 #include <iterator>
@@ -15,8 +16,8 @@ namespace MfxInlineCaptions {
 
 namespace {
 
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
 
 // When a row is written.
 enum class When {

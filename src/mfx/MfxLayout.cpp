@@ -141,7 +141,7 @@ private:
 
 constexpr int kRowWidthStep = 500;
 constexpr int kNarrowRowWidth = 90;
-constexpr int kButtonWidth = 120;
+constexpr int kLayoutButtonWidth = 120;
 
 enum class Variant { A, B };
 
@@ -402,7 +402,7 @@ void pageMisc(Pass &p)
         p.setLeft(read, p.left(box) + p.width(box) - 258);
         if (r >= 6 && r <= 9)
             p.setWidth(at("StaticTextOCinfo", r - 6), p.left(read) - 290);
-        p.setLeft(at("PushButtonMiscWriteCV", r), p.left(read) + kButtonWidth + 10);
+        p.setLeft(at("PushButtonMiscWriteCV", r), p.left(read) + kLayoutButtonWidth + 10);
         const QString field = at("EditFieldMiscCV", r);
         p.setLeft(field, p.left(read) - 20 - p.width(field));
     }

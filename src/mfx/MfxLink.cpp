@@ -31,6 +31,16 @@ MfxLink MfxLink::choose(qint64 deviceCode)
     return link;
 }
 
+bool MfxLink::canCarry() const
+{
+    if (m_udp)
+        return m_udp->CheckPort();
+    if (m_tcp)
+        return m_tcp->CheckPort();
+    // The serial port was found open when the link was chosen.
+    return isSerial();
+}
+
 void MfxLink::readByte(qint64 uid, qint64 cv, qint64 index) const
 {
     if (m_udp)

@@ -23,6 +23,9 @@ public:
     bool deviceSupported() const { return m_supported; }
     // A link was found and can send.
     bool usable() const { return isUdp() || isTcp() || isSerial(); }
+    // A link was found and its port is open, so a request reaches the central
+    // unit and can be answered.
+    bool canCarry() const;
 
     // Which link was chosen; at most one is.
     bool isUdp() const { return !m_udp.isNull(); }

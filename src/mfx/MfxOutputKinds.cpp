@@ -34,7 +34,7 @@ constexpr std::array<KindRow, 11> kKinds{{
     {u"Bus-Func", u"'Bus-Function' #", {P, P, P, P, P, P}},
 }};
 
-const KindRow *row(qint64 kind)
+const KindRow *kindRowOf(qint64 kind)
 {
     return MfxOutputKinds::isKind(kind) ? &kKinds[size_t(kind - MfxOutputKinds::kPhysical)] : nullptr;
 }
@@ -43,14 +43,14 @@ const KindRow *row(qint64 kind)
 
 QString MfxOutputKinds::kindText(qint64 kind)
 {
-    const KindRow *r = row(kind);
+    const KindRow *r = kindRowOf(kind);
     return r ? QString::fromUtf16(r->text) : QString();
 }
 
 QList<qint64> MfxOutputKinds::plainColumns(qint64 kind)
 {
     QList<qint64> columns;
-    if (const KindRow *r = row(kind)) {
+    if (const KindRow *r = kindRowOf(kind)) {
         for (qint64 c = 0; c < qint64(r->plain.size()); ++c) {
             if (r->plain[size_t(c)])
                 columns << kFirstValueColumn + c;
@@ -61,7 +61,7 @@ QList<qint64> MfxOutputKinds::plainColumns(qint64 kind)
 
 bool MfxOutputKinds::isCounted(qint64 kind)
 {
-    const KindRow *r = row(kind);
+    const KindRow *r = kindRowOf(kind);
     return r && r->counted;
 }
 
@@ -74,7 +74,7 @@ QString MfxOutputKinds::name(qint64 kind, qint64 number, qint64 runningNumber)
             return LanguageApp::LanguageStringLicht() + QLatin1Char(' ') + MfxTexts::LanguageTextHinten();
         return QStringLiteral("AUX") + QString::number(number - 2);
     }
-    const KindRow *r = row(kind);
+    const KindRow *r = kindRowOf(kind);
     return r && r->counted ? QString::fromUtf16(r->counted) + QString::number(runningNumber) : QString();
 }
 

@@ -16,10 +16,10 @@
 namespace {
 
 // The page canvas and the height of the structure it scrolls through.
-constexpr int kCanvasLeft = 190;
-constexpr int kCanvasTop = 10;
-constexpr int kCanvasWidth = 660;
-constexpr int kCanvasHeight = 1770;
+constexpr int kIdentifyCanvasLeft = 190;
+constexpr int kIdentifyCanvasTop = 10;
+constexpr int kIdentifyCanvasWidth = 660;
+constexpr int kIdentifyCanvasHeight = 1770;
 
 // The structure lists fill a column left of the what-to-read box.
 constexpr int kColumnLeft = 192;
@@ -51,11 +51,11 @@ const char *const kDirectoryCaptions[14] = {
 MfxPageIdentify::MfxPageIdentify(QStackedWidget *pagePanel, const QWidget *content)
     : MfxPage(pagePanel, content)
 {
-    CanvasIdentifyRoots = place<Canvas>(this, QStringLiteral("CanvasIdentifyRoots"), kCanvasLeft, kCanvasTop,
-                                        kCanvasWidth, kCanvasHeight);
+    CanvasIdentifyRoots = place<Canvas>(this, QStringLiteral("CanvasIdentifyRoots"), kIdentifyCanvasLeft, kIdentifyCanvasTop,
+                                        kIdentifyCanvasWidth, kIdentifyCanvasHeight);
     ScrollBarIdentifyRoots =
         place<ScrollBarExtVertically>(this, QStringLiteral("ScrollBarIdentifyRoots"),
-                                      kCanvasLeft + kCanvasWidth + 2, kCanvasTop, 16, kCanvasHeight);
+                                      kIdentifyCanvasLeft + kIdentifyCanvasWidth + 2, kIdentifyCanvasTop, 16, kIdentifyCanvasHeight);
     Canvas *canvas = CanvasIdentifyRoots;
 
     auto listWithHeadings = [](ListBoxExt *list, const QStringList &headings) {

@@ -26,7 +26,7 @@ constexpr int kBoxLeft = 192;
 constexpr int kBoxWidth = kCanvasWidth - 4;
 constexpr int kPairReadLeft = kBoxLeft + kBoxWidth - 258;
 constexpr int kSingleButtonLeft = kBoxLeft + kBoxWidth - 128;
-constexpr int kButtonWidth = 120;
+constexpr int kInfoButtonWidth = 120;
 constexpr int kFieldLeft = 202;
 constexpr int kFieldWidth = 60;
 
@@ -37,8 +37,17 @@ struct BoxPlace {
 };
 // Name, user, symbol (target), firmware, analog command.
 const BoxPlace kBoxes[5] = {
-    {12, 60, "Name"}, {80, 60, "User"}, {148, 142, "Symbol"}, {298, 200, "Firmware"}, {506, 104, "Command Analog"},
+    {12, 60, "Name"}, {80, 60, "User"}, {148, 244, "Symbol"}, {400, 200, "Firmware"}, {608, 104, "Command Analog"},
 };
+
+// The symbol box holds one inner box per kind of central unit; each row of
+// values has its caption on the left, in one column, the fields beside it.
+constexpr int kTargetBoxLeft = kFieldLeft;
+constexpr int kTargetBoxWidth = 508;
+const BoxPlace kTargetBoxes[3] = {{166, 50, "MS1"}, {222, 78, "CS1 / ECoS1"}, {306, 78, "CS2"}};
+constexpr int kCaptionLeft = kTargetBoxLeft + 10;
+constexpr int kCaptionWidth = 64;
+constexpr int kValueLeft = kCaptionLeft + kCaptionWidth + 4;
 
 } // namespace
 
@@ -65,62 +74,102 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
         const int top = kBoxes[i].top + 24;
         place(EditFieldRootInfo, i, box, QStringLiteral("EditFieldRootInfo"), kFieldLeft, top, 300, 22);
         place(PushButtonRootInfoReadCV, i, box, QStringLiteral("PushButtonRootInfoReadCV"), kPairReadLeft, top,
-              kButtonWidth, 20);
+              kInfoButtonWidth, 20);
         place(PushButtonRootInfoWriteCV, i, box, QStringLiteral("PushButtonRootInfoWriteCV"),
-              kPairReadLeft + kButtonWidth + 10, top, kButtonWidth, 20);
+              kPairReadLeft + kInfoButtonWidth + 10, top, kInfoButtonWidth, 20);
     }
 
-    // Symbol: the target bytes in three rows; write under read.
+    // Symbol: the target bytes, by the central unit that shows them; write
+    // under read.
     QGroupBox *symbol = GroupBoxRootInfo(2);
-    const int rowA = kBoxes[2].top + 24;
-    const int rowB = rowA + 28;
-    const int rowC = rowB + 28;
-    const int rowD = rowC + 28;
-    place(PushButtonRootInfoReadCV, 2, symbol, QStringLiteral("PushButtonRootInfoReadCV"), kSingleButtonLeft, rowA,
-          kButtonWidth, 20);
-    place(PushButtonRootInfoWriteCV, 2, symbol, QStringLiteral("PushButtonRootInfoWriteCV"), kSingleButtonLeft, rowB,
-          kButtonWidth, 20);
+    const int readTop = kBoxes[2].top + 24;
+    place(PushButtonRootInfoReadCV, 2, symbol, QStringLiteral("PushButtonRootInfoReadCV"), kSingleButtonLeft, readTop,
+          kInfoButtonWidth, 20);
+    place(PushButtonRootInfoWriteCV, 2, symbol, QStringLiteral("PushButtonRootInfoWriteCV"), kSingleButtonLeft,
+          readTop + 28, kInfoButtonWidth, 20);
     for (QPushButton *button : PushButtonRootInfoReadCV)
         button->setText(QStringLiteral("Read CV"));
     for (QPushButton *button : PushButtonRootInfoWriteCV)
         button->setText(QStringLiteral("Write CV"));
+    for (int i = 0; i < GroupBoxRootTarget.size(); ++i) {
+        QGroupBox *box = place(GroupBoxRootTarget, i, symbol, QStringLiteral("GroupBoxRootTarget"), kTargetBoxLeft,
+                               kTargetBoxes[i].top, kTargetBoxWidth, kTargetBoxes[i].height);
+        box->setTitle(QString::fromLatin1(kTargetBoxes[i].caption));
+    }
+    const auto caption = [](QLabel *label, const char *text) {
+        label->setText(QString::fromLatin1(text));
+        return label;
+    };
 
-    CheckBoxRootTargetMS1 = place<QCheckBox>(symbol, QStringLiteral("CheckBoxRootTargetMS1"), kFieldLeft, rowA, 60, 20);
+    // MS1: the flag, the symbol number, its pop-up and picture.
+    QGroupBox *ms1 = GroupBoxRootTarget(0);
+    const int ms1Row = kTargetBoxes[0].top + 20;
+    CheckBoxRootTargetMS1 =
+        place<QCheckBox>(ms1, QStringLiteral("CheckBoxRootTargetMS1"), kCaptionLeft, ms1Row, kCaptionWidth, 20);
     CheckBoxRootTargetMS1->setText(QStringLiteral("MS1"));
     EditFieldRootTargetMS1 =
-        place<QLineEdit>(symbol, QStringLiteral("EditFieldRootTargetMS1"), 270, rowA, kFieldWidth, 22);
-    PopupMenuTargetMS1Type = place<QComboBox>(symbol, QStringLiteral("PopupMenuTargetMS1Type"), 338, rowA, 60, 22);
+        place<QLineEdit>(ms1, QStringLiteral("EditFieldRootTargetMS1"), kValueLeft, ms1Row - 1, kFieldWidth, 22);
+    PopupMenuTargetMS1Type =
+        place<QComboBox>(ms1, QStringLiteral("PopupMenuTargetMS1Type"), kValueLeft + 68, ms1Row - 1, 60, 22);
     PopupMenuTargetMS1Type->addItems({QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")});
     PopupMenuTargetMS1Type->setCurrentIndex(-1);
-    CanvasRootTargetMS1 = place<Canvas>(symbol, QStringLiteral("CanvasRootTargetMS1"), 406, rowA - 4, 40, 30);
+    CanvasRootTargetMS1 =
+        place<Canvas>(ms1, QStringLiteral("CanvasRootTargetMS1"), kValueLeft + 136, ms1Row - 5, 40, 30);
 
+    // CS1 / ECoS: the kind of symbol with its number, then the symbol.
+    QGroupBox *ecos = GroupBoxRootTarget(1);
+    const int ecosKindRow = kTargetBoxes[1].top + 20;
+    const int ecosSymbolRow = ecosKindRow + 28;
     const char *const esuCaptions[3] = {"internal symbol", "user def. symbol", "Idx 3:"};
-    const int esuLefts[3] = {kFieldLeft, 340, 478};
+    const int esuLefts[3] = {kCaptionLeft, kCaptionLeft + 138, kCaptionLeft + 276};
     const int esuWidths[3] = {130, 130, 60};
     for (int i = 0; i < RadioButtonTargetESU.size(); ++i) {
-        QRadioButton *radio = place(RadioButtonTargetESU, i, symbol, QStringLiteral("RadioButtonTargetESU"),
-                                    esuLefts[i], rowB, esuWidths[i], 20);
+        QRadioButton *radio = place(RadioButtonTargetESU, i, ecos, QStringLiteral("RadioButtonTargetESU"),
+                                    esuLefts[i], ecosKindRow, esuWidths[i], 20);
         radio->setText(QString::fromLatin1(esuCaptions[i]));
     }
-    place(EditFieldRootTargetESU, 0, symbol, QStringLiteral("EditFieldRootTargetESU"), 540, rowB, kFieldWidth, 22);
-    place(EditFieldRootTargetESU, 1, symbol, QStringLiteral("EditFieldRootTargetESU"), kFieldLeft, rowC, kFieldWidth,
-          22);
+    place(EditFieldRootTargetESU, 0, ecos, QStringLiteral("EditFieldRootTargetESU"), esuLefts[2] + esuWidths[2] + 2,
+          ecosKindRow - 1, kFieldWidth, 22);
+    StaticTextTargetESU = caption(
+        place<QLabel>(ecos, QStringLiteral("StaticTextTargetESU"), kCaptionLeft, ecosSymbolRow, kCaptionWidth, 20),
+        "Symbol:");
+    place(EditFieldRootTargetESU, 1, ecos, QStringLiteral("EditFieldRootTargetESU"), kValueLeft, ecosSymbolRow - 1,
+          kFieldWidth, 22);
 
-    PopupMenuTargetManufacturer =
-        place<QComboBox>(symbol, QStringLiteral("PopupMenuTargetManufacturer"), 270, rowC, 128, 22);
+    // CS2: the manufacturer, then the three bytes of the article number and
+    // the number they make.
+    QGroupBox *cs2 = GroupBoxRootTarget(2);
+    const int makerRow = kTargetBoxes[2].top + 20;
+    const int articleRow = makerRow + 28;
+    caption(place(StaticTextTargetCS2, 0, cs2, QStringLiteral("StaticTextTargetCS2"), kCaptionLeft, makerRow,
+                  kCaptionWidth, 20),
+            "Manufact.:");
+    place(EditFieldRootTargetCS2, 0, cs2, QStringLiteral("EditFieldRootTargetCS2"), kValueLeft, makerRow - 1,
+          kFieldWidth, 22);
+    PopupMenuTargetManufacturer = place<QComboBox>(cs2, QStringLiteral("PopupMenuTargetManufacturer"),
+                                                   kValueLeft + 68, makerRow - 1, 128, 22);
     PopupMenuTargetManufacturer->addItems({QStringLiteral("Uhlbr. - 85"), QStringLiteral("Mrkl. - 131"),
                                            QStringLiteral("Zimo - 145"), QStringLiteral("ESU - 151"),
                                            QStringLiteral("Piko - 162")});
     PopupMenuTargetManufacturer->setCurrentIndex(-1);
-    place(EditFieldRootTargetCS2, 0, symbol, QStringLiteral("EditFieldRootTargetCS2"), 406, rowC, kFieldWidth, 22);
-    for (int i = 1; i < EditFieldRootTargetCS2.size(); ++i)
-        place(EditFieldRootTargetCS2, i, symbol, QStringLiteral("EditFieldRootTargetCS2"),
-              kFieldLeft + (i - 1) * (kFieldWidth + 8), rowD, kFieldWidth, 22);
-    QLabel *article =
-        place(StaticTextTargetCS2, 4, symbol, QStringLiteral("StaticTextTargetCS2"), 406, rowD, 70, 20);
-    article->setText(QStringLiteral("Article:"));
-    ExplanationFieldRootTargetCS2 =
-        place<QLabel>(symbol, QStringLiteral("ExplanationFieldRootTargetCS2"), 480, rowD, 120, 20);
+    const char *const byteCaptions[3] = {"Idx 6:", "Idx 7:", "Idx 8:"};
+    constexpr int kByteFieldWidth = 50;
+    int left = kCaptionLeft;
+    for (int i = 1; i < EditFieldRootTargetCS2.size(); ++i) {
+        // The first byte's caption stands in the caption column.
+        const int captionWidth = i == 1 ? kCaptionWidth : 44;
+        caption(place(StaticTextTargetCS2, i, cs2, QStringLiteral("StaticTextTargetCS2"), left, articleRow,
+                      captionWidth, 20),
+                byteCaptions[i - 1]);
+        left += captionWidth + 4;
+        place(EditFieldRootTargetCS2, i, cs2, QStringLiteral("EditFieldRootTargetCS2"), left, articleRow - 1,
+              kByteFieldWidth, 22);
+        left += kByteFieldWidth + 8;
+    }
+    caption(place(StaticTextTargetCS2, 4, cs2, QStringLiteral("StaticTextTargetCS2"), left, articleRow, 70, 20),
+            "Article:");
+    ExplanationFieldRootTargetCS2 = place<QLabel>(cs2, QStringLiteral("ExplanationFieldRootTargetCS2"), left + 74,
+                                                  articleRow, kTargetBoxLeft + kTargetBoxWidth - 4 - (left + 74), 20);
 
     // Firmware: the version list and the read that fills it.
     QGroupBox *firmware = GroupBoxRootInfo(3);
@@ -133,7 +182,7 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
     for (int column = 3; column < 15; ++column)
         ListboxM4VersionStrings->setColumnHidden(column, true);
     PushButtonM4ScanVersion = place<QPushButton>(firmware, QStringLiteral("PushButtonM4ScanVersion"),
-                                                 kSingleButtonLeft, firmwareTop, kButtonWidth, 20);
+                                                 kSingleButtonLeft, firmwareTop, kInfoButtonWidth, 20);
     PushButtonM4ScanVersion->setText(QStringLiteral("Read"));
 
     // Analog command: three numbers and the read bound to them by the scan.
@@ -143,12 +192,12 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
         place(EditFieldRootCmdAnalogInfo, i, analog, QStringLiteral("EditFieldRootCmdAnalogInfo"), kFieldLeft,
               analogTop + 26 * i, kFieldWidth, 22);
     PushButtonM4CmdAnalogInfoScan = place<CVReadPushButton>(analog, QStringLiteral("PushButtonM4CmdAnalogInfoScan"),
-                                                            kSingleButtonLeft, analogTop, kButtonWidth, 20);
+                                                            kSingleButtonLeft, analogTop, kInfoButtonWidth, 20);
     PushButtonM4CmdAnalogInfoScan->setText(QStringLiteral("Read"));
     PushButtonM4CmdAnalogInfoScan->SetToM4CV(0, 0, 0);
 
     // The legacy address calculator, below the groups; hidden unless debugging.
-    const int calcTop = 624;
+    const int calcTop = kBoxes[4].top + kBoxes[4].height + 14;
     StaticTextHiddenLegacyCalcMM2 =
         place<QLabel>(CanvasRootInfo, QStringLiteral("StaticTextHiddenLegacyCalcMM2"), kFieldLeft, calcTop, 300, 20);
     StaticTextHiddenLegacyCalcMM2->setText(QStringLiteral("enter here the real MM2-address"));

@@ -32,16 +32,21 @@ public:
     // Name and user name.
     ControlArray<QLineEdit, 2> EditFieldRootInfo;
 
-    // Target: the symbols the central units show.
+    // Target: the symbols the central units show, in one inner box per
+    // kind of unit: 0 MS1, 1 CS1 / ECoS, 2 CS2.
+    ControlArray<QGroupBox, 3> GroupBoxRootTarget;
     QCheckBox *CheckBoxRootTargetMS1 = nullptr;
     QLineEdit *EditFieldRootTargetMS1 = nullptr;
     Canvas *CanvasRootTargetMS1 = nullptr;
     QComboBox *PopupMenuTargetMS1Type = nullptr;
     ControlArray<QRadioButton, 3> RadioButtonTargetESU;
     ControlArray<QLineEdit, 2> EditFieldRootTargetESU;
+    // The caption of the CS1 / ECoS symbol field.
+    QLabel *StaticTextTargetESU = nullptr;
     ControlArray<QLineEdit, 4> EditFieldRootTargetCS2;
     QComboBox *PopupMenuTargetManufacturer = nullptr;
-    // Only member 4, the caption of the article number, exists.
+    // The captions of the CS2 fields: 0 manufacturer, 1 to 3 the article
+    // number's bytes, 4 the article number.
     ControlArray<QLabel, 5> StaticTextTargetCS2;
     QLabel *ExplanationFieldRootTargetCS2 = nullptr;
 

@@ -13,11 +13,11 @@
 namespace {
 
 constexpr int kLeft = 189;
-constexpr int kButtonTop = 44;
-constexpr int kButtonWidth = 120;
+constexpr int kMappingButtonTop = 44;
+constexpr int kMappingButtonWidth = 120;
 // The lists where the layout pass puts them at the window's opening size,
 // with the icon list at its 16-function width.
-constexpr int kListTop = 76;
+constexpr int kMappingListTop = 76;
 constexpr int kListHeight = 424;
 constexpr int kIconListWidth = 224;
 constexpr int kMappingLeft = kLeft + kIconListWidth + 9;
@@ -59,20 +59,20 @@ MfxPageMapping::MfxPageMapping(QStackedWidget *pagePanel, const QWidget *content
         {&MfxPageMapping::PushButtonMappingReadAllCVs, "PushButtonMappingReadAllCVs", "Read mapping", kMappingLeft,
          false},
         {&MfxPageMapping::PushButtonMappingWriteSelectedCVs, "PushButtonMappingWriteSelectedCVs", "Write mapping",
-         kMappingLeft + kButtonWidth + 10, false},
+         kMappingLeft + kMappingButtonWidth + 10, false},
         {&MfxPageMapping::PushButtonMappingClearAllMarkings, "PushButtonMappingClearAllMarkings", "Clear markings",
-         kMappingLeft + 2 * (kButtonWidth + 10), true},
+         kMappingLeft + 2 * (kMappingButtonWidth + 10), true},
     };
     for (const ButtonRow &row : buttons) {
         QPushButton *button =
-            place<QPushButton>(this, QString::fromLatin1(row.name), row.left, kButtonTop, kButtonWidth, 20);
+            place<QPushButton>(this, QString::fromLatin1(row.name), row.left, kMappingButtonTop, kMappingButtonWidth, 20);
         button->setText(QString::fromLatin1(row.caption));
         button->setEnabled(row.enabled);
         this->*row.member = button;
     }
 
     ListboxFuncBasic =
-        place<FuncMapIconBasic>(this, QStringLiteral("ListboxFuncBasic"), kLeft, kListTop, kIconListWidth, kListHeight);
+        place<FuncMapIconBasic>(this, QStringLiteral("ListboxFuncBasic"), kLeft, kMappingListTop, kIconListWidth, kListHeight);
     // The lists caption their own headings in the window's language; until
     // then they show none rather than column numbers.
     ListboxFuncBasic->SetColumnCount(6);
@@ -83,12 +83,12 @@ MfxPageMapping::MfxPageMapping(QStackedWidget *pagePanel, const QWidget *content
         ListboxFuncBasic->setColumnWidth(column, iconWidths[column]);
     ListboxFuncBasic->setColumnHidden(5, true);
 
-    ListboxFuncMapping16 = place<FuncMapListBox>(this, QStringLiteral("ListboxFuncMapping16"), kMappingLeft, kListTop,
+    ListboxFuncMapping16 = place<FuncMapListBox>(this, QStringLiteral("ListboxFuncMapping16"), kMappingLeft, kMappingListTop,
                                                  kMappingWidth, kListHeight);
     ListboxFuncMapping16->SetHasHeading(true);
     ListboxFuncMapping16->SetHeadings({QString()});
     ListboxFuncMapping64 = place<FuncMapMSD3ListBox>(this, QStringLiteral("ListboxFuncMapping64"), kMappingLeft,
-                                                     kListTop, kMappingWidth, kListHeight);
+                                                     kMappingListTop, kMappingWidth, kListHeight);
     ListboxFuncMapping64->SetHasHeading(true);
     ListboxFuncMapping64->SetHeadings({QString()});
     ListboxFuncMapping64->setVisible(false);

@@ -2,10 +2,11 @@
 
 #include "core/Canvas.h"
 
+namespace {
+namespace miscLayout {
+
 using namespace MfxDesign;
 using namespace MfxDesign::EditRows;
-
-namespace {
 
 constexpr int CanvasHeight = 1280;
 // This page's canvas and group boxes stand 2 pixels further left than on the
@@ -41,11 +42,13 @@ const PortBitCaption portBitCaptions[] = {
     {1, 6, "Aux 6 push/pull"},
 };
 
+} // namespace miscLayout
 } // namespace
 
 MfxPageMisc::MfxPageMisc(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
+    using namespace miscLayout;
     CanvasMisc = placeCanvas(QStringLiteral("CanvasMisc"), CanvasHeight, MiscCanvasLeft);
     ScrollBarMisc = placeScrollBar(QStringLiteral("ScrollBarMisc"), CanvasHeight);
 

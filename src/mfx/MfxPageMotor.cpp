@@ -4,10 +4,11 @@
 
 #include <vector>
 
+namespace {
+namespace motorLayout {
+
 using namespace MfxDesign;
 using namespace MfxDesign::EditRows;
-
-namespace {
 
 // What stands left of a motor row's value field.
 enum class RowKind {
@@ -126,11 +127,13 @@ constexpr int LineHeight = 22;
 // Slider 29 fills its index only; it lies above the content area.
 constexpr int OffPageTop = -57;
 
+} // namespace motorLayout
 } // namespace
 
 MfxPageMotor::MfxPageMotor(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
+    using namespace motorLayout;
     CanvasMotors = placeCanvas(QStringLiteral("CanvasMotors"), CanvasHeight);
     ScrollBarMotors = placeScrollBar(QStringLiteral("ScrollBarMotors"), CanvasHeight);
 

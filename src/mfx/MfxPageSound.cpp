@@ -2,10 +2,11 @@
 
 #include "core/Canvas.h"
 
+namespace {
+namespace soundLayout {
+
 using namespace MfxDesign;
 using namespace MfxDesign::EditRows;
-
-namespace {
 
 constexpr int CanvasHeight = 900;
 constexpr int BoxHeight = 48;
@@ -18,11 +19,13 @@ constexpr int ReadOnlyRow = 10;
 // The direction-change sound counts speed steps.
 constexpr int SpeedStepRow = 8;
 
+} // namespace soundLayout
 } // namespace
 
 MfxPageSound::MfxPageSound(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
+    using namespace soundLayout;
     CanvasSounds = placeCanvas(QStringLiteral("CanvasSounds"), CanvasHeight);
     ScrollBarSounds = placeScrollBar(QStringLiteral("ScrollBarSounds"), CanvasHeight);
 

@@ -11,14 +11,14 @@
 
 namespace {
 
-constexpr int kButtonTop = 14;
-constexpr int kButtonWidth = 145;
+constexpr int kSpeedTableButtonTop = 14;
+constexpr int kSpeedTableButtonWidth = 145;
 constexpr int kTemplateLeft = 494;
 constexpr int kTemplateTop = 8;
 constexpr int kTemplateWidth = 34;
 constexpr int kTemplateHeight = 30;
 // Curve and list side by side under the buttons, the handle between them.
-constexpr int kTableTop = 46;
+constexpr int kSpeedTableTop = 46;
 constexpr int kTableWidth = 330;
 constexpr int kTableHeight = 320;
 
@@ -29,10 +29,10 @@ MfxPageSpeedTable::MfxPageSpeedTable(QStackedWidget *pagePanel, const QWidget *c
 {
     // Both buttons wait for the structure scan to find the speed table.
     PushButtonSpeedReadAllSpeedCVs = place<CVReadPushButton>(this, QStringLiteral("PushButtonSpeedReadAllSpeedCVs"),
-                                                             191, kButtonTop, kButtonWidth, 20);
+                                                             191, kSpeedTableButtonTop, kSpeedTableButtonWidth, 20);
     PushButtonSpeedReadAllSpeedCVs->setText(QStringLiteral("Read all CVs"));
     PushButtonSpeedWriteSelectedSpeedCVs = place<CVWritePushButton>(
-        this, QStringLiteral("PushButtonSpeedWriteSelectedSpeedCVs"), 342, kButtonTop, kButtonWidth, 20);
+        this, QStringLiteral("PushButtonSpeedWriteSelectedSpeedCVs"), 342, kSpeedTableButtonTop, kSpeedTableButtonWidth, 20);
     PushButtonSpeedWriteSelectedSpeedCVs->setText(QStringLiteral("Write selected CVs"));
     for (CVReadWritePushButton *button : {static_cast<CVReadWritePushButton *>(PushButtonSpeedReadAllSpeedCVs),
                                           static_cast<CVReadWritePushButton *>(PushButtonSpeedWriteSelectedSpeedCVs)}) {
@@ -48,17 +48,17 @@ MfxPageSpeedTable::MfxPageSpeedTable(QStackedWidget *pagePanel, const QWidget *c
         canvas->SetBackdrop(Pictures::named(plain));
     }
 
-    bevelButtonHelp = place<QToolButton>(this, QStringLiteral("BevelButtonHelp_1"), 840, kButtonTop, 20, 20);
+    bevelButtonHelp = place<QToolButton>(this, QStringLiteral("BevelButtonHelp_1"), 840, kSpeedTableButtonTop, 20, 20);
     bevelButtonHelp->setText(QStringLiteral("?"));
     QFont bold = bevelButtonHelp->font();
     bold.setBold(true);
     bevelButtonHelp->setFont(bold);
 
-    CanvasCVSpeed = place<CVCanvas>(this, QStringLiteral("CanvasCVSpeed"), 192, kTableTop, kTableWidth, kTableHeight);
+    CanvasCVSpeed = place<CVCanvas>(this, QStringLiteral("CanvasCVSpeed"), 192, kSpeedTableTop, kTableWidth, kTableHeight);
     CanvasHorizontalSliderCVSpeed =
         place<Canvas>(this, QStringLiteral("CanvasHorizontalSliderCVSpeed"), 525, 182, 10, 30);
     ListboxCVSpeed =
-        place<ListBoxExt>(this, QStringLiteral("ListboxCVSpeed"), 536, kTableTop, kTableWidth, kTableHeight);
+        place<ListBoxExt>(this, QStringLiteral("ListboxCVSpeed"), 536, kSpeedTableTop, kTableWidth, kTableHeight);
     ListboxCVSpeed->SetColumnCount(2);
     ListboxCVSpeed->SetHasHeading(true);
     ListboxCVSpeed->SetHeadings({QStringLiteral("Speed step"), QStringLiteral("Value")});

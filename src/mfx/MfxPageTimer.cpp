@@ -2,10 +2,11 @@
 
 #include "core/Canvas.h"
 
+namespace {
+namespace timerLayout {
+
 using namespace MfxDesign;
 using namespace MfxDesign::EditRows;
-
-namespace {
 
 constexpr int CanvasHeight = 800;
 constexpr int BoxHeight = 50;
@@ -57,11 +58,13 @@ int placeGroups(MfxScrollingPage *page, QWidget *canvas, const GroupArrays<N> &a
     return top;
 }
 
+} // namespace timerLayout
 } // namespace
 
 MfxPageTimer::MfxPageTimer(QStackedWidget *pagePanel, const QWidget *content)
     : MfxScrollingPage(pagePanel, content)
 {
+    using namespace timerLayout;
     CanvasTimer1 = placeCanvas(QStringLiteral("CanvasTimer1"), CanvasHeight);
     ScrollBarTimer1 = placeScrollBar(QStringLiteral("ScrollBarTimer1"), CanvasHeight);
 

@@ -4,10 +4,11 @@
 
 #include <type_traits>
 
+namespace {
+namespace legacyLayout {
+
 using namespace MfxDesign;
 using namespace MfxDesign::EditRows;
-
-namespace {
 
 constexpr int CanvasHeight = 905;
 constexpr int BoxGap = 4;
@@ -40,12 +41,14 @@ constexpr int FuncWidth = 38;
 constexpr int AddressLabelLeft = 440;
 constexpr int AddressLabelWidth = 64;
 
+} // namespace legacyLayout
 } // namespace
 
 MfxPagesLegacy::MfxPagesLegacy(QStackedWidget *pagePanel, const QWidget *content)
     : pageAnalog(new MfxScrollingPage(pagePanel, content))
     , pageMMDCC(new MfxScrollingPage(pagePanel, content))
 {
+    using namespace legacyLayout;
     CanvasLegacyAnalog = pageAnalog->placeCanvas(QStringLiteral("CanvasLegacyAnalog"), CanvasHeight);
     ScrollBarLegacyAnalog = pageAnalog->placeScrollBar(QStringLiteral("ScrollBarLegacyAnalog"), CanvasHeight);
     CanvasLegacyMMDCC = pageMMDCC->placeCanvas(QStringLiteral("CanvasLegacyMMDCC"), CanvasHeight);

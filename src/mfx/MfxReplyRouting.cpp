@@ -93,11 +93,13 @@ MfxReplyRoute chooseMfxReplyRoute(const MfxConfigModel &m, qint64 cv, qint64 ind
             return {S::SensorEntry, k};
     }
 
+    // The timer line lies in the mapping block as well, and its indexes are
+    // among those of a 16-function mapping line; its bytes are the timers'.
+    if (cv == m.pTimerLine1CV && inRange(index, 1, 4))
+        return {S::TimerValue};
     const bool inMapping = m.IsInBlockRange(4, cv);
     if (m.GetBlockVersion(4) == 1 && inMapping && inRange(index, 1, 5))
         return {S::FuncMapValue16};
-    if (cv == m.pTimerLine1CV && inRange(index, 1, 4))
-        return {S::TimerValue};
     if (m.GetBlockVersion(4) == 2 && inMapping && inRange(index, 1, 63))
         return {S::FuncMapValue64};
     return {};

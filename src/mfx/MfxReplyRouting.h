@@ -38,8 +38,8 @@ enum class MfxReplyStep {
     DriveEntry,
     StandEntry,
     SensorEntry,
-    FuncMapValue16,           // 16-function mapping (block 4 version 1)
     TimerValue,
+    FuncMapValue16,           // 16-function mapping (block 4 version 1)
     FuncMapValue64,           // 64-function mapping (block 4 version 2)
 };
 

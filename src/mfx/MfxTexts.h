@@ -61,7 +61,8 @@
     X(LanguageTextLegacyAutomatischeFolgeAdressierungAus) \
     X(LanguageTextShortWay) \
     X(LanguageTextCopyAsEnumeration) \
-    X(LanguageTextPwmNotChosen)
+    X(LanguageTextPwmNotChosen) \
+    X(LanguageTextNoConnectionToCentralUnit)
 
 // Sound, stored states, misc, timer and play world (MfxTextsSoundAndPlayWorld.cpp)
 #define ZELM_MFX_TEXTS_SOUND_AND_PLAY_WORLD(X) \

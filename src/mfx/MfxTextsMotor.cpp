@@ -124,6 +124,9 @@ constexpr LanguageTexts CopyAsEnumeration{u"Copy as a sequence of values", u"Cop
 // clang-format off
 constexpr LanguageTexts ValueRange{u"Not written: please enter a whole number from 0 to %1.", u"Non écrit : veuillez saisir un nombre entier de 0 à %1.", u"Nicht geschrieben: bitte eine ganze Zahl von 0 bis %1 eingeben.", u"Non scritto: inserire un numero intero da 0 a %1.", u"Niet geschreven: voer een geheel getal van 0 tot %1 in.", u"Inte skrivet: ange ett heltal från 0 till %1.", u"No escrito: introduzca un número entero de 0 a %1.", u"Ikke skrevet: indtast et helt tal fra 0 til %1.", u"Não escrito: introduza um número inteiro de 0 a %1.", u"Ikke skrevet: skriv inn et heltall fra 0 til %1.", u"書き込まれていません: 0から%1までの整数を入力してください。"};
 constexpr LanguageTexts PwmNotChosen{u"Not written: choose a PWM frequency first.", u"Non écrit : choisissez d'abord une fréquence PWM.", u"Nicht geschrieben: bitte zuerst eine PWM-Frequenz wählen.", u"Non scritto: scegliere prima una frequenza PWM.", u"Niet geschreven: kies eerst een PWM-frequentie.", u"Inte skrivet: välj först en PWM-frekvens.", u"No escrito: elija primero una frecuencia PWM.", u"Ikke skrevet: vælg først en PWM-frekvens.", u"Não escrito: escolha primeiro uma frequência PWM.", u"Ikke skrevet: velg først en PWM-frekvens.", u"書き込まれていません: 先にPWM周波数を選んでください。"};
+// A read that no link can carry. Short: the status line beside the address
+// field holds three lines.
+constexpr LanguageTexts NoConnectionToCentralUnit{u"Central unit not connected.", u"Centrale non connectée.", u"Zentrale nicht verbunden.", u"Centrale non collegata.", u"Centrale niet verbonden.", u"Centralen är inte ansluten.", u"Central no conectada.", u"Centralen er ikke forbundet.", u"Central não ligada.", u"Sentralen er ikke tilkoblet.", u"セントラル未接続です。"};
 // clang-format on
 } // namespace mfxtexts
 
@@ -173,6 +176,7 @@ ZELM_MFX_TEXT_LOOKUP(LegacyAutomatischeFolgeAdressierungAus)
 ZELM_MFX_TEXT_LOOKUP(ShortWay)
 ZELM_MFX_TEXT_LOOKUP(CopyAsEnumeration)
 ZELM_MFX_TEXT_LOOKUP(PwmNotChosen)
+ZELM_MFX_TEXT_LOOKUP(NoConnectionToCentralUnit)
 
 // The argument is taken as it comes: an empty one leaves the text ending in its
 // blank, or in Japanese in two apostrophes.

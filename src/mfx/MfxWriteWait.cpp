@@ -16,14 +16,24 @@ qint64 tickAfter(qint64 start, qint64 ticks)
 
 } // namespace
 
-MfxWriteWait::MfxWriteWait(qint64 uid, qint64 cv, qint64 index, qint64 sentAt, qint64 minimumTicks,
-                           qint64 timeoutFrom, qint64 timeoutTicks)
+MfxWriteWait::MfxWriteWait(qint64 uid, qint64 cv, qint64 index)
     : m_uid(uid)
     , m_cv(cv)
     , m_index(index)
-    , m_minimumEnd(tickAfter(sentAt, minimumTicks))
-    , m_timeoutEnd(tickAfter(timeoutFrom, timeoutTicks))
 {
+}
+
+MfxWriteWait::MfxWriteWait(qint64 uid, qint64 cv, qint64 index, qint64 sentAt, qint64 minimumTicks,
+                           qint64 timeoutFrom, qint64 timeoutTicks)
+    : MfxWriteWait(uid, cv, index)
+{
+    startClock(sentAt, minimumTicks, timeoutFrom, timeoutTicks);
+}
+
+void MfxWriteWait::startClock(qint64 sentAt, qint64 minimumTicks, qint64 timeoutFrom, qint64 timeoutTicks)
+{
+    m_minimumEnd = tickAfter(sentAt, minimumTicks);
+    m_timeoutEnd = tickAfter(timeoutFrom, timeoutTicks);
 }
 
 bool MfxWriteWait::awaits(qint64 uid, qint64 cv, qint64 index) const

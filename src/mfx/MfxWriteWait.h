@@ -4,10 +4,16 @@
 // is going away. The wait is polled after every event pump with the tick counter;
 // it keeps no clock of its own, so it is exact on any tick clock.
 //
+// The wait awaits its byte from before the frame goes out: a link may process
+// events while it sends (its delay after a command), and a prompt decoder
+// confirms within that time. Its times start once the send has returned.
+//
 // Widget-free: the window runs the loop and makes the reports it is told to.
 #pragma once
 
 #include <QtGlobal>
+
+#include <limits>
 
 class MfxWriteWait
 {
@@ -28,11 +34,16 @@ public:
         return qMax(delayBetweenReads, delayTimeoutWrite);
     }
 
-    // sentAt and timeoutFrom are two readings of the tick counter taken one after
-    // the other right after sending; the minimum runs from the first, the
-    // time-out from the second.
+    // Awaits the byte; its times start with startClock.
+    MfxWriteWait(qint64 uid, qint64 cv, qint64 index);
+    // Awaits the byte with its times started at once.
     MfxWriteWait(qint64 uid, qint64 cv, qint64 index, qint64 sentAt, qint64 minimumTicks, qint64 timeoutFrom,
                  qint64 timeoutTicks);
+
+    // sentAt and timeoutFrom are two readings of the tick counter taken one after
+    // the other right after sending; the minimum runs from the first, the
+    // time-out from the second. A confirmation taken before still counts.
+    void startClock(qint64 sentAt, qint64 minimumTicks, qint64 timeoutFrom, qint64 timeoutTicks);
 
     qint64 uid() const { return m_uid; }
     qint64 cv() const { return m_cv; }
@@ -52,7 +63,8 @@ public:
 
     // What one pass of the loop decides at tick `now`, after the events were
     // processed: whether the time-out is to be reported now (once) and whether
-    // the wait is over.
+    // the wait is over. Until the clock has started, the wait is over only when
+    // cancelled or abandoned.
     struct Pass
     {
         bool reportTimeout = false;
@@ -64,7 +76,8 @@ private:
     qint64 m_uid;
     qint64 m_cv;
     qint64 m_index;
-    qint64 m_minimumEnd;
-    qint64 m_timeoutEnd;
+    // Out of reach until the clock starts.
+    qint64 m_minimumEnd = std::numeric_limits<qint64>::max();
+    qint64 m_timeoutEnd = std::numeric_limits<qint64>::max();
     Outcome m_outcome = Outcome::Pending;
 };

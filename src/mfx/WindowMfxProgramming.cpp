@@ -11,6 +11,7 @@
 #include "decoder/CVCanvas.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -46,8 +47,6 @@
 
 namespace {
 
-QPointer<WindowMfxProgramming> s_instance;
-
 constexpr int kDesignWidth = 868;
 constexpr int kDesignHeight = 2200;
 constexpr int kOpenHeight = 530;
@@ -68,7 +67,7 @@ QToolButton *boldButton(QToolButton *button, const QString &caption)
 
 WindowMfxProgramming *WindowMfxProgramming::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowMfxProgramming>();
 }
 
 WindowMfxProgramming *WindowMfxProgramming::create()
@@ -161,6 +160,8 @@ WindowMfxProgramming::WindowMfxProgramming()
     ConnectServoHandlers();
     ConnectSignalHandlers();
     ConnectSpeedTableOutputsHandlers();
+    // After the handlers, so a field's held text follows what they set.
+    MfxHeldValues::watchFieldsOf(PagePanelCV);
 
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);

@@ -272,6 +272,9 @@ public:
     void ResponseToNoEntrySelected();
     void ResponseToNoValidMfxAddress();
     void ResponseToTimeout(qint64 uid, qint64 cv, qint64 index, bool isWrite);
+    // A read that no link can carry: it would never be answered, so it ends
+    // here, and the scan or read sequence it belongs to stops as on a Cancel.
+    void ResponseToNoConnection();
     // The Cancel button: the write waiting now ends at once and its operation
     // writes nothing more; a running structure scan requests nothing more.
     void ResponseToUserCancellation();
@@ -1025,14 +1028,26 @@ public:
     // take for the row's byte count; else writes it, one byte or the row's
     // bytes high byte first. True once the write went out.
     bool WritePageRow(const MfxPageRows::Row &row, const QString &text);
+    // The same for the text of a field, which a refusal takes back to the
+    // value it held and a write makes the value it holds (MfxHeldValues).
+    bool WritePageRow(const MfxPageRows::Row &row, QLineEdit *field);
     // A row kept in one field per byte, each checked as one byte, sent in the
     // order given.
     bool WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts);
+    bool WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields);
     // A row whose bytes are held as hex text already (two digits per byte).
     bool WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText);
     // The refusal of a typed value: the status line names the range in red,
-    // with a beep.
-    void RefuseValue(qint64 byteCount);
+    // with a beep, and the fields that offered the value go back to what they
+    // held.
+    void RefuseValue(qint64 byteCount, const QList<QLineEdit *> &offeredBy = {});
+    // A refusal's words in the status line with a beep, shown whole.
+    void ShowRefusal(const QString &text);
+    // The status line's error, and a message with the same words when the
+    // line cannot show them whole.
+    void ShowStatusErrorWhole(const QString &text);
+    // Of the fields, those whose text is no whole number of 0..255.
+    static QList<QLineEdit *> refusedByteFields(const QList<QLineEdit *> &fields);
     // Wires one page row's read and write buttons, edit field and slider (any
     // of them may be missing) to the page's handlers, each called with the
     // row.

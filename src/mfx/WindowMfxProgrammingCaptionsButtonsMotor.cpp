@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "decoder/CVReadWritePushButton.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxCaptionWriter.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
+using LanguageIndex::kGerman;
 
 // Members first to last of a pair of read and write button arrays get the
 // captions the two source buttons hold at that moment, one member whole

@@ -6,6 +6,7 @@
 
 #include "App.h"
 #include "decoder/CVReadWritePushButton.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxCaptionWriter.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
 
 } // namespace
 

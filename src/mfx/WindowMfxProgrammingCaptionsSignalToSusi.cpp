@@ -13,6 +13,7 @@
 #include "core/ListBoxExt.h"
 #include "decoder/SUSIListBox.h"
 #include "decoder/SignalmastPopup.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxCaptionWriter.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
@@ -28,9 +29,9 @@
 
 namespace {
 
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
 
 QString number(qint64 n)
 {

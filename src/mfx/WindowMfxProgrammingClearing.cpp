@@ -5,6 +5,7 @@
 
 #include "core/Canvas.h"
 #include "core/ListBoxExt.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
 #include "mfx/MfxPageMisc.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-// The speed-table controls' pair in the motor family's numbering.
-constexpr qint64 kSpeedTablePair = 999;
 
 void clearText(QLineEdit *field)
 {

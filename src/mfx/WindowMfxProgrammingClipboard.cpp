@@ -20,11 +20,9 @@
 
 namespace {
 
-using namespace MfxClipboardTexts;
-
-ListRows rowsOf(const ListBoxExt &list, qint64 lastColumn = -1)
+MfxClipboardTexts::ListRows rowsOf(const ListBoxExt &list, qint64 lastColumn = -1)
 {
-    ListRows rows;
+    MfxClipboardTexts::ListRows rows;
     const qint64 count = list.ListCount();
     rows.columnCount = list.ColumnCount();
     const qint64 columns = lastColumn < 0 ? rows.columnCount : qMin(rows.columnCount, lastColumn + 1);
@@ -42,16 +40,16 @@ ListRows rowsOf(const ListBoxExt &list, qint64 lastColumn = -1)
     return rows;
 }
 
-void putOnClipboard(const QString &text)
+void copyToClipboard(const QString &text)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
 }
 
 // What the page's named controls show, by object name.
-PageShown shownOn(const QWidget &page)
+MfxClipboardTexts::PageShown shownOn(const QWidget &page)
 {
-    PageShown shown;
+    MfxClipboardTexts::PageShown shown;
     const QList<QWidget *> controls = page.findChildren<QWidget *>();
     shown.texts.reserve(controls.size());
     for (const QWidget *control : controls) {
@@ -85,27 +83,27 @@ void WindowMfxProgramming::EditCopySpecialActionCVlist(ListBoxExt *list, qint64 
 {
     if (!list)
         return;
-    const ListRows rows = rowsOf(*list);
+    const MfxClipboardTexts::ListRows rows = rowsOf(*list);
 
     // A row names the place the list write sends it to, so that a pasted line
     // can be written back by hand.
-    std::function<RowTarget(qint64)> targetOf;
+    std::function<MfxClipboardTexts::RowTarget(qint64)> targetOf;
     if (pageSpeedTable && list == pageSpeedTable->ListboxCVSpeed) {
         const qint64 tableCV = pMotorSpeedTableCV >= 1 ? pMotorSpeedTableCV : cv;
-        targetOf = [tableCV](qint64 row) { return RowTarget{tableCV, double(row + 2)}; };
+        targetOf = [tableCV](qint64 row) { return MfxClipboardTexts::RowTarget{tableCV, double(row + 2)}; };
     }
     for (qint64 servo = 0; pageServo && servo < qint64(pSemaphoreServoServoCV.size()); ++servo) {
         if (list != pageServo->ListboxCVServo(servo))
             continue;
         const qint64 known = pSemaphoreServoServoCV[size_t(servo)];
         const qint64 servoCV = known >= 1 ? known : cv;
-        targetOf = [servoCV](qint64 row) { return RowTarget{servoCV, double(row + 1)}; };
+        targetOf = [servoCV](qint64 row) { return MfxClipboardTexts::RowTarget{servoCV, double(row + 1)}; };
     }
 
     const std::optional<QString> text =
         targetOf ? MfxClipboardTexts::cvListText(rows, targetOf) : MfxClipboardTexts::cvListText(rows, cv, indexOffset);
     if (text)
-        putOnClipboard(*text);
+        copyToClipboard(*text);
 }
 
 void WindowMfxProgramming::EditCopySpecialActionCValueSequence(ListBoxExt *list, qint64 column)
@@ -113,7 +111,7 @@ void WindowMfxProgramming::EditCopySpecialActionCValueSequence(ListBoxExt *list,
     if (!list)
         return;
     if (const std::optional<QString> text = MfxClipboardTexts::valueSequenceText(rowsOf(*list, column), column))
-        putOnClipboard(*text);
+        copyToClipboard(*text);
 }
 
 void WindowMfxProgramming::EditCopySpecialActionPanelM4values(qint64 page)
@@ -121,13 +119,13 @@ void WindowMfxProgramming::EditCopySpecialActionPanelM4values(qint64 page)
     const QWidget *panel = PagePanelCV && page >= 0 && page < PagePanelCV->count() ? PagePanelCV->widget(int(page))
                                                                                      : nullptr;
     if (!panel) {
-        putOnClipboard(QString());
+        copyToClipboard(QString());
         return;
     }
-    PageShown shown = shownOn(*panel);
+    MfxClipboardTexts::PageShown shown = shownOn(*panel);
     if (page == 12 && pageSignal && pageSignal->ListBoxSemaphoreKonfigSidings) {
-        ListRows sidings = rowsOf(*pageSignal->ListBoxSemaphoreKonfigSidings);
+        MfxClipboardTexts::ListRows sidings = rowsOf(*pageSignal->ListBoxSemaphoreKonfigSidings);
         shown.sidings = std::move(sidings.rows);
     }
-    putOnClipboard(MfxClipboardTexts::pageValuesText(page, shown));
+    copyToClipboard(MfxClipboardTexts::pageValuesText(page, shown));
 }

@@ -7,6 +7,7 @@
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/SUSIListBox.h"
 #include "mfx/MfxDirectoryTables.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageSound.h"
@@ -22,11 +23,6 @@ constexpr qint64 kLastBlockType = MfxConfigModel::BlockTypeCount - 1;
 void writeTag(ListBoxExt *list, qint64 row, qint64 column, qint64 tag)
 {
     list->SetCellTag(row, column, QVariant::fromValue(tag));
-}
-
-bool ticked(const QCheckBox *box)
-{
-    return box && box->isChecked();
 }
 
 } // namespace

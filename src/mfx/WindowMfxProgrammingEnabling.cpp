@@ -7,6 +7,7 @@
 #include "App.h"
 #include "decoder/CVReadWritePushButton.h"
 #include "mfx/MfxGroupBoxTables.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMisc.h"
@@ -28,12 +29,9 @@
 #include <algorithm>
 #include <optional>
 
-using namespace MfxGroupBoxTables;
-
 namespace {
 
 // The first call asks for the speed-table pair rather than a range of boxes.
-constexpr qint64 kSpeedTablePair = 999;
 
 void enableControl(QWidget *control, bool enabled)
 {
@@ -195,11 +193,11 @@ void WindowMfxProgramming::EnableGroupBoxTelemetry(qint64 box, qint64 cv, qint64
 
 void WindowMfxProgramming::EnableGroupBoxMisc(qint64 box, qint64 cv, qint64 index, qint64 count, bool enabled)
 {
-    const QList<PairBinding> pairs = miscPairs(box, index, count);
+    const QList<MfxGroupBoxTables::PairBinding> pairs = MfxGroupBoxTables::miscPairs(box, index, count);
     if (pairs.isEmpty())
         return;
     enableControl(pageMisc->GroupBoxMisc(box), enabled);
-    for (const PairBinding &pair : pairs)
+    for (const MfxGroupBoxTables::PairBinding &pair : pairs)
         bindPair(pageMisc->PushButtonMiscReadCV, pageMisc->PushButtonMiscWriteCV, pair.pair, cv, pair.index,
                  pair.count, enabled);
     if (box == 6) {
@@ -214,7 +212,7 @@ void WindowMfxProgramming::EnableGroupBoxSpieleweltSim(qint64 box, qint64 cv, qi
     if (!group)
         return;
     group->setEnabled(enabled);
-    for (const PairBinding &pair : spieleweltSimPairs(box, size))
+    for (const MfxGroupBoxTables::PairBinding &pair : MfxGroupBoxTables::spieleweltSimPairs(box, size))
         bindPair(pagePlus->PushButtonSpieleweltSimReadCV, pagePlus->PushButtonSpieleweltSimWriteCV, pair.pair, cv,
                  pair.index, pair.count, enabled);
 }
@@ -235,19 +233,19 @@ void WindowMfxProgramming::EnableGroupBoxRootInfoFirmware(bool enabled)
 void WindowMfxProgramming::EnableGroupBoxLegacy(qint64 group, qint64 cv, qint64 first, qint64 last, qint64 count,
                                                 qint64 type, bool enabled)
 {
-    if (group < 0 || group >= kLegacyGroups)
+    if (group < 0 || group >= MfxGroupBoxTables::kLegacyGroups)
         return;
     MfxPagesLegacy &legacy = *pagesLegacy;
     enableControl(legacy.GroupBoxLegacy(group), enabled);
 
     // A group owns parts 0 to 3 only: a wider range would reach the pairs of
     // the next group.
-    const Span parts = within(first, last, kLegacyParts);
+    const Span parts = within(first, last, MfxGroupBoxTables::kLegacyParts);
     for (qint64 part = parts.from; part <= parts.to; ++part) {
-        const qint64 pair = legacyFirstReadButton(group) + part;
+        const qint64 pair = MfxGroupBoxTables::legacyFirstReadButton(group) + part;
         bindPair(legacy.PushButtonLegacyReadCV, legacy.PushButtonLegacyWriteCV, pair, cv, 1, count, enabled);
 
-        if (const std::optional<LegacyFields> fields = legacyPartFields(group, part, count)) {
+        if (const std::optional<MfxGroupBoxTables::LegacyFields> fields = MfxGroupBoxTables::legacyPartFields(group, part, count)) {
             for (qint64 i = fields->hiddenFrom; i < fields->first; ++i)
                 if (QLineEdit *field = legacy.EditFieldLegacyCV(i))
                     field->setVisible(false);
@@ -263,7 +261,7 @@ void WindowMfxProgramming::EnableGroupBoxLegacy(qint64 group, qint64 cv, qint64 
                 QLabel *label = legacy.StaticTextLegacyAdr(4 * group + n);
                 if (!label)
                     continue;
-                if (const std::optional<QString> caption = legacyAddressLabel(type, n, abbreviation))
+                if (const std::optional<QString> caption = MfxGroupBoxTables::legacyAddressLabel(type, n, abbreviation))
                     label->setText(*caption);
                 label->setVisible(n < count && enabled);
             }
@@ -278,16 +276,16 @@ qint64 WindowMfxProgramming::GetGroupBoxLegacyIndex(const QWidget *control) cons
 
 qint64 WindowMfxProgramming::GetGroupBoxLegacyFirstEditField(const QWidget *control, qint64 group) const
 {
-    return legacyFirstEditField(groupBoxIndexOf(control).value_or(group));
+    return MfxGroupBoxTables::legacyFirstEditField(groupBoxIndexOf(control).value_or(group));
 }
 
 qint64 WindowMfxProgramming::GetGroupBoxLegacyFirstFuncCheckBox(const QWidget *control) const
 {
     const std::optional<qint64> group = groupBoxIndexOf(control);
-    return group ? legacyFirstFuncCheckBox(*group) : -1;
+    return group ? MfxGroupBoxTables::legacyFirstFuncCheckBox(*group) : -1;
 }
 
 qint64 WindowMfxProgramming::GetGroupBoxLegacyFirstReadButton(const QWidget *control, qint64 group) const
 {
-    return legacyFirstReadButton(groupBoxIndexOf(control).value_or(group));
+    return MfxGroupBoxTables::legacyFirstReadButton(groupBoxIndexOf(control).value_or(group));
 }

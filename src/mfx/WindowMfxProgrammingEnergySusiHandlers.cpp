@@ -7,6 +7,7 @@
 
 #include "App.h"
 #include "core/ListEditActions.h"
+#include "core/MenuBar1.h"
 #include "core/Presenter.h"
 #include "decoder/SUSIListBox.h"
 #include "mfx/MfxEnergySusiHandlers.h"
@@ -116,7 +117,7 @@ void WindowMfxProgramming::PushButtonEnergyWriteCV_Action(qint64 field)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*row, textOf(pageEnergy->EditFieldEnergyCV(field)));
+    WritePageRow(*row, pageEnergy->EditFieldEnergyCV(field));
 }
 
 void WindowMfxProgramming::CheckBoxBufferEnergyCV_Action(qint64 box)
@@ -161,7 +162,7 @@ void WindowMfxProgramming::PushButtonSusiWriteCV_Action(qint64 group)
         return;
     }
     if (const MfxPageRows::Row *row = H::susiSingleRow(group)) {
-        WritePageRow(*row, textOf(pageSusi->EditFieldSusiCV(group)));
+        WritePageRow(*row, pageSusi->EditFieldSusiCV(group));
         return;
     }
     const qint64 slave = group - H::kFirstSlaveGroup + 1;
@@ -176,9 +177,8 @@ void WindowMfxProgramming::PushButtonSusiWriteCV_Action(qint64 group)
         values << list->Cell(row, SUSIListBox::ValueColumn);
     const H::SlaveWrite write = H::slaveWrite(values);
     if (write.badRow >= 0) {
-        ShowStatusError(QStringLiteral("CV #%1: ").arg(H::susiCvOfSlaveRow(slave, write.badRow)) +
-                        MfxValueCheck::refusal(1));
-        app().presenter().beep();
+        ShowRefusal(QStringLiteral("CV #%1: ").arg(H::susiCvOfSlaveRow(slave, write.badRow)) +
+                    MfxValueCheck::refusal(1));
         return;
     }
     SendMultipleCVMFXValues(cv, H::kFirstWrittenSlaveRow + 1, H::kSlaveWrittenBytes, write.hex);

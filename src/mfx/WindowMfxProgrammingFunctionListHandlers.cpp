@@ -12,6 +12,7 @@
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "decoder/MappingPopups.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageMapping.h"
 #include "mfx/MfxValueCheck.h"
 
@@ -51,13 +52,6 @@ bool isAcceptedCellText(const QString &text)
     return text.trimmed().isEmpty() || MfxValueCheck::checkedValue(text, 1).has_value();
 }
 
-// The list still raises events while the window is being destroyed (an open
-// cell editor ends its edit, the focus moves); the handlers are gone by then.
-bool windowAlive(QObject *window)
-{
-    return qobject_cast<WindowMfxProgramming *>(window) != nullptr;
-}
-
 } // namespace
 
 void WindowMfxProgramming::ConnectFunctionListHandlers()
@@ -70,22 +64,22 @@ void WindowMfxProgramming::ConnectFunctionListHandlers()
         return;
     QObject *self = this;
     list->onCellClick = [this, self](qint64 row, qint64 column, int x, int) {
-        return windowAlive(self) && ListboxFuncMapping64_CellClick(row, column, x);
+        return mfxWindowAlive(self) && ListboxFuncMapping64_CellClick(row, column, x);
     };
     list->onCellTextChange = [this, self](qint64 row, qint64 column) {
-        if (windowAlive(self))
+        if (mfxWindowAlive(self))
             ListboxFuncMapping64_CellTextChange(row, column);
     };
     list->onCellGotFocus = [this, self](qint64 row, qint64 column) {
-        if (windowAlive(self))
+        if (mfxWindowAlive(self))
             ListboxFuncMapping64_CellGotFocus(row, column);
     };
     list->onCellAction = [this, self](qint64 row, qint64 column) {
-        if (windowAlive(self))
+        if (mfxWindowAlive(self))
             ListboxFuncMapping64_CellAction(row, column);
     };
     list->onGotFocus = [this, self] {
-        if (windowAlive(self))
+        if (mfxWindowAlive(self))
             ListboxFuncMapping64_GotFocus();
     };
     list->onConstructContextualMenu = [this](QMenu &base, int, int) {

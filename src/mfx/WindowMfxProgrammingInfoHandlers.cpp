@@ -13,6 +13,7 @@
 #include "decoder/DecoderApp.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxHandlerSupport.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxInfoHandlers.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -126,12 +127,22 @@ void WindowMfxProgramming::PushButtonRootInfoWriteCV_Action(qint64 button)
         textOf(page.EditFieldRootTargetCS2(2)),
         textOf(page.EditFieldRootTargetCS2(3)),
     };
+    // The byte fields of the target; the CS1 / ECoS kind's field counts only
+    // while its own button is on.
+    QList<QLineEdit *> fields{page.EditFieldRootTargetMS1, page.EditFieldRootTargetESU(1)};
+    if (!isOn(page.RadioButtonTargetESU(0)) && !isOn(page.RadioButtonTargetESU(1)))
+        fields << page.EditFieldRootTargetESU(0);
+    for (qint64 i = 0; i < page.EditFieldRootTargetCS2.size(); ++i)
+        fields << page.EditFieldRootTargetCS2(i);
     const std::optional<QString> hex = MfxInfoHandlers::targetHex(bytes);
     if (!hex) {
-        RefuseValue(1);
+        RefuseValue(1, refusedByteFields(fields));
         return;
     }
-    WritePageRowHex(*row, *hex);
+    if (WritePageRowHex(*row, *hex)) {
+        for (QLineEdit *field : std::as_const(fields))
+            MfxHeldValues::keep(field);
+    }
 }
 
 // ------------------------------------------------------------ MS1 symbol

@@ -11,6 +11,8 @@
 #include "decoder/CVReadWritePushButton.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxGroupBoxTables.h"
+#include "mfx/MfxHandlerSupport.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxLegacyHandlers.h"
 #include "mfx/MfxLegacyValues.h"
 #include "mfx/MfxPagesLegacy.h"
@@ -29,12 +31,6 @@ namespace Legacy = MfxLegacyHandlers;
 
 // The content height of both legacy pages.
 constexpr qint64 kLegacyPageHeight = 905;
-
-void setTicked(QCheckBox *box, bool ticked)
-{
-    if (box)
-        box->setChecked(ticked);
-}
 
 bool bitOf(qint64 value, qint64 bit)
 {
@@ -168,13 +164,14 @@ void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
                                 app().gCVprogM4FensterTranslateBinaryToMM2;
     QString hex;
     for (qint64 k = 0; k < row->count; ++k) {
-        std::optional<qint64> value = MfxValueCheck::checkedValue(textOf(pages.EditFieldLegacyCV(row->first + k)), 1);
+        QLineEdit *field = pages.EditFieldLegacyCV(row->first + k);
+        std::optional<qint64> value = MfxValueCheck::checkedValue(textOf(field), 1);
         if (value && asMM2Addresses) {
             const qint64 byte = AdresseMM2ToCVmfx(*value);
             value = byte >= 0 && byte <= 255 ? std::optional<qint64>(byte) : std::nullopt;
         }
         if (!value) {
-            RefuseValue(1);
+            RefuseValue(1, {field});
             return;
         }
         hex += MfxValueCheck::hexBytes(*value, 1);
@@ -183,6 +180,8 @@ void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
         SendSingleCVMFXValue(write->CVnr, 1, hex.toLongLong(nullptr, 16));
     else
         SendMultipleCVMFXValues(write->CVnr, 1, row->count, hex);
+    for (qint64 k = 0; k < row->count; ++k)
+        MfxHeldValues::keep(pages.EditFieldLegacyCV(row->first + k));
 }
 
 // ------------------------------------------------------- boxes and pop-up

@@ -16,6 +16,7 @@
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "mfx/MfxAddress.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxListWrites.h"
 #include "mfx/MfxPageMapping.h"
 #include "mfx/MfxPageOutputs.h"
@@ -31,9 +32,7 @@ using MfxListWrites::Byte;
 
 namespace {
 
-constexpr qint64 kMappingBlock = 4;
 constexpr qint64 kOutputsBlock = 7;
-constexpr qint64 kVersion64 = 2;
 
 // ListboxOutputs: CV, kind, byte count and changed flag are cell tags.
 constexpr qint64 kOutputsCVColumn = 0;
@@ -266,7 +265,12 @@ void WindowMfxProgramming::showListWriteReport(const ListWriteReport &report)
         lines.append(MfxListWrites::rowsNotWritten(language, report.notWritten));
     if (!report.withheld.isEmpty())
         lines.append(MfxListWrites::rowsWithoutFifthByte(language, report.withheld));
-    if (!lines.isEmpty())
+    if (lines.isEmpty())
+        return;
+    // Rows refused by the value check are told whole, as every refusal is.
+    if (!report.invalid.isEmpty())
+        ShowStatusErrorWhole(lines.join(QLatin1Char('\n')));
+    else
         ShowStatusError(lines.join(QLatin1Char('\n')));
 }
 

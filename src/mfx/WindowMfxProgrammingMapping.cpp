@@ -7,6 +7,7 @@
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageMapping.h"
 
 #include <QComboBox>
@@ -15,16 +16,11 @@
 
 namespace {
 
-constexpr qint64 kMappingBlock = 4;
-// Block 4 version 2 is the 64-function layout.
-constexpr qint64 kVersion64 = 2;
 constexpr int kIconListWidth16 = 224;
 // Room for the scroll bar the 64-function layout's longer icon list needs.
 constexpr int kIconListWidth64 = 240;
 constexpr int kListGap = 9;
 
-// Rows of the decoder-type pop-up.
-constexpr int kFirstDecoderTypeRow = 2;
 constexpr int kMsdRow = 10;
 constexpr qint64 kMsdKind = 23;
 

@@ -7,6 +7,7 @@
 #include "core/ListEditActions.h"
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageMapping.h"
 
 #include <QAction>
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr qint64 kMappingBlock = 4;
-constexpr int kFirstDecoderTypeRow = 2;
 
 // Makes list follow leader's first visible row; true when it had to move.
 bool followScroll(ListBox *list, const ListBox *leader)
@@ -58,9 +57,20 @@ void WindowMfxProgramming::ConnectMappingHandlers()
             ListboxFuncMapping16_ConstructContextualMenu(base);
         };
         list16->onContextualMenuAction = [this](QAction *item) { ListboxFuncMapping16_ContextualMenuAction(item); };
-        list16->onCellClick = [this](qint64, qint64, int, int) { return ListboxFuncMapping16_CellClick(); };
-        list16->onCellAction = [this](qint64 row, qint64) { ListboxFuncMapping16_CellEdited(row); };
-        list16->onCellTextChange = [this](qint64 row, qint64) { ListboxFuncMapping16_CellEdited(row); };
+        // An open cell editor hands over its text while the window is being
+        // destroyed.
+        QObject *self = this;
+        list16->onCellClick = [this, self](qint64, qint64, int, int) {
+            return mfxWindowAlive(self) && ListboxFuncMapping16_CellClick();
+        };
+        list16->onCellAction = [this, self](qint64 row, qint64) {
+            if (mfxWindowAlive(self))
+                ListboxFuncMapping16_CellEdited(row);
+        };
+        list16->onCellTextChange = [this, self](qint64 row, qint64) {
+            if (mfxWindowAlive(self))
+                ListboxFuncMapping16_CellEdited(row);
+        };
     }
 }
 

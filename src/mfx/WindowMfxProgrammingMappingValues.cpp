@@ -8,6 +8,7 @@
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxMappingValues.h"
 #include "mfx/MfxPageMapping.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr qint64 kMappingBlock = 4;
 
 // ListboxFuncBasic: the entry CV in the first row; the entry's parts spread
 // over both rows (see FuncMapIconBasic).
@@ -27,7 +27,7 @@ constexpr qint64 kGroupColumn = 3;
 constexpr qint64 kMomentaryBit = 128;
 constexpr qint64 kGroupBits = 127;
 
-qint64 tagNumber(const ListBox *list, qint64 row, qint64 column)
+qint64 mappingTagNumber(const ListBox *list, qint64 row, qint64 column)
 {
     return list->CellTag(row, column).toLongLong();
 }
@@ -64,7 +64,7 @@ void WindowMfxProgramming::SetMFXFuncMapValue(qint64 cv, qint64 index, qint64 va
     qint64 first = -1;
     // A lone last row has no second row to take the entry.
     for (qint64 row = 0; row + 1 < basic->ListCount(); row += 2) {
-        if (tagNumber(basic, row, kEntryCVColumn) == cv) {
+        if (mappingTagNumber(basic, row, kEntryCVColumn) == cv) {
             first = row;
             break;
         }
@@ -85,7 +85,7 @@ void WindowMfxProgramming::SetMFXFuncMapValue(qint64 cv, qint64 index, qint64 va
         break;
     case 3: {
         // The low byte is the one last read (0 when none was).
-        const qint64 code = value * 256 + tagNumber(basic, first, kIconColumn);
+        const qint64 code = value * 256 + mappingTagNumber(basic, first, kIconColumn);
         basic->SetCellTag(second, kIconColumn, value);
         basic->SetCellTag(second, kCodeColumn, code);
         basic->SetCell(second, kIconColumn, QString::number(code));
@@ -110,7 +110,7 @@ qint64 WindowMfxProgramming::firstMapping64Row(qint64 cv, qint64 from) const
     if (!list64)
         return -1;
     for (qint64 row = qMax<qint64>(from, 0); row < list64->ListCount(); ++row) {
-        if (tagNumber(list64, row, FuncMapMSD3ListBox::CVColumn) == cv)
+        if (mappingTagNumber(list64, row, FuncMapMSD3ListBox::CVColumn) == cv)
             return row;
     }
     return -1;
@@ -124,7 +124,7 @@ void WindowMfxProgramming::setMapping64Value(qint64 from, qint64 cv, qint64 inde
     // No row before the first one of the group can match, so the search may
     // start there.
     for (qint64 row = firstMapping64Row(cv, from); row >= 0; row = firstMapping64Row(cv, row + 1)) {
-        const qint64 start = tagNumber(list64, row, FuncMapMSD3ListBox::IndexColumn);
+        const qint64 start = mappingTagNumber(list64, row, FuncMapMSD3ListBox::IndexColumn);
         if (start <= index && index <= start + 2) {
             list64->SetCell(row, MfxMappingValues::columnOfIndex(index), QString::number(value));
             return;

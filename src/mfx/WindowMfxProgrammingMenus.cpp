@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr qint64 kDefaultTextSize = 12;
+constexpr qint64 kMenusDefaultTextSize = 12;
 
 constexpr qint64 kPageInfo = 1;
 constexpr qint64 kPageSpeedTable = 3;
@@ -41,12 +41,6 @@ constexpr qint64 kPageMapping = 4;
 constexpr qint64 kPageSignal = 12;
 constexpr qint64 kPageServo = 13;
 constexpr qint64 kPageSusi = 16;
-
-QString caption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
-}
 
 // The page's slave list that list is, or nullptr.
 SUSIListBox *susiSlaveList(const MfxPageSusi &page, const ListBoxExt *list)
@@ -58,7 +52,7 @@ SUSIListBox *susiSlaveList(const MfxPageSusi &page, const ListBoxExt *list)
     return nullptr;
 }
 
-qint64 rowCount(const ListBoxExt *list)
+qint64 listBoxRowCount(const ListBoxExt *list)
 {
     return list ? list->ListCount() : 0;
 }
@@ -117,15 +111,15 @@ void WindowMfxProgramming::enableMenuItems(MenuBar1 &menus)
     const ListBoxExt *versions = pageInfo->ListboxM4VersionStrings;
     const ListBoxExt *mapping = page == kPageMapping ? visibleMappingList() : nullptr;
 
-    const bool anyRows = (focus && rowCount(focus) >= 1) || (page == kPageSpeedTable && rowCount(speed) >= 1)
-        || (page == kPageInfo && rowCount(versions) >= 1) || rowCount(mapping) >= 1;
+    const bool anyRows = (focus && listBoxRowCount(focus) >= 1) || (page == kPageSpeedTable && listBoxRowCount(speed) >= 1)
+        || (page == kPageInfo && listBoxRowCount(versions) >= 1) || listBoxRowCount(mapping) >= 1;
     const bool anySelected = (focus && selectedCount(focus) >= 1)
         || (page == kPageSpeedTable && selectedCount(speed) >= 1)
         || (page == kPageInfo && selectedCount(versions) >= 1) || selectedCount(mapping) >= 1;
     // The information page offers Copy for any version row; the command
     // copies the rows selected there.
     const bool anyToCopy = (focus && selectedCount(focus) >= 1)
-        || (page == kPageSpeedTable && selectedCount(speed) >= 1) || (page == kPageInfo && rowCount(versions) >= 1)
+        || (page == kPageSpeedTable && selectedCount(speed) >= 1) || (page == kPageInfo && listBoxRowCount(versions) >= 1)
         || selectedCount(mapping) >= 1;
 
     enable("EditSelectAll", anyRows);
@@ -142,47 +136,47 @@ void WindowMfxProgramming::enableMenuItems(MenuBar1 &menus)
 
 bool WindowMfxProgramming::_EditCut_Action()
 {
-    return UnifiedCMMAction(caption("EditCut"));
+    return UnifiedCMMAction(menuItemCaption("EditCut"));
 }
 
 bool WindowMfxProgramming::_EditCopy_Action()
 {
-    return UnifiedCMMAction(caption("EditCopy"));
+    return UnifiedCMMAction(menuItemCaption("EditCopy"));
 }
 
 bool WindowMfxProgramming::_EditCopySpecial_Action()
 {
-    return UnifiedCMMAction(caption("EditCopySpecial"));
+    return UnifiedCMMAction(menuItemCaption("EditCopySpecial"));
 }
 
 bool WindowMfxProgramming::_EditClear_Action()
 {
-    return UnifiedCMMAction(caption("EditClear"));
+    return UnifiedCMMAction(menuItemCaption("EditClear"));
 }
 
 bool WindowMfxProgramming::_EditSelectAll_Action()
 {
-    return UnifiedCMMAction(caption("EditSelectAll"));
+    return UnifiedCMMAction(menuItemCaption("EditSelectAll"));
 }
 
 bool WindowMfxProgramming::_EditDeselectAll_Action()
 {
-    return UnifiedCMMAction(caption("EditDeselectAll"));
+    return UnifiedCMMAction(menuItemCaption("EditDeselectAll"));
 }
 
 bool WindowMfxProgramming::_ViewZoomIn_Action()
 {
-    return UnifiedCMMAction(caption("ViewZoomIn"));
+    return UnifiedCMMAction(menuItemCaption("ViewZoomIn"));
 }
 
 bool WindowMfxProgramming::_ViewZoomOut_Action()
 {
-    return UnifiedCMMAction(caption("ViewZoomOut"));
+    return UnifiedCMMAction(menuItemCaption("ViewZoomOut"));
 }
 
 bool WindowMfxProgramming::_ViewZoomDefault_Action()
 {
-    return UnifiedCMMAction(caption("ViewZoomDefault"));
+    return UnifiedCMMAction(menuItemCaption("ViewZoomDefault"));
 }
 
 bool WindowMfxProgramming::_AblageSchliesseFenster_Action()
@@ -203,10 +197,10 @@ bool WindowMfxProgramming::UnifiedCMMAction(const QString &text)
     ListBoxExt *focus = thisFocussedListBox;
     ListBoxExt *target = focus ? focus : pageEditList();
 
-    const QString copyCaption = caption("EditCopy");
-    if (text == caption("EditClear") || text == caption("EditCut"))
-        return runClearRule(text == caption("EditCut"));
-    if (text == caption("EditCopySpecial")) {
+    const QString copyCaption = menuItemCaption("EditCopy");
+    if (text == menuItemCaption("EditClear") || text == menuItemCaption("EditCut"))
+        return runClearRule(text == menuItemCaption("EditCut"));
+    if (text == menuItemCaption("EditCopySpecial")) {
         if (focus && page != kPageSusi)
             EditCopySpecialActionCVlist(focus, 79, 1);
         else
@@ -223,24 +217,24 @@ bool WindowMfxProgramming::UnifiedCMMAction(const QString &text)
     }
     if (text == copyCaption + QLatin1Char(' ') + App::LanguageStringGraphic())
         return copyGraphic();
-    if (target && text == caption("EditSelectAll")) {
+    if (target && text == menuItemCaption("EditSelectAll")) {
         runSelectRule(target, true);
         return true;
     }
-    if (target && text == caption("EditDeselectAll")) {
+    if (target && text == menuItemCaption("EditDeselectAll")) {
         runSelectRule(target, false);
         return true;
     }
-    if (text == caption("ViewZoomIn")) {
+    if (text == menuItemCaption("ViewZoomIn")) {
         SetToFontSize(currentTextSize() + 1);
         return true;
     }
-    if (text == caption("ViewZoomOut")) {
+    if (text == menuItemCaption("ViewZoomOut")) {
         SetToFontSize(currentTextSize() - 1);
         return true;
     }
-    if (text == caption("ViewZoomDefault")) {
-        SetToFontSize(kDefaultTextSize);
+    if (text == menuItemCaption("ViewZoomDefault")) {
+        SetToFontSize(kMenusDefaultTextSize);
         return true;
     }
     return false;

@@ -129,7 +129,7 @@ void WindowMfxProgramming::PushButtonMiscWriteCV_Action(qint64 field)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*row, textOf(pageMisc->EditFieldMiscCV(field)));
+    WritePageRow(*row, pageMisc->EditFieldMiscCV(field));
 }
 
 void WindowMfxProgramming::CheckBoxMiscBit_Action(qint64 field, qint64 bit)

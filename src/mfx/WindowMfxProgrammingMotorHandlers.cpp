@@ -9,6 +9,8 @@
 #include "core/NumberText.h"
 #include "core/Presenter.h"
 #include "mfx/MfxControls.h"
+#include "mfx/MfxHandlerSupport.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxMotorHandlers.h"
 #include "mfx/MfxPageMotor.h"
 #include "mfx/MfxTexts.h"
@@ -29,12 +31,6 @@ void setByteField(QLineEdit *field, qint64 value)
 {
     if (field && fieldNumber(field->text()) != value)
         field->setText(decimalText(value));
-}
-
-void setTicked(QAbstractButton *box, bool ticked)
-{
-    if (box)
-        box->setChecked(ticked);
 }
 
 } // namespace
@@ -133,14 +129,18 @@ void WindowMfxProgramming::PushButtonMotorWriteCV_Action(qint64 row)
     if (row == 24) {
         // The combined value must fit the row before its bytes are sent in the
         // order of the two byte fields.
+        // The byte fields go back first: the value's own field then splits
+        // into them again.
         if (!MfxValueCheck::checkedValue(textOf(page.EditFieldMotorCV(24)), entry->count)) {
-            RefuseValue(entry->count);
+            RefuseValue(entry->count,
+                        {page.EditFieldMotorGearByte(0), page.EditFieldMotorGearByte(1), page.EditFieldMotorCV(24)});
             return;
         }
-        WritePageRowBytes(*entry, {textOf(page.EditFieldMotorGearByte(0)), textOf(page.EditFieldMotorGearByte(1))});
+        if (WritePageRowBytes(*entry, QList<QLineEdit *>{page.EditFieldMotorGearByte(0), page.EditFieldMotorGearByte(1)}))
+            MfxHeldValues::keep(page.EditFieldMotorCV(24));
         return;
     }
-    WritePageRow(*entry, textOf(page.EditFieldMotorCV(row)));
+    WritePageRow(*entry, page.EditFieldMotorCV(row));
 }
 
 // ---------------------------------------------------------------- chaining

@@ -14,7 +14,7 @@ using MfxMotorValues::Effect;
 
 // Radio buttons of one box exclude each other and would refuse to leave both
 // off; the toggled signal fires either way.
-void setTicked(QAbstractButton *button, bool ticked)
+void setRadioTicked(QAbstractButton *button, bool ticked)
 {
     if (!button || button->isChecked() == ticked)
         return;
@@ -66,15 +66,15 @@ void WindowMfxProgramming::SetMFXMotorValue(qint64 cv, qint64 index, qint64 valu
                 MfxMotorValues::pwmLabelWithByte(label->text(), effect.kind == Kind::PwmHighByte ? 1 : 2, value));
             const qint64 ticked = MfxMotorValues::pwmTickedButton(label->text());
             const auto [lower, higher] = MfxMotorValues::pwmCaptions(label->text());
-            setTicked(page.RadioButtonMotorCVPWM(0), ticked == 0);
-            setTicked(page.RadioButtonMotorCVPWM(1), ticked == 1);
+            setRadioTicked(page.RadioButtonMotorCVPWM(0), ticked == 0);
+            setRadioTicked(page.RadioButtonMotorCVPWM(1), ticked == 1);
             if (QRadioButton *button = page.RadioButtonMotorCVPWM(0))
                 button->setText(lower);
             if (QRadioButton *button = page.RadioButtonMotorCVPWM(1))
                 button->setText(higher);
         }
         break;
-    case Kind::Direction: setTicked(page.CheckBoxMotorCVDirection, value > 0); break;
+    case Kind::Direction: setRadioTicked(page.CheckBoxMotorCVDirection, value > 0); break;
     case Kind::BrakeSection: SetMFXMotorBremsstreckenValue(value); break;
     case Kind::BrakeWayConfig: SetMFXMotorBremswegKonfigValue(value); break;
     case Kind::Type:
@@ -93,7 +93,7 @@ void WindowMfxProgramming::SetMFXMotorValue(qint64 cv, qint64 index, qint64 valu
         setText(page.EditFieldMotorGearByte(effect.row), text);
         // A second byte of 0 is the high byte of a value stored low byte first.
         if (effect.row == 1)
-            setTicked(page.CheckBoxMotorGearByteLittleEndian, value == 0);
+            setRadioTicked(page.CheckBoxMotorGearByteLittleEndian, value == 0);
         AdjustMotorGearByteToLittleEndian();
         break;
     }
@@ -120,11 +120,11 @@ void WindowMfxProgramming::SetMFXMotorBremsstreckenValue(qint64 value)
 {
     // The boxes are numbered by the bit they show.
     for (qint64 bit : {0, 4, 5})
-        setTicked(pageMotor->CheckBoxMotorCVMBremsstrecke(bit), (value >> bit) & 1);
+        setRadioTicked(pageMotor->CheckBoxMotorCVMBremsstrecke(bit), (value >> bit) & 1);
 }
 
 void WindowMfxProgramming::SetMFXMotorBremswegKonfigValue(qint64 value)
 {
     for (qint64 bit : {0, 1})
-        setTicked(pageMotor->CheckBoxMotorCVBremswegKonfig(bit), (value >> bit) & 1);
+        setRadioTicked(pageMotor->CheckBoxMotorCVBremswegKonfig(bit), (value >> bit) & 1);
 }

@@ -28,13 +28,13 @@ const char *const kLayoutPageNames[] = {
 
 const QColor kUnselectedRows(212, 221, 230);
 
-constexpr int kButtonWidth = 31;
+constexpr int kNavigationButtonWidth = 31;
 constexpr int kBarTop = 660;
 constexpr int kBarHeight = 25;
 
 BottomButton *bottomButton(QWidget *content, const QString &name, int left, const QString &picture)
 {
-    auto *button = placeInWindow<BottomButton>(content, content, name, left, kBarTop, kButtonWidth, kBarHeight);
+    auto *button = placeInWindow<BottomButton>(content, content, name, left, kBarTop, kNavigationButtonWidth, kBarHeight);
     button->SetBackdrop(Pictures::named(picture));
     button->Event_Open();
     button->raise();

@@ -3,6 +3,7 @@
 #include "mfx/WindowMfxProgramming.h"
 
 #include "core/ListBoxExt.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxOutputKinds.h"
 #include "mfx/MfxPageOutputs.h"
 
@@ -41,14 +42,6 @@ void makeCellPlain(ListBoxExt *list, qint64 row, qint64 column)
     item->setData(int(column), kPlainCellRole, true);
 }
 
-// A tag that was never set, or holds no number, reads as absent.
-qint64 tagOr(const ListBoxExt *list, qint64 row, qint64 column, qint64 absent)
-{
-    bool ok = false;
-    const qint64 value = list->CellTag(row, column).toLongLong(&ok);
-    return ok ? value : absent;
-}
-
 } // namespace
 
 void WindowMfxProgramming::EnableOutputs(qint64 cv, qint64 number, qint64 kind, qint64 count)
@@ -64,8 +57,8 @@ void WindowMfxProgramming::EnableOutputs(qint64 cv, qint64 number, qint64 kind, 
     QHash<qint64, qint64> running;
     qint64 row = -1;
     for (qint64 r = 0; r < list->ListCount(); ++r) {
-        const bool own = tagOr(list, r, 0, -1) == cv;
-        const qint64 rowKind = own ? kind : tagOr(list, r, 2, -1);
+        const bool own = cellTagOr(list, r, 0, -1) == cv;
+        const qint64 rowKind = own ? kind : cellTagOr(list, r, 2, -1);
         if (MfxOutputKinds::isCounted(rowKind))
             ++running[rowKind];
         if (own) {

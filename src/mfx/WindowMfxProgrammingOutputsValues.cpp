@@ -3,6 +3,7 @@
 #include "mfx/WindowMfxProgramming.h"
 
 #include "core/ListBoxExt.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxListWrites.h"
 #include "mfx/MfxOutputKinds.h"
 #include "mfx/MfxOutputValues.h"
@@ -14,13 +15,6 @@ constexpr qint64 kCVColumn = 0;
 constexpr qint64 kNameColumn = 1;
 constexpr qint64 kKindColumn = 2;
 
-qint64 tagOr(const ListBoxExt *list, qint64 row, qint64 column, qint64 absent)
-{
-    bool ok = false;
-    const qint64 value = list->CellTag(row, column).toLongLong(&ok);
-    return ok ? value : absent;
-}
-
 } // namespace
 
 void WindowMfxProgramming::SetMFXOutputsValue(qint64 cv, qint64 number, qint64 index, qint64 value)
@@ -31,9 +25,9 @@ void WindowMfxProgramming::SetMFXOutputsValue(qint64 cv, qint64 number, qint64 i
     if (!list)
         return;
     for (qint64 row = 0; row < list->ListCount(); ++row) {
-        if (tagOr(list, row, kCVColumn, -1) != cv)
+        if (cellTagOr(list, row, kCVColumn, -1) != cv)
             continue;
-        const qint64 kind = tagOr(list, row, kKindColumn, -1);
+        const qint64 kind = cellTagOr(list, row, kKindColumn, -1);
         // The same map the write reads the bytes back by; a byte the row keeps
         // no cell for is dropped.
         const qint64 column = MfxListWrites::outputsCellOf(kind, index);

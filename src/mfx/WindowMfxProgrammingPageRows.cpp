@@ -3,8 +3,11 @@
 
 #include "App.h"
 #include "core/Presenter.h"
+#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxValueCheck.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -55,6 +58,47 @@ bool WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row, const QStri
     return true;
 }
 
+bool WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row, QLineEdit *field)
+{
+    const QString text = field ? field->text() : QString();
+    if (groupCV(*this, row) >= 0 && !MfxValueCheck::checkedValue(text, row.count)) {
+        RefuseValue(row.count, {field});
+        return false;
+    }
+    const bool written = WritePageRow(row, text);
+    if (written)
+        MfxHeldValues::keep(field);
+    return written;
+}
+
+QList<QLineEdit *> WindowMfxProgramming::refusedByteFields(const QList<QLineEdit *> &fields)
+{
+    QList<QLineEdit *> refused;
+    for (QLineEdit *field : fields) {
+        if (!MfxValueCheck::checkedValue(field ? field->text() : QString(), 1))
+            refused << field;
+    }
+    return refused;
+}
+
+bool WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields)
+{
+    const QList<QLineEdit *> refused = refusedByteFields(byteFields);
+    if (groupCV(*this, row) >= 0 && !refused.isEmpty()) {
+        RefuseValue(1, refused);
+        return false;
+    }
+    QStringList texts;
+    for (const QLineEdit *field : byteFields)
+        texts << (field ? field->text() : QString());
+    const bool written = WritePageRowBytes(row, texts);
+    if (written) {
+        for (QLineEdit *field : byteFields)
+            MfxHeldValues::keep(field);
+    }
+    return written;
+}
+
 bool WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts)
 {
     const qint64 cv = groupCV(*this, row);
@@ -93,10 +137,29 @@ bool WindowMfxProgramming::WritePageRowHex(const MfxPageRows::Row &row, const QS
     return true;
 }
 
-void WindowMfxProgramming::RefuseValue(qint64 byteCount)
+void WindowMfxProgramming::RefuseValue(qint64 byteCount, const QList<QLineEdit *> &offeredBy)
 {
-    ShowStatusError(MfxValueCheck::refusal(byteCount));
+    for (QLineEdit *field : offeredBy)
+        MfxHeldValues::restore(field);
+    ShowRefusal(MfxValueCheck::refusal(byteCount));
+}
+
+void WindowMfxProgramming::ShowRefusal(const QString &text)
+{
+    ShowStatusErrorWhole(text);
     app().presenter().beep();
+}
+
+void WindowMfxProgramming::ShowStatusErrorWhole(const QString &text)
+{
+    ShowStatusError(text);
+    // The status line is a small box beside the address; a refusal names the
+    // range the user has to keep to, so it must be read whole.
+    const QLabel *line = HinweisTextSchreibErfolg;
+    const QRect room = line->contentsRect();
+    const QRect needed = QFontMetrics(line->font()).boundingRect(room, Qt::TextWordWrap | line->alignment(), text);
+    if (needed.width() > room.width() || needed.height() > room.height())
+        app().presenter().showMessage(text);
 }
 
 void WindowMfxProgramming::ConnectPageRow(qint64 row, QPushButton *read, QPushButton *write, QLineEdit *field,

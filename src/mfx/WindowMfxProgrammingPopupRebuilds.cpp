@@ -15,6 +15,7 @@
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "mfx/MfxCaptionWriter.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -104,8 +105,6 @@ constexpr QStringView kDecoderTypes64[] = {
     u"Zimo MS450P22 M4 (32 Func.)",
 };
 
-constexpr qint64 kMappingBlock = 4;
-constexpr qint64 kVersion64 = 2;
 constexpr int kPromptRow = 0;
 
 // The 64-function row of a manufacturer's decoder; the prompt for any other.

@@ -8,6 +8,7 @@
 #include "core/TickClock.h"
 #include "core/Waits.h"
 #include "decoder/CVReadWritePushButton.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageOutputs.h"
@@ -24,13 +25,6 @@ void tick(QCheckBox *box, bool on)
 {
     if (box)
         box->setChecked(on);
-}
-
-qint64 tagOr(const ListBoxExt *list, qint64 row, qint64 column, qint64 absent)
-{
-    bool ok = false;
-    const qint64 value = list->CellTag(row, column).toLongLong(&ok);
-    return ok ? value : absent;
 }
 
 } // namespace
@@ -136,7 +130,7 @@ void WindowMfxProgramming::ReadAllOutputsGroupEntries()
         if (row >= list->ListCount())
             break;
         // A row without a byte count asks for nothing; the link refuses it.
-        MakeMultipleCVMfxRequest(tagOr(list, row, 0, -1), 1, tagOr(list, row, 3, 0));
+        MakeMultipleCVMfxRequest(cellTagOr(list, row, 0, -1), 1, cellTagOr(list, row, 3, 0));
         if (row != rows - 1) {
             Waits::gmWaitTicks(app().gDelayTicksBetweenMfxCVRead);
             if (!self)

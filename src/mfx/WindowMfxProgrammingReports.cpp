@@ -55,6 +55,17 @@ void WindowMfxProgramming::ResponseToTimeout(qint64 uid, qint64 cv, qint64 index
     DisableChasingArrowAndCancelButton();
 }
 
+void WindowMfxProgramming::ResponseToNoConnection()
+{
+    thisReadingIsPending = false;
+    DisableChasingArrowAndCancelButton();
+    // Set after the busy switch, which clears it: the chained requests of a
+    // scan or read sequence stop on it, and the next read the user starts
+    // clears it again.
+    thisUsercancelOccured = true;
+    ShowStatusError(LanguageTextNoConnectionToCentralUnit());
+}
+
 void WindowMfxProgramming::ResponseToUserCancellation()
 {
     thisUsercancelOccured = true;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr qint64 kLastBlockType = 13;
+constexpr qint64 kLastRequestedBlockType = 13;
 
 enum CallType : qint64 { kSingleRead = 0, kMultipleRead = 1, kBlockDescription = 2 };
 
@@ -166,8 +166,10 @@ void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint
         ShowErrorDeviceNotSupported();
         return;
     }
-    if (!link.usable())
+    if (!link.canCarry()) {
+        ResponseToNoConnection();
         return;
+    }
     EnableChasingArrowAndCancelButton();
     switch (pLastGetCVCalltype) {
     case kSingleRead:
@@ -213,7 +215,7 @@ void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool 
         if (cv >= pRootBlockStartCV + 1 && cv <= pRootBlockStartCV + pRootBlockCount) {
             addDirectoryRow(pageIdentify->ListboxM4RootElements, QStringLiteral("CV %1").arg(cv), cv);
         } else {
-            for (qint64 k = 0; k <= kLastBlockType; ++k) {
+            for (qint64 k = 0; k <= kLastRequestedBlockType; ++k) {
                 if (IsInBlockRange(k, cv)) {
                     addDirectoryRow(pageIdentify->ListboxM4Directory(k), directoryRowText(cv), cv);
                     break;
@@ -289,8 +291,10 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
         ShowErrorDeviceNotSupported();
         return;
     }
-    if (!link.usable())
+    if (!link.canCarry()) {
+        ResponseToNoConnection();
         return;
+    }
     EnableChasingArrowAndCancelButton();
     link.readSpeedTable(uid, pMotorSpeedTableCV);
 }

@@ -5,6 +5,7 @@
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "mfx/MfxHandlerSupport.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -18,8 +19,6 @@
 
 #include <algorithm>
 #include <span>
-
-using namespace MfxScanSteps;
 
 namespace {
 
@@ -55,20 +54,6 @@ void redraw(ListBoxExt *list)
 {
     if (list)
         list->viewport()->update();
-}
-
-// A tag that was never set reads as absent.
-qint64 tagOr(const ListBoxExt *list, qint64 row, qint64 column, qint64 absent)
-{
-    const QVariant tag = list->CellTag(row, column);
-    bool ok = false;
-    const qint64 value = tag.toLongLong(&ok);
-    return tag.isValid() && ok ? value : absent;
-}
-
-bool ticked(const QCheckBox *box)
-{
-    return box && box->isChecked();
 }
 
 void plainColumns(ListBoxExt *list, qint64 columns)
@@ -173,7 +158,7 @@ void runShortWay(WindowMfxProgramming &w, std::span<const qint64> offsets)
     for (qint64 i = 2; i <= count + 1; ++i)
         list->AddingRow(QStringLiteral("Block ") + QString::number(i));
     for (qint64 row = 0; row + 1 < count; ++row) {
-        list->SetCell(row, 1, groupOffsetText(offsets[size_t(row)]));
+        list->SetCell(row, 1, MfxScanSteps::groupOffsetText(offsets[size_t(row)]));
         list->SetCellTag(row, 1, QVariant::fromValue(offsets[size_t(row)] * 4));
     }
     // The last row goes through the handler, which starts the descriptions.
@@ -184,12 +169,12 @@ void runShortWay(WindowMfxProgramming &w, std::span<const qint64> offsets)
 
 void WindowMfxProgramming::PushButtonM4ShortWayMotor_Action()
 {
-    runShortWay(*this, kShortWayMotorOffsets);
+    runShortWay(*this, MfxScanSteps::kShortWayMotorOffsets);
 }
 
 void WindowMfxProgramming::PushButtonM4ShortWayspieleweltSim_Action()
 {
-    runShortWay(*this, kShortWayGameWorldOffsets);
+    runShortWay(*this, MfxScanSteps::kShortWayGameWorldOffsets);
 }
 
 void WindowMfxProgramming::EndStructureScan()
@@ -265,15 +250,15 @@ void WindowMfxProgramming::SetMFXRootElementTypeCode(qint64 cv, qint64 value)
     if (list) {
         qint64 row = -1;
         for (qint64 r = 0; r < list->ListCount(); ++r) {
-            if (tagOr(list, r, 0, 0) == cv) {
+            if (cellTagOr(list, r, 0, 0) == cv) {
                 row = r;
                 break;
             }
         }
         if (row >= 0) {
-            list->SetCell(row, 1, codeCellText(value));
+            list->SetCell(row, 1, MfxScanSteps::codeCellText(value));
             list->SetCellTag(row, 1, QVariant::fromValue(value));
-            if (qint64 MfxConfigModel::*property = rootElementProperty(value))
+            if (qint64 MfxConfigModel::*property = MfxScanSteps::rootElementProperty(value))
                 this->*property = cv;
             redraw(list);
         }
@@ -295,7 +280,7 @@ void WindowMfxProgramming::SetMFXGroupOffsets(qint64 index, qint64 value)
         return;
     const qint64 row = index - 1;
     if (value != 0) {
-        list->SetCell(row, 1, groupOffsetText(value));
+        list->SetCell(row, 1, MfxScanSteps::groupOffsetText(value));
         list->SetCellTag(row, 1, QVariant::fromValue(value * 4));
     } else {
         list->SetCell(row, 0, QString());
@@ -315,7 +300,7 @@ void WindowMfxProgramming::SetMFXAnyBlockbeschreibung(qint64 index, qint64 value
         return;
     qint64 row = -1;
     for (qint64 r = 0; r < list->ListCount(); ++r) {
-        if (tagOr(list, r, 1, 0) == pWaitingForThisCVBlockDescription) {
+        if (cellTagOr(list, r, 1, 0) == pWaitingForThisCVBlockDescription) {
             row = r;
             break;
         }
@@ -326,7 +311,7 @@ void WindowMfxProgramming::SetMFXAnyBlockbeschreibung(qint64 index, qint64 value
         return;
     }
     setItalic(list, row, 0, false);
-    const QString digits = descriptionByteText(value);
+    const QString digits = MfxScanSteps::descriptionByteText(value);
     list->SetCell(row, 2, index == 0 ? digits : list->Cell(row, 2) + digits);
     if (index == 4)
         list->SetCellTag(row, 3, QVariant::fromValue(value));
@@ -334,7 +319,7 @@ void WindowMfxProgramming::SetMFXAnyBlockbeschreibung(qint64 index, qint64 value
         list->SetCellTag(row, 2, QVariant::fromValue(value));
         const qint64 last = GetLastValidEntryM4RootGroupOffsets();
         if (row != last) {
-            const qint64 next = tagOr(list, row + 1, 1, -1);
+            const qint64 next = cellTagOr(list, row + 1, 1, -1);
             if (next >= 1) {
                 pWaitingForThisCVBlockDescription = next;
                 MakeBlockbeschreibungMfxRequest(next);
@@ -361,8 +346,8 @@ void WindowMfxProgramming::CheckM4ValidBlockbeschreibung()
     ListBoxExt *list = pageIdentify->ListboxM4RootBlockbeschreibung;
     if (!list)
         return;
-    const qint64 count = wholeNumber(list->Cell(5, 1));
-    if (!rootDescriptionValid(list->Cell(0, 1), list->Cell(1, 1), list->Cell(2, 1)) || count < 1) {
+    const qint64 count = MfxScanSteps::wholeNumber(list->Cell(5, 1));
+    if (!MfxScanSteps::rootDescriptionValid(list->Cell(0, 1), list->Cell(1, 1), list->Cell(2, 1)) || count < 1) {
         InitListBoxM4RootElements(0, 1);
         EndStructureScan();
         return;
@@ -381,9 +366,9 @@ void WindowMfxProgramming::CheckM4ValidElements()
         return;
     qint64 blocksRow = -1;
     for (qint64 row = 0; row < list->ListCount(); ++row) {
-        const qint64 code = wholeNumber(list->Cell(row, 1));
-        list->SetCell(row, 2, rootElementName(code));
-        if (code == kBlocksElement)
+        const qint64 code = MfxScanSteps::wholeNumber(list->Cell(row, 1));
+        list->SetCell(row, 2, MfxScanSteps::rootElementName(code));
+        if (code == MfxScanSteps::kBlocksElement)
             blocksRow = row;
     }
     if (blocksRow < 0) {
@@ -402,7 +387,7 @@ void WindowMfxProgramming::CheckM4ValidGroupOffsets()
         return;
     for (qint64 row = 0; row < list->ListCount(); ++row)
         setItalic(list, row, 0, true);
-    const qint64 cv = tagOr(list, 0, 1, 0);
+    const qint64 cv = cellTagOr(list, 0, 1, 0);
     if (cv < 1) {
         EndStructureScan();
         return;
@@ -420,13 +405,13 @@ qint64 WindowMfxProgramming::GetLastValidEntryM4RootGroupOffsets() const
     QStringList texts;
     for (qint64 row = 0; row < list->ListCount(); ++row)
         texts << list->Cell(row, 1);
-    return lastValidRow(texts);
+    return MfxScanSteps::lastValidRow(texts);
 }
 
 void WindowMfxProgramming::StartFirstChosenBlock()
 {
     const MfxPageIdentify *page = pageIdentify;
-    for (const qint64 k : kFirstBlockOrder) {
+    for (const qint64 k : MfxScanSteps::kFirstBlockOrder) {
         const QCheckBox *gate = nullptr;
         switch (k) {
         case 0: gate = page->CheckBoxReadMotorElements; break;
@@ -466,7 +451,7 @@ bool WindowMfxProgramming::CheckM4ValidBlockGroupEntries(qint64 k)
     }
     qint64 row = -1;
     for (qint64 r = 0; r < list->ListCount(); ++r) {
-        if (describesBlock(list->Cell(r, 2), k)) {
+        if (MfxScanSteps::describesBlock(list->Cell(r, 2), k)) {
             row = r;
             break;
         }
@@ -476,17 +461,17 @@ bool WindowMfxProgramming::CheckM4ValidBlockGroupEntries(qint64 k)
         return false;
     }
     setBold(list, row, 0, true);
-    SetBlockVersion(k, descriptionVersion(list->Cell(row, 2)));
+    SetBlockVersion(k, MfxScanSteps::descriptionVersion(list->Cell(row, 2)));
     redraw(list);
 
-    const qint64 start = tagOr(list, row, 1, -1);
-    const qint64 byte4 = tagOr(list, row, 3, -1);
-    const qint64 byte5 = tagOr(list, row, 2, -1);
+    const qint64 start = cellTagOr(list, row, 1, -1);
+    const qint64 byte4 = cellTagOr(list, row, 3, -1);
+    const qint64 byte5 = cellTagOr(list, row, 2, -1);
     qint64 groupSize = 0;
     qint64 count = -1;
     if (byte4 >= 0 && byte5 >= 0) {
         groupSize = byte5;
-        count = blockCount(start, byte4, byte5);
+        count = MfxScanSteps::blockCount(start, byte4, byte5);
     }
     SetBlockGroupSize(k, groupSize);
     SetBlockStartCV(k, start);
@@ -559,7 +544,7 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
             return true;
         const qint64 rows = basic->ListCount();
         for (qint64 row = 0; row < rows; row += 2) {
-            MakeMultipleCVMfxRequest(tagOr(basic, row, 1, 0), 1, 3);
+            MakeMultipleCVMfxRequest(cellTagOr(basic, row, 1, 0), 1, 3);
             if (row != rows - 1 && !pause())
                 return false;
             if (cancelled())
@@ -605,9 +590,9 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
         bool stopped = false;
         if (GetBlockVersion(4) == 2) {
             for (qint64 row = 0; list64 && row < list64->ListCount() && !stopped; ++row) {
-                if (tagOr(list64, row, 6, 0) != 1)
+                if (cellTagOr(list64, row, 6, 0) != 1)
                     continue;
-                const qint64 cv = tagOr(list64, row, 5, 0);
+                const qint64 cv = cellTagOr(list64, row, 5, 0);
                 for (const qint64 index : {1, 17, 33}) {
                     MakeMultipleCVMfxRequest(cv, index, 16);
                     if (!pause())
@@ -617,7 +602,7 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
             }
         } else {
             for (qint64 row = 0; list16 && row < list16->ListCount() && !stopped; ++row) {
-                MakeMultipleCVMfxRequest(tagOr(list16, row, 2, 0), 1, 5);
+                MakeMultipleCVMfxRequest(cellTagOr(list16, row, 2, 0), 1, 5);
                 if (!pause())
                     return;
                 stopped = cancelled();
@@ -668,14 +653,14 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
     for (qint64 row = 0; directory && row < directory->ListCount() && n < most; ++row) {
         if (directory->Cell(row, 2).toUpper() != QLatin1String("INFO"))
             continue;
-        EnableFuncMapping(QStringLiteral("F") + QString::number(n), tagOr(directory, row, 0, 0) - blockStart);
+        EnableFuncMapping(QStringLiteral("F") + QString::number(n), cellTagOr(directory, row, 0, 0) - blockStart);
         ++n;
     }
     if (version2) {
         for (qint64 row = 0; directory && row < directory->ListCount(); ++row) {
             if (directory->Cell(row, 2).toUpper() != QLatin1String("MAPPING"))
                 continue;
-            EnableFuncMapLine64(tagOr(directory, row, 3, 0), tagOr(directory, row, 0, 0) - blockStart);
+            EnableFuncMapLine64(cellTagOr(directory, row, 3, 0), cellTagOr(directory, row, 0, 0) - blockStart);
         }
     }
     DisableChasingArrowAndCancelButton();

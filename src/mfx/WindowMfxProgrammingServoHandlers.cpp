@@ -107,7 +107,7 @@ void WindowMfxProgramming::PushButtonSemaphoreServoWriteCV_Action(qint64 row)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*entry, textOf(pageServo->EditFieldSemaphoreServoCV(row)));
+    WritePageRow(*entry, pageServo->EditFieldSemaphoreServoCV(row));
 }
 
 // -------------------------------------------------------------- the servos

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr qint64 kValueColumn = 1;
+constexpr qint64 kServoValueColumn = 1;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void WindowMfxProgramming::SetMFXSemaphoreServoValue(qint64 cv, qint64 index, qi
     const qint64 rows = list->ListCount();
     if (index < 1 || index > rows)
         return;
-    list->SetCell(index - 1, kValueColumn, QString::number(value));
+    list->SetCell(index - 1, kServoValueColumn, QString::number(value));
     redrawServoCurve(servo);
     // A list is read as a whole; its last point ends the read.
     if (index == rows)
@@ -67,7 +67,7 @@ void WindowMfxProgramming::ReInitListBoxServo(qint64 servo, bool all)
     WeAreReInitializingListBox = true;
     for (qint64 row = 0; row < list->ListCount(); ++row) {
         if (all || list->Selected(row))
-            list->SetCell(row, kValueColumn, QString());
+            list->SetCell(row, kServoValueColumn, QString());
     }
     WeAreReInitializingListBox = wasReInitializing;
     redrawServoCurve(servo);

@@ -34,9 +34,9 @@ using MfxSignalHandlers::FieldEffect;
 constexpr qint64 kSemaphoreKonfigHeight = 1487;
 
 // ListBoxSemaphoreKonfigSidings: bit 0 of the byte, bit 1, the byte.
-constexpr qint64 kTrackColumn = 1;
-constexpr qint64 kPolarityColumn = 2;
-constexpr qint64 kValueColumn = 3;
+constexpr qint64 kSignalTrackColumn = 1;
+constexpr qint64 kSignalPolarityColumn = 2;
+constexpr qint64 kSignalValueColumn = 3;
 
 // The German design rows the mast pop-ups are built with.
 constexpr qint64 kDesignLanguage = 2;
@@ -134,9 +134,9 @@ void WindowMfxProgramming::PushButtonSemaphoreKonfigWriteCV_Action(qint64 row)
     MfxPageSignal &page = *pageSignal;
     switch (row) {
     case MfxSignalHandlers::kPositionRow:
-        WritePageRowBytes(*entry,
-                          {textOf(page.EditFieldSemaphoreKonfigCV(MfxSignalHandlers::kPositionRow)),
-                           textOf(page.EditFieldSemaphoreKonfigCV(MfxSignalHandlers::kPositionSecondField))});
+        WritePageRowBytes(*entry, QList<QLineEdit *>{page.EditFieldSemaphoreKonfigCV(MfxSignalHandlers::kPositionRow),
+                                                     page.EditFieldSemaphoreKonfigCV(
+                                                         MfxSignalHandlers::kPositionSecondField)});
         return;
     case MfxSignalHandlers::kSidingsRow: {
         if (this->*entry->group < 0) {
@@ -148,11 +148,10 @@ void WindowMfxProgramming::PushButtonSemaphoreKonfigWriteCV_Action(qint64 row)
         const ListBoxExt *list = page.ListBoxSemaphoreKonfigSidings;
         QStringList values;
         for (qint64 siding = 0; siding < MfxSignalHandlers::kSidings; ++siding)
-            values << (list && siding < list->ListCount() ? list->Cell(siding, kValueColumn) : QString());
+            values << (list && siding < list->ListCount() ? list->Cell(siding, kSignalValueColumn) : QString());
         const qint64 refused = MfxSignalHandlers::firstRefusedSiding(values);
         if (refused >= 0) {
-            ShowStatusError(MfxSignalHandlers::sidingRefusal(refused));
-            app().presenter().beep();
+            ShowRefusal(MfxSignalHandlers::sidingRefusal(refused));
             return;
         }
         WritePageRowHex(*entry, MfxSignalHandlers::sidingsHex(values));
@@ -160,7 +159,7 @@ void WindowMfxProgramming::PushButtonSemaphoreKonfigWriteCV_Action(qint64 row)
     }
     default:
         // The flags row too writes its field, which the boxes keep up to date.
-        WritePageRow(*entry, textOf(page.EditFieldSemaphoreKonfigCV(row)));
+        WritePageRow(*entry, page.EditFieldSemaphoreKonfigCV(row));
         return;
     }
 }
@@ -271,8 +270,8 @@ void WindowMfxProgramming::ListBoxSemaphoreKonfigSidings_CellAction(qint64 row, 
     ListBoxExt *list = pageSignal->ListBoxSemaphoreKonfigSidings;
     if (!list || WeAreReInitializingListBox || row < 0 || row >= list->ListCount())
         return;
-    const QString text = list->Cell(row, kValueColumn);
-    if (column == kValueColumn) {
+    const QString text = list->Cell(row, kSignalValueColumn);
+    if (column == kSignalValueColumn) {
         if (const std::optional<qint64> value = MfxValueCheck::checkedValue(text, 1)) {
             SetListBoxSemaphoreKonfigSidingsValue(row, *value);
             return;
@@ -280,14 +279,14 @@ void WindowMfxProgramming::ListBoxSemaphoreKonfigSidings_CellAction(qint64 row, 
         // Shown as typed, so the write names this row rather than send a
         // byte the user never saw.
         const qint64 leading = fieldNumber(text);
-        list->SetCellCheck(row, kTrackColumn, (leading & 1) != 0);
-        list->SetCellCheck(row, kPolarityColumn, (leading & 2) != 0);
+        list->SetCellCheck(row, kSignalTrackColumn, (leading & 1) != 0);
+        list->SetCellCheck(row, kSignalPolarityColumn, (leading & 2) != 0);
         return;
     }
-    if (column != kTrackColumn && column != kPolarityColumn)
+    if (column != kSignalTrackColumn && column != kSignalPolarityColumn)
         return;
     SetListBoxSemaphoreKonfigSidingsValue(
-        row, MfxPageRows::withBit(fieldNumber(text), column - kTrackColumn, list->CellCheck(row, column)));
+        row, MfxPageRows::withBit(fieldNumber(text), column - kSignalTrackColumn, list->CellCheck(row, column)));
 }
 
 void WindowMfxProgramming::ListBoxSemaphoreKonfigSidings_GotFocus()

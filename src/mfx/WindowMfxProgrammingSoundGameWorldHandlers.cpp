@@ -105,7 +105,7 @@ void WindowMfxProgramming::PushButtonSoundWriteCV_Action(qint64 row)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*entry, textOf(pageSound->EditFieldSoundCV(row)));
+    WritePageRow(*entry, pageSound->EditFieldSoundCV(row));
 }
 
 void WindowMfxProgramming::EditFieldSoundCV_TextChange(qint64 row)
@@ -163,7 +163,7 @@ void WindowMfxProgramming::PushButtonSpieleweltSimWriteCV_Action(qint64 field)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*entry, textOf(pagePlus->EditFieldSpieleweltSimCV(field)));
+    WritePageRow(*entry, pagePlus->EditFieldSpieleweltSimCV(field));
 }
 
 void WindowMfxProgramming::EditFieldSpieleweltSimCV_TextChange(qint64 field)

@@ -10,6 +10,7 @@
 #include "core/ContextualClick.h"
 #include "core/ListBoxExt.h"
 #include "core/ListEditActions.h"
+#include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "decoder/CVCanvas.h"
 #include "decoder/CVReadWritePushButton.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr int kNarrowestSide = 80;
 
 // ListboxOutputs: the kind of a row is the tag of column 2.
-constexpr qint64 kOutputsKindColumn = 2;
+constexpr qint64 kOutputsListKindColumn = 2;
 constexpr qint64 kOutputsFirstValueColumn = 4;
 constexpr qint64 kOutputsLastValueColumn = 9;
 // The pop-up cells: the mode byte of a physical output, the sound type of a
@@ -51,13 +52,13 @@ const QImage &menuMarker()
     return marker;
 }
 
-int popupZoneWidth()
+int popupTriangleWidth()
 {
     static const int width = Pictures::named(QStringLiteral("blacktriangleforiconmenu")).width();
     return width;
 }
 
-qint64 tagNumber(const ListBoxExt *list, qint64 row, qint64 column)
+qint64 outputsTagNumber(const ListBoxExt *list, qint64 row, qint64 column)
 {
     bool ok = false;
     const qint64 value = list->CellTag(row, column).toLongLong(&ok);
@@ -112,19 +113,29 @@ void WindowMfxProgramming::ConnectSpeedTableOutputsHandlers()
 
     MfxPageOutputs *outputs = pageOutputs;
     if (ListBoxExt *list = outputs->ListboxOutputs) {
-        list->onCellClick = [this](qint64 row, qint64 column, int x, int) {
-            return ListboxOutputs_CellClick(row, column, x);
+        // An open cell editor hands over its text, and the focus moves, while
+        // the window is being destroyed.
+        QObject *self = this;
+        list->onCellClick = [this, self](qint64 row, qint64 column, int x, int) {
+            return mfxWindowAlive(self) && ListboxOutputs_CellClick(row, column, x);
         };
-        list->onCellBackgroundPaint = [this](QPainter &g, qint64 row, qint64 column, QSize cell) {
-            ListboxOutputs_CellBackgroundPaint(g, row, column, cell);
+        list->onCellBackgroundPaint = [this, self](QPainter &g, qint64 row, qint64 column, QSize cell) {
+            if (mfxWindowAlive(self))
+                ListboxOutputs_CellBackgroundPaint(g, row, column, cell);
         };
-        list->onCellGotFocus = [this](qint64 row, qint64 column) { ListboxOutputs_CellGotFocus(row, column); };
-        list->onCellAction = [this](qint64 row, qint64 column) { ListboxOutputs_CellAction(row, column); };
+        list->onCellGotFocus = [this, self](qint64 row, qint64 column) {
+            if (mfxWindowAlive(self))
+                ListboxOutputs_CellGotFocus(row, column);
+        };
+        list->onCellAction = [this, self](qint64 row, qint64 column) {
+            if (mfxWindowAlive(self))
+                ListboxOutputs_CellAction(row, column);
+        };
         list->onConstructContextualMenu = [this](QMenu &base, int, int) { ListboxOutputs_ConstructContextualMenu(base); };
         list->onContextualMenuAction = [this](QAction *item) { ListboxOutputs_ContextualMenuAction(item); };
         const QPointer<ListBoxExt> guarded(list);
-        list->onGotFocus = [this, guarded] {
-            if (guarded)
+        list->onGotFocus = [this, self, guarded] {
+            if (guarded && mfxWindowAlive(self))
                 thisFocussedListBox = guarded;
         };
     }
@@ -290,7 +301,7 @@ bool WindowMfxProgramming::IsOutputsPopupCell(qint64 row, qint64 column) const
     const ListBoxExt *list = pageOutputs->ListboxOutputs;
     if (!list || !list->rowItem(row))
         return false;
-    const qint64 kind = tagNumber(list, row, kOutputsKindColumn);
+    const qint64 kind = outputsTagNumber(list, row, kOutputsListKindColumn);
     return (column == kModeColumn && kind == kPhysicalOutputKind) ||
            (column == kSoundTypeColumn && kind == kSoundOutputKind);
 }
@@ -302,7 +313,7 @@ bool WindowMfxProgramming::ListboxOutputs_CellClick(qint64 row, qint64 column, i
     if (!list || App::gmIsContextualClick() || !IsOutputsPopupCell(row, column))
         return false;
     list->SetListIndex(row);
-    const int zoneStart = list->columnWidth(int(column)) - 2 - popupZoneWidth();
+    const int zoneStart = list->columnWidth(int(column)) - 2 - popupTriangleWidth();
     if (x < zoneStart) {
         list->EditCell(row, column);
         return true;

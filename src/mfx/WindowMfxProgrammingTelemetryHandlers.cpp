@@ -62,7 +62,7 @@ void WindowMfxProgramming::PushButtonTelemetryWriteCV_Action(qint64 row)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*entry, textOf(pageTelemetry->EditFieldTelemetryCV(row)));
+    WritePageRow(*entry, pageTelemetry->EditFieldTelemetryCV(row));
 }
 
 void WindowMfxProgramming::ScrollBarTelemetry_ValueChanged()

@@ -129,7 +129,7 @@ void WindowMfxProgramming::PushButtonTimerWriteCV_Action(qint64 k)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*row, textOf(pageTimer->EditFieldTimerCV(k)));
+    WritePageRow(*row, pageTimer->EditFieldTimerCV(k));
 }
 
 void WindowMfxProgramming::PushButtonRandomWriteCV_Action(qint64 k)
@@ -139,7 +139,7 @@ void WindowMfxProgramming::PushButtonRandomWriteCV_Action(qint64 k)
         app().presenter().beep();
         return;
     }
-    WritePageRow(*row, textOf(pageTimer->EditFieldRandomCV(k)));
+    WritePageRow(*row, pageTimer->EditFieldRandomCV(k));
 }
 
 void WindowMfxProgramming::ScrollBarTimer1_ValueChanged()

@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "core/Waits.h"
+#include "mfx/MfxAddress.h"
 #include "mfx/MfxReportTexts.h"
 
 #include <QCloseEvent>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr qint64 kResetCV = 0;
 constexpr qint64 kResetIndex = 4;
-
-bool isMfxUid(qint64 uid)
-{
-    return (uid & ~qint64(0x3FFF)) == 0x4000;
-}
 
 bool isHexDigit(QChar c)
 {
@@ -60,7 +56,7 @@ WindowMfxProgramming::WriteOperation::WriteOperation(WindowMfxProgramming &windo
     m_timeoutTicks =
         MfxWriteWait::timeoutTicks(app().gDelayTicksBetweenMfxCVRead, app().gDelayTicksTimeoutMfxCVWrite);
     // GetLocalID has reported an invalid address already.
-    if (!isMfxUid(uid))
+    if (!MfxAddress::isMfxUid(uid))
         return;
     m_uid = uid;
     m_link = MfxLink::choose(window.thisDeviceConnected);
@@ -91,7 +87,7 @@ WindowMfxProgramming::WriteOperation::~WriteOperation()
 
 bool WindowMfxProgramming::WriteOperation::canWrite() const
 {
-    return m_window && !m_window->m_closing && !app().gAppIsQuitting && !m_stopped && isMfxUid(m_uid) &&
+    return m_window && !m_window->m_closing && !app().gAppIsQuitting && !m_stopped && MfxAddress::isMfxUid(m_uid) &&
            m_link.usable();
 }
 
@@ -135,15 +131,20 @@ MfxWriteWait::Outcome WindowMfxProgramming::WriteOperation::confirmedWrite(qint6
     if (!canWrite())
         return MfxWriteWait::Outcome::Abandoned;
     m_window->EnableChasingArrowAndCancelButton();
+    // A link may process events while it sends (the UDP link's delay after
+    // the reset, the serial link's after every command), and a prompt decoder
+    // confirms within that time: the byte is awaited before it goes out.
+    m_wait.emplace(m_uid, cv, index);
     send();
-    // A link may process events after sending (the serial link waits its
-    // command delay), and anything may happen to the window meanwhile.
-    if (!m_window)
+    // Anything may happen to the window while the link sends.
+    if (!m_window) {
+        m_wait.reset();
         return MfxWriteWait::Outcome::Abandoned;
+    }
     TickClock &clock = app().tickClock();
     const qint64 sentAt = clock.ticks();
     const qint64 minimum = app().gDelayTicksBetweenMfxCVRead;
-    m_wait.emplace(m_uid, cv, index, sentAt, minimum, clock.ticks(), m_timeoutTicks);
+    m_wait->startClock(sentAt, minimum, clock.ticks(), m_timeoutTicks);
     if (m_stopped)
         m_wait->cancel();
     Waits::gmWaitUntil([this] { return passEnds(); }, std::numeric_limits<qint64>::max());

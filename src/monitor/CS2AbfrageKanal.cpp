@@ -17,14 +17,14 @@ namespace {
 
 constexpr qint64 kTextSize = 9;
 
-quint8 byteAt(const QByteArray &bytes, qsizetype i)
+quint8 replyByte(const QByteArray &bytes, qsizetype i)
 {
     return i < bytes.size() ? quint8(bytes[i]) : 0;
 }
 
 qint64 word(const QByteArray &bytes, qsizetype i)
 {
-    return qint64(byteAt(bytes, i)) * 256 + byteAt(bytes, i + 1);
+    return qint64(replyByte(bytes, i)) * 256 + replyByte(bytes, i + 1);
 }
 
 bool sameKey(const QString &text, const char *key)
@@ -49,12 +49,12 @@ QColor CS2AbfrageKanal::ColorOfCode(qint64 code)
 void CS2AbfrageKanal::ParseKonfigurationsString(const QByteArray &config)
 {
     KonfigurationsString = config;
-    dChannel = byteAt(config, 0);
-    dPotenz = byteAt(config, 1);
+    dChannel = replyByte(config, 0);
+    dPotenz = replyByte(config, 1);
     if (dPotenz >= 128)
         dPotenz -= 256;
     for (int i = 0; i < 4; ++i) {
-        dColor[i] = byteAt(config, 2 + i);
+        dColor[i] = replyByte(config, 2 + i);
         dFarbeBereich[i] = ColorOfCode(dColor[i]);
     }
     dNullPunkt = word(config, 6);

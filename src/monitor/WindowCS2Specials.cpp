@@ -20,10 +20,9 @@
 #include <QToolButton>
 
 namespace {
-QPointer<WindowCS2Specials> s_instance;
 
 template <class W>
-W *make(QWidget *parent, const QString &name, int x, int y, int width, int height, int textSize)
+W *makeSpecialsControl(QWidget *parent, const QString &name, int x, int y, int width, int height, int textSize)
 {
     auto *widget = placeControl<W>(parent, name, x, y, width, height);
     setLayoutFont(widget, textSize);
@@ -32,22 +31,22 @@ W *make(QWidget *parent, const QString &name, int x, int y, int width, int heigh
 
 constexpr int kTableLeft = 6;
 constexpr int kTableTop = 98;
-const int kColumnWidths[WindowCS2Specials::kColumns] = {0, 0, 140, 60, 40, 280, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const int kSpecialsColumnWidths[WindowCS2Specials::kColumns] = {0, 0, 140, 60, 40, 280, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 } // namespace
 
 WindowCS2Specials *WindowCS2Specials::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCS2Specials>();
 }
 
 WindowCS2Specials *WindowCS2Specials::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCS2Specials>();
 }
 
 bool WindowCS2Specials::isShown()
 {
-    if (!s_instance && app().gAppIsQuitting)
+    if (!instanceSlot<WindowCS2Specials>() && app().gAppIsQuitting)
         return false;
     return instance()->isVisible();
 }
@@ -76,21 +75,21 @@ WindowCS2Specials::~WindowCS2Specials()
 
 void WindowCS2Specials::layOutControls(QWidget *content)
 {
-    StaticTextGFPactive = make<QLabel>(content, QStringLiteral("StaticTextGFPactive"), 9, 7, 204, 20, 12);
+    StaticTextGFPactive = makeSpecialsControl<QLabel>(content, QStringLiteral("StaticTextGFPactive"), 9, 7, 204, 20, 12);
     StaticTextGFPactive->setText(QStringLiteral("Freigeschaltete Gleisprotokolle:"));
     const char *protocols[3] = {"MM2", "MFX", "DCC"};
     const int lefts[3] = {229, 299, 370};
     for (int i = 0; i < 3; ++i) {
-        CheckBoxGFP[i] = make<QCheckBox>(content, QStringLiteral("CheckBoxGFP_%1").arg(i), lefts[i], 7, 70, 20, 12);
+        CheckBoxGFP[i] = makeSpecialsControl<QCheckBox>(content, QStringLiteral("CheckBoxGFP_%1").arg(i), lefts[i], 7, 70, 20, 12);
         CheckBoxGFP[i]->setText(QLatin1String(protocols[i]));
         CheckBoxGFP[i]->setChecked(true);
         QObject::connect(CheckBoxGFP[i], &QCheckBox::clicked, this, [this, i] {
             guarded(QStringLiteral("WindowCS2Specials.CheckBoxGFP"), [this, i] { CheckBoxGFP_Action(i); });
         });
     }
-    ButtonGo = make<QToolButton>(content, QStringLiteral("ButtonGo"), 448, 7, 30, 22, 10);
+    ButtonGo = makeSpecialsControl<QToolButton>(content, QStringLiteral("ButtonGo"), 448, 7, 30, 22, 10);
     ButtonGo->setText(QStringLiteral("Go"));
-    ButtonStop = make<QToolButton>(content, QStringLiteral("ButtonStop"), 483, 7, 30, 22, 10);
+    ButtonStop = makeSpecialsControl<QToolButton>(content, QStringLiteral("ButtonStop"), 483, 7, 30, 22, 10);
     ButtonStop->setText(QStringLiteral("Stop"));
     for (QToolButton *button : {ButtonGo, ButtonStop}) {
         button->setCheckable(true);
@@ -101,34 +100,34 @@ void WindowCS2Specials::layOutControls(QWidget *content)
     QObject::connect(ButtonStop, &QToolButton::clicked, this, [this] {
         guarded(QStringLiteral("WindowCS2Specials.ButtonStop"), [this] { ButtonStop_Action(); });
     });
-    StaticTextBoosterMessage = make<QLabel>(content, QStringLiteral("StaticTextBoosterMessage"), 448, 33, 100, 18, 10);
+    StaticTextBoosterMessage = makeSpecialsControl<QLabel>(content, QStringLiteral("StaticTextBoosterMessage"), 448, 33, 100, 18, 10);
     StaticTextBoosterMessage->setAlignment(Qt::AlignCenter);
     StaticTextBoosterMessage->setStyleSheet(QStringLiteral("color: red;"));
 
-    StaticTextCANdevices = make<QLabel>(content, QStringLiteral("StaticTextCANdevices"), 9, 38, 204, 20, 12);
+    StaticTextCANdevices = makeSpecialsControl<QLabel>(content, QStringLiteral("StaticTextCANdevices"), 9, 38, 204, 20, 12);
     StaticTextCANdevices->setText(QStringLiteral("Angeschlossene Geräte:"));
-    PushButtonPingAll = make<QPushButton>(content, QStringLiteral("PushButtonPingAll"), 229, 37, 90, 20, 10);
+    PushButtonPingAll = makeSpecialsControl<QPushButton>(content, QStringLiteral("PushButtonPingAll"), 229, 37, 90, 20, 10);
     PushButtonPingAll->setText(QStringLiteral("Ping"));
     QObject::connect(PushButtonPingAll, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("WindowCS2Specials.PushButtonPingAll"), [this] { PushButtonPingAll_Action(); });
     });
     PushButtonRequestAllMesswerte =
-        make<QPushButton>(content, QStringLiteral("PushButtonRequestAllMesswerte"), 337, 37, 90, 20, 10);
+        makeSpecialsControl<QPushButton>(content, QStringLiteral("PushButtonRequestAllMesswerte"), 337, 37, 90, 20, 10);
     PushButtonRequestAllMesswerte->setText(QStringLiteral("Messung"));
     QObject::connect(PushButtonRequestAllMesswerte, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("WindowCS2Specials.PushButtonRequestAllMesswerte"),
                 [this] { PushButtonRequestAllMesswerte_Action(); });
     });
-    CheckBoxSendAutoPing = make<QCheckBox>(content, QStringLiteral("CheckBoxSendAutoPing"), 9, 62, 325, 32, 10);
+    CheckBoxSendAutoPing = makeSpecialsControl<QCheckBox>(content, QStringLiteral("CheckBoxSendAutoPing"), 9, 62, 325, 32, 10);
     CheckBoxSendAutoPing->setText(QStringLiteral("send 'Ping' automatically when opening this window"));
     QObject::connect(CheckBoxSendAutoPing, &QCheckBox::clicked, this, [this] { CheckBoxSendAutoPing_Action(); });
-    PopupMenuPollRate = make<QComboBox>(content, QStringLiteral("PopupMenuPollRate"), 337, 66, 90, 20, 12);
+    PopupMenuPollRate = makeSpecialsControl<QComboBox>(content, QStringLiteral("PopupMenuPollRate"), 337, 66, 90, 20, 12);
     QObject::connect(PopupMenuPollRate, &QComboBox::activated, this, [this] {
         guarded(QStringLiteral("WindowCS2Specials.PopupMenuPollRate"), [this] { PopupMenuPollRate_Change(); });
     });
 
     ListboxConnectedDevices =
-        make<ListBoxExt>(content, QStringLiteral("ListboxConnectedDevices"), kTableLeft, kTableTop, 544, 186, 11);
+        makeSpecialsControl<ListBoxExt>(content, QStringLiteral("ListboxConnectedDevices"), kTableLeft, kTableTop, 544, 186, 11);
     ListBoxExt *list = ListboxConnectedDevices;
     list->SetColumnCount(kColumns);
     list->SetHasHeading(true);
@@ -188,9 +187,9 @@ void WindowCS2Specials::InitListBoxColumns()
     for (qint64 column = 0; column < list->ColumnCount(); ++column)
         list->SetColumnType(column, ListBox::ColumnType::Editable);
     for (int column = 0; column < kColumns; ++column) {
-        list->setColumnWidth(column, kColumnWidths[column]);
+        list->setColumnWidth(column, kSpecialsColumnWidths[column]);
         // Qt draws a column of width 0 as one it may still resize to its text.
-        list->setColumnHidden(column, kColumnWidths[column] == 0);
+        list->setColumnHidden(column, kSpecialsColumnWidths[column] == 0);
     }
 }
 

@@ -21,20 +21,15 @@
 #include <QToolButton>
 
 namespace {
-constexpr qint64 kDefaultTextSize = 11;
+constexpr qint64 kSpecialsDefaultTextSize = 11;
 
-QString caption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QLatin1String(item));
-    return action ? action->text() : QString();
-}
 } // namespace
 
 void WindowCS2Specials::ConstructContextualMenu(QMenu &base)
 {
-    base.addAction(caption("ViewZoomIn"));
-    base.addAction(caption("ViewZoomOut"));
-    base.addAction(caption("ViewZoomDefault"));
+    base.addAction(menuItemCaption("ViewZoomIn"));
+    base.addAction(menuItemCaption("ViewZoomOut"));
+    base.addAction(menuItemCaption("ViewZoomDefault"));
     base.addSeparator();
     base.addAction(thisTextMenuCopyGraphic);
     if (rowCount() > 0) {
@@ -57,12 +52,12 @@ bool WindowCS2Specials::UnifiedCMMAction(const QString &itemText)
         font.setPixelSize(int(m_textSize));
         ListboxConnectedDevices->setFont(font);
     };
-    if (itemText == caption("ViewZoomIn")) {
+    if (itemText == menuItemCaption("ViewZoomIn")) {
         setTextSize(m_textSize + 1);
-    } else if (itemText == caption("ViewZoomOut")) {
+    } else if (itemText == menuItemCaption("ViewZoomOut")) {
         setTextSize(m_textSize - 1);
-    } else if (itemText == caption("ViewZoomDefault")) {
-        setTextSize(kDefaultTextSize);
+    } else if (itemText == menuItemCaption("ViewZoomDefault")) {
+        setTextSize(kSpecialsDefaultTextSize);
     } else if (itemText == thisTextMenuCopyGraphic) {
         copyGraphic();
     } else if (!thisTextRueckmelderPollGeraetebeschreibung.isEmpty()

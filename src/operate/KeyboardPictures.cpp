@@ -58,11 +58,11 @@ QImage listBottomTile()
     return image;
 }
 
-const QColor kRed(0xe0, 0x1e, 0x1e);
-const QColor kGreen(0x22, 0xc0, 0x33);
+const QColor kKeyRed(0xe0, 0x1e, 0x1e);
+const QColor kKeyGreen(0x22, 0xc0, 0x33);
 const QColor kYellow(0xf5, 0xd0, 0x1a);
-const QColor kBlue(0x2a, 0x6c, 0xf0);
-const QColor kBlack(0x5a, 0x5a, 0x5a);
+const QColor kKeyBlue(0x2a, 0x6c, 0xf0);
+const QColor kKeyBlack(0x5a, 0x5a, 0x5a);
 
 } // namespace
 
@@ -71,13 +71,13 @@ namespace KeyboardPictures {
 const Pictures::PainterTable &painters()
 {
     static const Pictures::PainterTable table = {
-        {QStringLiteral("radiobuttonlightred"), [] { return lamp(kRed, true); }},
-        {QStringLiteral("radiobuttondarkred"), [] { return lamp(kRed, false); }},
-        {QStringLiteral("radiobuttonlightgreen"), [] { return lamp(kGreen, true); }},
-        {QStringLiteral("radiobuttondarkgreen"), [] { return lamp(kGreen, false); }},
+        {QStringLiteral("radiobuttonlightred"), [] { return lamp(kKeyRed, true); }},
+        {QStringLiteral("radiobuttondarkred"), [] { return lamp(kKeyRed, false); }},
+        {QStringLiteral("radiobuttonlightgreen"), [] { return lamp(kKeyGreen, true); }},
+        {QStringLiteral("radiobuttondarkgreen"), [] { return lamp(kKeyGreen, false); }},
         {QStringLiteral("radiobuttonlightyellow"), [] { return lamp(kYellow, true); }},
-        {QStringLiteral("radiobuttonlightblue"), [] { return lamp(kBlue, true); }},
-        {QStringLiteral("radiobuttonblack"), [] { return lamp(kBlack, false); }},
+        {QStringLiteral("radiobuttonlightblue"), [] { return lamp(kKeyBlue, true); }},
+        {QStringLiteral("radiobuttonblack"), [] { return lamp(kKeyBlack, false); }},
         {QStringLiteral("listbottombackground100"), listBottomTile},
     };
     return table;

@@ -7,8 +7,10 @@
 #include "operate/WindowControlLoco.h"
 
 #include "App.h"
+#include "can/MfxFuelCVs.h"
 #include "core/Pictures.h"
 #include "link/InterfaceCodes.h"
+#include "mfx/MfxAddress.h"
 #include "operate/BevelButtonExt.h"
 #include "transport/BroadcastCU.h"
 #include "transport/EthernetCU.h"
@@ -23,12 +25,8 @@
 
 namespace {
 
-constexpr qint64 kFuelLevelCV = 145;
-constexpr qint64 kFuelCapacityCV = 146;
 constexpr qint64 kLevelsAsked = 4;
 constexpr qint64 kFull = 255;
-constexpr qint64 kFirstMfxUid = 0x4000;
-constexpr qint64 kLastMfxUid = 0x7FFF;
 constexpr int kSlots = 3;
 constexpr int kHeightWithoutFuel = 256;
 constexpr int kHeightWithFuel = 316;
@@ -85,17 +83,12 @@ private:
     }
 };
 
-bool isMfxUid(qint64 uid)
-{
-    return uid >= kFirstMfxUid && uid <= kLastMfxUid;
-}
-
 // Nothing for a UID that is no mfx decoder's, nor for a link that is not
 // there; a beep when no interface of a known kind is chosen.
 FuelLink chooseFuelLink(qint64 uid)
 {
     FuelLink link;
-    if (!isMfxUid(uid))
+    if (!MfxAddress::isMfxUid(uid))
         return link;
     App &a = app();
     if (a.gDevice == kEthernetDevice) {

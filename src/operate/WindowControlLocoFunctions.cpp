@@ -42,7 +42,7 @@ QImage composeButtonPicture(const QSize &size, const QImage &background, const Q
     return picture;
 }
 
-void showPicture(BevelButtonExt *button, const QString &caption, const QImage &picture)
+void showButtonPicture(BevelButtonExt *button, const QString &caption, const QImage &picture)
 {
     button->setText(caption);
     if (picture.isNull()) {
@@ -135,7 +135,7 @@ void WindowControlLoco::SetFuncIcon(qint64 function, qint64 iconType, qint64 dur
     // duration and route call follow the entry all the same: a route-call
     // button must never send a function command instead.
     if (!inactive.isNull())
-        showPicture(button, QString(), composeButtonPicture(button->size(), QImage(), inactive));
+        showButtonPicture(button, QString(), composeButtonPicture(button->size(), QImage(), inactive));
     button->SetButtonType((iconType & 128) == 128 ? 0 : 1);
     button->FuncIconID = n;
     button->Dauer = duration;
@@ -162,15 +162,15 @@ void WindowControlLoco::SetFuncButtonGraphics(qint64 function)
     if (button->isChecked()) {
         const QImage orange = Pictures::named(orangeButtonName());
         if (inRange && !a.gFuncIconActive[size_t(id)].isNull())
-            showPicture(button, QString(), composeButtonPicture(button->size(), orange, a.gFuncIconActive[size_t(id)]));
+            showButtonPicture(button, QString(), composeButtonPicture(button->size(), orange, a.gFuncIconActive[size_t(id)]));
         else
-            showPicture(button, caption, orange);
+            showButtonPicture(button, caption, orange);
         return;
     }
     if (inRange && !a.gFuncIconInactive[size_t(id)].isNull())
-        showPicture(button, QString(), composeButtonPicture(button->size(), QImage(), a.gFuncIconInactive[size_t(id)]));
+        showButtonPicture(button, QString(), composeButtonPicture(button->size(), QImage(), a.gFuncIconInactive[size_t(id)]));
     else
-        showPicture(button, caption, QImage());
+        showButtonPicture(button, caption, QImage());
 }
 
 // --- button handlers ---

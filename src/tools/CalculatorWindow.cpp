@@ -9,7 +9,7 @@
 #include <QLayout>
 
 namespace {
-const QString kFileClose = QStringLiteral("FileClose");
+const QString kCalculatorFileClose = QStringLiteral("FileClose");
 }
 
 CalculatorWindow::CalculatorWindow(const QString &name, int width, int height)
@@ -29,12 +29,12 @@ CalculatorWindow::CalculatorWindow(const QString &name, int width, int height)
 
 bool CalculatorWindow::handlesMenuItem(const QString &name) const
 {
-    return name == kFileClose;
+    return name == kCalculatorFileClose;
 }
 
 void CalculatorWindow::menuAction(const QString &name)
 {
-    if (name == kFileClose)
+    if (name == kCalculatorFileClose)
         _FileClose_Action();
 }
 

@@ -8,9 +8,10 @@
 #include "core/ListBox.h"
 #include "core/MenuBar1.h"
 #include "core/SingleInstance.h"
-#include "link/HttpGet.h"
+#include "i18n/TextMethod.h"
 #include "link/WindowUDPSetup.h"
 #include "tools/DeviceDescription.h"
+#include "tools/HostSearch.h"
 #include "tools/ProgressWheel.h"
 
 #include <QCloseEvent>
@@ -22,25 +23,43 @@
 
 namespace {
 
-QPointer<WindowCS2SuchFenster> s_instance;
-
-constexpr int kWidth = 334;
-constexpr int kHeight = 186;
+constexpr int kSearchWidth = 334;
+constexpr int kSearchHeight = 186;
 constexpr int kHosts = 254;
-constexpr int kRequestTimeoutMs = 1000;
+// Hosts asked at the same time: a whole /24 network takes about four waits of
+// a second where nobody answers, and no more questions are open at once than
+// a small home router takes in its stride.
+constexpr int kConcurrentHosts = 64;
 const QString kDescriptionPath = QStringLiteral("/config/geraet.vrs");
 const QString kFileClose = QStringLiteral("FileClose");
+
+// How far a search has got, in the info text while it runs. Ours.
+// clang-format off
+constexpr LanguageTexts kHostsAsked{
+    .en = u"%1 of %2 addresses asked ...",
+    .fr = u"%1 adresses sur %2 interrogées ...",
+    .de = u"%1 von %2 Adressen abgefragt ...",
+    .it = u"%1 indirizzi su %2 interrogati ...",
+    .nl = u"%1 van %2 adressen gevraagd ...",
+    .sv = u"%1 av %2 adresser tillfrågade ...",
+    .es = u"%1 de %2 direcciones consultadas ...",
+    .da = u"%1 af %2 adresser forespurgt ...",
+    .pt = u"%1 de %2 endereços consultados ...",
+    .no = u"%1 av %2 adresser forespurt ...",
+    .ja = u"%2 件中 %1 件のアドレスを照会しました ...",
+};
+// clang-format on
 
 } // namespace
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCS2SuchFenster>();
 }
 
 WindowCS2SuchFenster *WindowCS2SuchFenster::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCS2SuchFenster>();
 }
 
 WindowCS2SuchFenster::WindowCS2SuchFenster()
@@ -87,7 +106,7 @@ WindowCS2SuchFenster::WindowCS2SuchFenster()
     });
 
     setMenuBar(app().menuBar1().createMenuBarFor(this));
-    resize(kWidth, kHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    resize(kSearchWidth, kSearchHeight + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
     m_content->installEventFilter(this);
     AdjustToLanguage();
 }
@@ -125,31 +144,42 @@ void WindowCS2SuchFenster::ScanNetworkForCS2()
     m_scanning = true;
     m_stopScan = false;
     ProgressWheelScanningNet->show();
-    // The events of each wait may close this window for good: after each, it
-    // is asked first whether the window still exists.
+    QStringList hosts;
+    for (int host = 1; host <= kHosts; ++host)
+        hosts << prefix + QString::number(host);
+    ShowScanProgress(0, hosts.size());
+
+    HostSearch search(hosts, {kDescriptionPath, s_hostTimeoutMs, kConcurrentHosts}, [](const Http::Result &got) {
+        return DeviceDescription::isCentralUnitAnswer(got.status, got.body);
+    });
+    // The events of the wait may close this window for good: it is asked
+    // first whether the window still exists.
     const QPointer<WindowCS2SuchFenster> self(this);
-    for (int host = 1; host <= kHosts; ++host) {
-        if (app().gAppIsQuitting)
-            break;
-        App::gmWaitTicks(0);
-        if (!self)
-            return;
-        if (m_stopScan || app().gAppIsQuitting)
-            break;
-        const QString ip = prefix + QString::number(host);
-        const Http::Result got = Http::get(QStringLiteral("http://") + ip + kDescriptionPath, kRequestTimeoutMs);
-        if (!self)
-            return;
-        if (m_stopScan)
-            break;
-        if (DeviceDescription::isCentralUnitAnswer(got.status, got.body)) {
-            RespondToGeraeteVRS(ip, BackupFormat::decodeFileText(got.body));
-            break;
-        }
-    }
-    ProgressWheelScanningNet->hide();
+    search.shouldStop = [self] { return !self || self->m_stopScan || app().gAppIsQuitting; };
+    search.onProgress = [self](qsizetype asked, qsizetype total) {
+        if (self)
+            self->ShowScanProgress(asked, total);
+    };
+    const HostSearch::Found found = search.run();
+    if (!self)
+        return;
     m_scanning = false;
     m_stopScan = false;
+    ProgressWheelScanningNet->hide();
+    if (found.index >= 0)
+        RespondToGeraeteVRS(hosts.at(found.index), BackupFormat::decodeFileText(found.result.body));
+    else if (Listbox1->ListCount() > 0)
+        showInfoText(); // a row the received-file dispatch added meanwhile
+    else
+        StaticTextInfoText->hide();
+}
+
+void WindowCS2SuchFenster::ShowScanProgress(qsizetype asked, qsizetype total)
+{
+    m_asked = asked;
+    m_total = total;
+    StaticTextInfoText->setText(pick(kHostsAsked).arg(asked).arg(total));
+    StaticTextInfoText->show();
 }
 
 void WindowCS2SuchFenster::RespondToGeraeteVRS(const QString &ip, const QString &text)
@@ -159,7 +189,7 @@ void WindowCS2SuchFenster::RespondToGeraeteVRS(const QString &ip, const QString 
     const DeviceDescription::Row found = DeviceDescription::read(text);
     Listbox1->SetCell(row, 1, found.device);
     Listbox1->SetCell(row, 2, found.version);
-    StaticTextInfoText->show();
+    showInfoText();
 }
 
 void WindowCS2SuchFenster::RespondToECoSImage(const QString &ip, const QByteArray &data)
@@ -167,7 +197,7 @@ void WindowCS2SuchFenster::RespondToECoSImage(const QString &ip, const QByteArra
     Listbox1->AddRow(ip);
     if (!data.isEmpty())
         Listbox1->SetCell(Listbox1->LastIndex(), 1, QStringLiteral("ECoS"));
-    StaticTextInfoText->show();
+    showInfoText();
 }
 
 bool WindowCS2SuchFenster::Listbox1_CellClick(qint64 row, qint64 column)
@@ -204,8 +234,18 @@ void WindowCS2SuchFenster::AdjustToLanguage()
         Listbox1->SetHeading(2, App::LanguageStringVersion());
     }
     PushButtonScan->setText(App::LanguageStringScan());
-    StaticTextInfoText->setText(App::LanguageStringSelectElementFound());
+    if (m_scanning)
+        ShowScanProgress(m_asked, m_total);
+    else
+        StaticTextInfoText->setText(App::LanguageStringSelectElementFound());
     CaptionFit::fitWindow(this);
+}
+
+void WindowCS2SuchFenster::showInfoText()
+{
+    // The text may still tell a running search's progress.
+    StaticTextInfoText->setText(App::LanguageStringSelectElementFound());
+    StaticTextInfoText->show();
 }
 
 bool WindowCS2SuchFenster::handlesMenuItem(const QString &name) const
@@ -231,7 +271,7 @@ bool WindowCS2SuchFenster::eventFilter(QObject *watched, QEvent *event)
 {
     // The controls keep their designed places until the size first changes.
     if (watched == m_content && event->type() == QEvent::Resize
-        && (m_resized || m_content->size() != QSize(kWidth, kHeight))) {
+        && (m_resized || m_content->size() != QSize(kSearchWidth, kSearchHeight))) {
         m_resized = true;
         guarded(QStringLiteral("WindowCS2SuchFenster.Resized"), [this] { AdjustControlsToWindowSize(); });
         update();
@@ -246,6 +286,6 @@ void WindowCS2SuchFenster::closeEvent(QCloseEvent *event)
         return;
     // A scan in progress ends at its next step without touching the window.
     m_stopScan = true;
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCS2SuchFenster>() == this)
+        instanceSlot<WindowCS2SuchFenster>().clear();
 }

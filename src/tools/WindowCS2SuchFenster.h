@@ -1,7 +1,7 @@
-// The network search: asks the hosts 1 to 254 of the local /24 network, one
-// after the other, for a central unit's device description and lists the
-// first that answers; a click on its row hands the address to the set-up
-// window. One instance at a time, destroyed when closed.
+// The network search: asks the hosts 1 to 254 of the local /24 network, many
+// at a time, for a central unit's device description and lists the first in
+// address order that answers; a click on its row hands the address to the
+// set-up window. One instance at a time, destroyed when closed.
 #pragma once
 
 #include "core/MenuClient.h"
@@ -27,11 +27,17 @@ public:
 
     WindowCS2SuchFenster();
 
+    // How long the search waits for one host's answer, in milliseconds. A
+    // test seam, not a setting: a busy test machine may need longer.
+    static constexpr int kHostTimeoutMs = 1000;
+    static void setHostTimeoutMs(int ms) { s_hostTimeoutMs = ms; }
+
     // Empties the list and asks the hosts of the chosen network card's /24
-    // network in turn, up to the first that answers with a whole page. Events
-    // run before and during each request, so the window stays usable; a press
-    // of Scan meanwhile is ignored, and closing the window or quitting ends
-    // the scan. Without a card that has an IPv4 address nobody is asked.
+    // network, up to the first in address order that answers with a whole
+    // page, with the info text telling how many have been asked. Events run
+    // meanwhile, so the window stays usable; a press of Scan meanwhile is
+    // ignored, and closing the window or quitting ends the scan. Without a
+    // card that has an IPv4 address nobody is asked.
     void ScanNetworkForCS2();
     void PushButtonScan_Action();
 
@@ -72,9 +78,14 @@ private:
     // The IPv4 address of the network card chosen in the set-up; empty when
     // there is none.
     static QString ownAddress();
+    void ShowScanProgress(qsizetype asked, qsizetype total);
+    void showInfoText();
 
+    static inline int s_hostTimeoutMs = kHostTimeoutMs;
     QWidget *m_content = nullptr;
     bool m_scanning = false;
     bool m_stopScan = false;
+    qsizetype m_asked = 0;
+    qsizetype m_total = 0;
     bool m_resized = false;
 };

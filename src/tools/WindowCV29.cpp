@@ -17,8 +17,6 @@
 
 namespace {
 
-QPointer<WindowCV29> s_instance;
-
 constexpr int kGroupLefts[2] = {20, 294};
 constexpr int kGroupTops[3] = {18, 59, 100};
 
@@ -26,18 +24,18 @@ constexpr int kGroupTops[3] = {18, 59, 100};
 
 WindowCV29 *WindowCV29::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCV29>();
 }
 
 WindowCV29 *WindowCV29::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCV29>();
 }
 
 void WindowCV29::forgetInstance()
 {
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCV29>() == this)
+        instanceSlot<WindowCV29>().clear();
 }
 
 WindowCV29::WindowCV29()

@@ -14,10 +14,8 @@
 
 namespace {
 
-QPointer<WindowCVlongCalc> s_instance;
-
 template <class W>
-W *place(QWidget *parent, const QString &name, int x, int y, int width, int height, int points = 12)
+W *placeCalcControl(QWidget *parent, const QString &name, int x, int y, int width, int height, int points = 12)
 {
     auto *widget = placeControl<W>(parent, name, x, y, width, height);
     setLayoutFont(widget, points);
@@ -28,36 +26,36 @@ W *place(QWidget *parent, const QString &name, int x, int y, int width, int heig
 
 WindowCVlongCalc *WindowCVlongCalc::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCVlongCalc>();
 }
 
 WindowCVlongCalc *WindowCVlongCalc::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowCVlongCalc>();
 }
 
 void WindowCVlongCalc::forgetInstance()
 {
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowCVlongCalc>() == this)
+        instanceSlot<WindowCVlongCalc>().clear();
 }
 
 WindowCVlongCalc::WindowCVlongCalc()
     : CalculatorWindow(QStringLiteral("WindowCVlongCalc"), 400, 114)
 {
     QWidget *area = content();
-    StaticText1 = place<QLabel>(area, QStringLiteral("StaticText1"), 9, 12, 118, 20);
-    EditField1 = place<QLineEdit>(area, QStringLiteral("EditField1"), 131, 12, 80, 22);
-    PushButton1 = place<QPushButton>(area, QStringLiteral("PushButton1"), 225, 12, 148, 20);
-    StaticText2 = place<QLabel>(area, QStringLiteral("StaticText2"), 9, 52, 118, 20);
+    StaticText1 = placeCalcControl<QLabel>(area, QStringLiteral("StaticText1"), 9, 12, 118, 20);
+    EditField1 = placeCalcControl<QLineEdit>(area, QStringLiteral("EditField1"), 131, 12, 80, 22);
+    PushButton1 = placeCalcControl<QPushButton>(area, QStringLiteral("PushButton1"), 225, 12, 148, 20);
+    StaticText2 = placeCalcControl<QLabel>(area, QStringLiteral("StaticText2"), 9, 52, 118, 20);
     StaticText2->setText(QStringLiteral("CV #17:"));
-    EditField2 = place<QLineEdit>(area, QStringLiteral("EditField2"), 131, 50, 80, 22);
-    StaticText4 = place<QLabel>(area, QStringLiteral("StaticText4"), 223, 49, 157, 29, 9);
+    EditField2 = placeCalcControl<QLineEdit>(area, QStringLiteral("EditField2"), 131, 50, 80, 22);
+    StaticText4 = placeCalcControl<QLabel>(area, QStringLiteral("StaticText4"), 223, 49, 157, 29, 9);
     StaticText4->setWordWrap(true);
-    StaticText3 = place<QLabel>(area, QStringLiteral("StaticText3"), 9, 80, 118, 20);
+    StaticText3 = placeCalcControl<QLabel>(area, QStringLiteral("StaticText3"), 9, 80, 118, 20);
     StaticText3->setText(QStringLiteral("CV #18:"));
-    EditField3 = place<QLineEdit>(area, QStringLiteral("EditField3"), 131, 80, 80, 22);
-    PushButton2 = place<QPushButton>(area, QStringLiteral("PushButton2"), 225, 79, 148, 20);
+    EditField3 = placeCalcControl<QLineEdit>(area, QStringLiteral("EditField3"), 131, 80, 80, 22);
+    PushButton2 = placeCalcControl<QPushButton>(area, QStringLiteral("PushButton2"), 225, 79, 148, 20);
 
     // Neither button is pressed by Return or Escape in a field.
     PushButton1->setAutoDefault(false);

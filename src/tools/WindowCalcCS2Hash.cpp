@@ -22,7 +22,6 @@
 #include <QRadioButton>
 
 namespace {
-QPointer<WindowCalcCS2Hash> s_instance;
 
 constexpr qint64 kDefaultHash = 768;
 
@@ -70,7 +69,7 @@ constexpr LanguageTexts kGroupHash{
 constexpr LanguageTexts kBinary{.en = u"Binary", .fr = u"Binaire", .de = u"Binär"};
 
 template <class W>
-W *place(QWidget *parent, const char *name, const QRect &at)
+W *placeHashControl(QWidget *parent, const char *name, const QRect &at)
 {
     auto *widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
@@ -82,7 +81,7 @@ W *place(QWidget *parent, const char *name, const QRect &at)
 template <class W>
 W *placeIn(QGroupBox *group, const char *name, int left, int top, int width, int height)
 {
-    return place<W>(group, name, QRect(left - group->x(), top - group->y(), width, height));
+    return placeHashControl<W>(group, name, QRect(left - group->x(), top - group->y(), width, height));
 }
 
 template <class Link>
@@ -115,7 +114,7 @@ CS2HashNotation::Hash hashNotation(const WindowCalcCS2Hash &w)
 
 WindowCalcCS2Hash *WindowCalcCS2Hash::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowCalcCS2Hash>();
 }
 
 WindowCalcCS2Hash::WindowCalcCS2Hash()
@@ -138,7 +137,7 @@ WindowCalcCS2Hash::WindowCalcCS2Hash()
 
 void WindowCalcCS2Hash::buildControls(QWidget *content)
 {
-    GroupBoxUID = place<QGroupBox>(content, "GroupBoxUID", QRect(16, 16, 280, 102));
+    GroupBoxUID = placeHashControl<QGroupBox>(content, "GroupBoxUID", QRect(16, 16, 280, 102));
     EditFieldUID = placeIn<QLineEdit>(GroupBoxUID, "EditFieldUID", 26, 51, 132, 22);
     RadioButtonUIDhex = placeIn<QRadioButton>(GroupBoxUID, "RadioButtonUIDhex", 193, 41, 90, 20);
     RadioButtonUIDascii = placeIn<QRadioButton>(GroupBoxUID, "RadioButtonUIDascii", 193, 63, 90, 20);
@@ -148,7 +147,7 @@ void WindowCalcCS2Hash::buildControls(QWidget *content)
     RadioButtonUIDlongint->setText(QStringLiteral("Long-Int"));
     RadioButtonUIDhex->setChecked(true);
 
-    GroupBoxHash = place<QGroupBox>(content, "GroupBoxHash", QRect(312, 16, 280, 124));
+    GroupBoxHash = placeHashControl<QGroupBox>(content, "GroupBoxHash", QRect(312, 16, 280, 124));
     EditFieldHash = placeIn<QLineEdit>(GroupBoxHash, "EditFieldHash", 322, 51, 157, 22);
     RadioButtonHashBin = placeIn<QRadioButton>(GroupBoxHash, "RadioButtonHashBin", 491, 41, 90, 20);
     RadioButtonHashHex = placeIn<QRadioButton>(GroupBoxHash, "RadioButtonHashHex", 491, 63, 90, 20);
@@ -161,11 +160,11 @@ void WindowCalcCS2Hash::buildControls(QWidget *content)
     RadioButtonHashHex->setChecked(true);
     EditFieldHash->installEventFilter(this);
 
-    PushButtonCancel = place<QPushButton>(content, "PushButtonCancel", QRect(58, 163, 96, 20));
+    PushButtonCancel = placeHashControl<QPushButton>(content, "PushButtonCancel", QRect(58, 163, 96, 20));
     PushButtonCancel->setText(QStringLiteral("Cancel"));
-    PushButtonUseHash = place<QPushButton>(content, "PushButtonUseHash", QRect(182, 163, 370, 20));
+    PushButtonUseHash = placeHashControl<QPushButton>(content, "PushButtonUseHash", QRect(182, 163, 370, 20));
     PushButtonUseHash->setEnabled(false);
-    StaticTextActiveHash = place<QLabel>(content, "StaticTextActiveHash", QRect(317, 195, 100, 20));
+    StaticTextActiveHash = placeHashControl<QLabel>(content, "StaticTextActiveHash", QRect(317, 195, 100, 20));
     StaticTextActiveHash->setAlignment(Qt::AlignCenter);
     setLayoutFont(StaticTextActiveHash, 10);
 

@@ -11,26 +11,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QPointer<WindowHexer> s_instance;
-
-} // namespace
-
 WindowHexer *WindowHexer::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowHexer>();
 }
 
 WindowHexer *WindowHexer::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowHexer>();
 }
 
 void WindowHexer::forgetInstance()
 {
-    if (s_instance == this)
-        s_instance.clear();
+    if (instanceSlot<WindowHexer>() == this)
+        instanceSlot<WindowHexer>().clear();
 }
 
 WindowHexer::WindowHexer()

@@ -34,23 +34,23 @@
 
 namespace {
 
-constexpr int kDesignWidth = 426;
-constexpr int kDesignHeight = 422;
+constexpr int kTreeDesignWidth = 426;
+constexpr int kTreeDesignHeight = 422;
 constexpr int kBorderWidth = 1600;
 constexpr int kBorderHeight = 35;
-constexpr int kButtonWidth = 35;
-constexpr int kButtonHeight = 29;
+constexpr int kTreeButtonWidth = 35;
+constexpr int kTreeButtonHeight = 29;
 constexpr int kButtonLefts[WindowJSONtree::kTaskButtons] = {12, 52, 87, 122};
 constexpr int kColumnMinimum = 100;
 constexpr int kColumnMargin = 5;
 constexpr qreal kStartTextSize = 12;
 // Below one point a font has no size at all.
-constexpr qreal kSmallestTextSize = 1;
+constexpr qreal kTreeSmallestTextSize = 1;
 constexpr int kHelpPageEditor = 1;
 
-const char *const kTaskPictures[WindowJSONtree::kTaskButtons] = {"greybuttonReLoadData", "greybuttonASmall",
+const char *const kTreeTaskPictures[WindowJSONtree::kTaskButtons] = {"greybuttonReLoadData", "greybuttonASmall",
                                                                  "greybuttonABig", "greybuttonQuestion"};
-const QString kDesignTitle = QStringLiteral("JSON");
+const QString kTreeDesignTitle = QStringLiteral("JSON");
 
 const QStringList kOwnItems = {
     QStringLiteral("EditCopy"),     QStringLiteral("EditSelectAll"), QStringLiteral("FileSave"),
@@ -58,13 +58,13 @@ const QStringList kOwnItems = {
     QStringLiteral("ViewZoomOut"),  QStringLiteral("AboutMenuItem"), QStringLiteral("PreferencesMenuItem"),
 };
 
-QString captionOf(const char *item)
+QString treeCaptionOf(const char *item)
 {
     const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
     return action ? action->text() : QString();
 }
 
-void enable(MenuBar1 &menus, const char *item, bool on)
+void enableTreeItem(MenuBar1 &menus, const char *item, bool on)
 {
     if (QAction *action = menus.item(QString::fromLatin1(item)))
         action->setEnabled(on);
@@ -97,7 +97,7 @@ WindowJSONtree::WindowJSONtree()
 {
     setObjectName(QStringLiteral("WindowJSONtree"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kDesignTitle);
+    setWindowTitle(kTreeDesignTitle);
 
     // Every place and size is computed (AdjustControlsToWindowSize); no layout.
     auto *content = new QWidget(this);
@@ -109,7 +109,7 @@ WindowJSONtree::WindowJSONtree()
     m_model = new JsonTreeModel(this);
     ListboxJSONTree = new QTreeView(content);
     ListboxJSONTree->setObjectName(QStringLiteral("ListboxJSONTree"));
-    ListboxJSONTree->setGeometry(0, 0, kDesignWidth, 328);
+    ListboxJSONTree->setGeometry(0, 0, kTreeDesignWidth, 328);
     ListboxJSONTree->setModel(m_model);
     ListboxJSONTree->setHeaderHidden(true);
     ListboxJSONTree->header()->setStretchLastSection(false);
@@ -150,10 +150,10 @@ WindowJSONtree::WindowJSONtree()
     for (int i = 0; i < kTaskButtons; ++i) {
         auto *button = new QToolButton(content);
         button->setObjectName(QStringLiteral("BevelButtonTasks_%1").arg(i));
-        button->setGeometry(kButtonLefts[i], 381, kButtonWidth, kButtonHeight);
+        button->setGeometry(kButtonLefts[i], 381, kTreeButtonWidth, kTreeButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        const QImage face = Pictures::named(QString::fromLatin1(kTaskPictures[i]));
+        const QImage face = Pictures::named(QString::fromLatin1(kTreeTaskPictures[i]));
         if (!face.isNull()) {
             button->setIcon(QIcon(QPixmap::fromImage(face)));
             button->setIconSize(face.size());
@@ -174,8 +174,8 @@ void WindowJSONtree::Event_Open()
     setMenuBar(app().menuBar1().createMenuBarFor(this));
     InitMyValues();
     AllColumnsEditable(true);
-    resize(kDesignWidth, kDesignHeight + menuBar()->sizeHint().height());
-    centralWidget()->resize(kDesignWidth, kDesignHeight);
+    resize(kTreeDesignWidth, kTreeDesignHeight + menuBar()->sizeHint().height());
+    centralWidget()->resize(kTreeDesignWidth, kTreeDesignHeight);
     AdjustControlsToWindowSize();
 }
 
@@ -254,7 +254,7 @@ void WindowJSONtree::ThisBevelButtonTask(int task)
 void WindowJSONtree::changeTextSize(QTreeView *list, qreal by)
 {
     QFont font = list->font();
-    font.setPointSizeF(std::max(kSmallestTextSize, font.pointSizeF() + by));
+    font.setPointSizeF(std::max(kTreeSmallestTextSize, font.pointSizeF() + by));
     list->setFont(font);
 }
 
@@ -273,19 +273,19 @@ bool WindowJSONtree::UnifiedCMMAction(const QString &caption, QTreeView *list)
     if (caption.isEmpty() || !list)
         return false;
     const bool hasRows = list->model() && list->model()->rowCount() > 0;
-    if (caption == captionOf("EditSelectAll")) {
+    if (caption == treeCaptionOf("EditSelectAll")) {
         if (hasRows) {
             app().gSelectAllIncludesHeader = false;
             list->selectAll();
         }
         return true;
     }
-    if (caption == captionOf("EditCopy")) {
+    if (caption == treeCaptionOf("EditCopy")) {
         if (hasRows)
             copySelectedRows(list);
         return true;
     }
-    if (caption == captionOf("FileSaveAs")) {
+    if (caption == treeCaptionOf("FileSaveAs")) {
         SaveAsAktion();
         return true;
     }
@@ -416,13 +416,13 @@ void WindowJSONtree::enableMenuItems(MenuBar1 &menus)
     QTreeView *list = focusList();
     const bool hasRows = list && list->model() && list->model()->rowCount() > 0;
     const bool selected = list && list->selectionModel() && list->selectionModel()->hasSelection();
-    enable(menus, "EditSelectAll", hasRows);
-    enable(menus, "EditCopy", selected);
-    enable(menus, "FileSave", m_changed && !m_absolutePath.isEmpty());
-    enable(menus, "FileSaveAs", hasRows);
-    enable(menus, "FileClose", true);
-    enable(menus, "PreferencesMenuItem", true);
-    enable(menus, "AboutMenuItem", true);
+    enableTreeItem(menus, "EditSelectAll", hasRows);
+    enableTreeItem(menus, "EditCopy", selected);
+    enableTreeItem(menus, "FileSave", m_changed && !m_absolutePath.isEmpty());
+    enableTreeItem(menus, "FileSaveAs", hasRows);
+    enableTreeItem(menus, "FileClose", true);
+    enableTreeItem(menus, "PreferencesMenuItem", true);
+    enableTreeItem(menus, "AboutMenuItem", true);
 }
 
 bool WindowJSONtree::event(QEvent *event)

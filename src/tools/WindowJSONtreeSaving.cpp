@@ -16,7 +16,7 @@ namespace {
 
 const QString kJsonPrefix = QStringLiteral("JSON: ");
 
-bool isCVFileName(const QString &name)
+bool isTreeCVFileName(const QString &name)
 {
     return name.right(3).toUpper() == app().gMetaFileTypeExtensionCV.toUpper();
 }
@@ -25,7 +25,7 @@ bool isCVFileName(const QString &name)
 
 bool WindowJSONtree::SaveAsAktion()
 {
-    const QString types = isCVFileName(m_fileName) ? QStringLiteral("TEXT;special/CV;special/CS2;any file")
+    const QString types = isTreeCVFileName(m_fileName) ? QStringLiteral("TEXT;special/CV;special/CS2;any file")
                                                    : QStringLiteral("TEXT;special/CS2;special/CV;any file");
     const QString suggested = m_fileName.mid(m_fileName.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("-json.txt");
     const QString chosen = app().presenter().chooseFileToSave(

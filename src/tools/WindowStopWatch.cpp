@@ -26,7 +26,6 @@
 #include <QTimer>
 
 namespace {
-QPointer<WindowStopWatch> s_instance;
 
 constexpr int kListLeft = 20;
 constexpr int kListTop = 315;
@@ -36,7 +35,7 @@ constexpr int kBuiltWidth = 400;
 constexpr int kBuiltHeight = 400;
 
 template <class W>
-W *place(QWidget *parent, const QString &name, const QRect &at, int points = 0, bool bold = false)
+W *placeWatchControl(QWidget *parent, const QString &name, const QRect &at, int points = 0, bool bold = false)
 {
     auto *widget = new W(parent);
     widget->setObjectName(name);
@@ -46,17 +45,11 @@ W *place(QWidget *parent, const QString &name, const QRect &at, int points = 0, 
     return widget;
 }
 
-QLabel *placeLabel(QWidget *parent, const char *name, const QRect &at, bool multiLine = false)
+QLabel *placeWatchLabel(QWidget *parent, const char *name, const QRect &at, bool multiLine = false)
 {
-    auto *label = place<QLabel>(parent, QLatin1String(name), at);
+    auto *label = placeWatchControl<QLabel>(parent, QLatin1String(name), at);
     label->setWordWrap(multiLine);
     return label;
-}
-
-QString caption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QLatin1String(item));
-    return action ? action->text() : QString();
 }
 
 QString numberOrEmpty(qint64 value)
@@ -68,12 +61,12 @@ QString numberOrEmpty(qint64 value)
 
 WindowStopWatch *WindowStopWatch::instance()
 {
-    return singleInstance(s_instance);
+    return singleInstance<WindowStopWatch>();
 }
 
 WindowStopWatch *WindowStopWatch::existing()
 {
-    return s_instance;
+    return instanceSlot<WindowStopWatch>();
 }
 
 WindowStopWatch::WindowStopWatch()
@@ -97,14 +90,14 @@ WindowStopWatch::WindowStopWatch()
 
 void WindowStopWatch::buildControls(QWidget *content)
 {
-    StaticTextZeit = place<QLabel>(content, QStringLiteral("StaticTextZeit"), QRect(0, 0, kBuiltWidth, 120), 40, true);
+    StaticTextZeit = placeWatchControl<QLabel>(content, QStringLiteral("StaticTextZeit"), QRect(0, 0, kBuiltWidth, 120), 40, true);
     StaticTextZeit->setAlignment(Qt::AlignCenter);
     StaticTextZeit->setText(QStringLiteral("0:00:00.000"));
 
-    StaticTextManuell = placeLabel(content, "StaticTextManuell", QRect(20, 124, 148, 36), true);
-    PushButtonStart = place<QPushButton>(content, QStringLiteral("PushButtonStart"), QRect(172, 135, 80, 20));
+    StaticTextManuell = placeWatchLabel(content, "StaticTextManuell", QRect(20, 124, 148, 36), true);
+    PushButtonStart = placeWatchControl<QPushButton>(content, QStringLiteral("PushButtonStart"), QRect(172, 135, 80, 20));
     PushButtonStart->setText(QStringLiteral("Start"));
-    PushButtonStop = place<QPushButton>(content, QStringLiteral("PushButtonStop"), QRect(301, 135, 80, 20));
+    PushButtonStop = placeWatchControl<QPushButton>(content, QStringLiteral("PushButtonStop"), QRect(301, 135, 80, 20));
     PushButtonStop->setText(QStringLiteral("Stop"));
     connect(PushButtonStart, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("WindowStopWatch.PushButtonStart"), [this] { PushButtonStart_Action(); });
@@ -113,35 +106,35 @@ void WindowStopWatch::buildControls(QWidget *content)
         guarded(QStringLiteral("WindowStopWatch.PushButtonStop"), [this] { PushButtonStop_Action(); });
     });
 
-    StaticTextOderSensor = placeLabel(content, "StaticTextOderSensor", QRect(20, 173, 360, 21), true);
-    StaticTextGeraetekenner = placeLabel(content, "StaticTextGeraetekenner", QRect(20, 198, 100, 20));
-    StaticTextSensorkennung = placeLabel(content, "StaticTextSensorkennung", QRect(20, 223, 100, 20));
+    StaticTextOderSensor = placeWatchLabel(content, "StaticTextOderSensor", QRect(20, 173, 360, 21), true);
+    StaticTextGeraetekenner = placeWatchLabel(content, "StaticTextGeraetekenner", QRect(20, 198, 100, 20));
+    StaticTextSensorkennung = placeWatchLabel(content, "StaticTextSensorkennung", QRect(20, 223, 100, 20));
     const int columns[2] = {137, 266};
     for (int i = 0; i < 2; ++i) {
         EditFieldGeraetekennerStartStop[i] =
-            place<QLineEdit>(content, QStringLiteral("EditFieldGeraetekennerStartStop_%1").arg(i),
+            placeWatchControl<QLineEdit>(content, QStringLiteral("EditFieldGeraetekennerStartStop_%1").arg(i),
                              QRect(columns[i], 196, kSensorFieldWidth, 22));
-        EditFieldSensorStartStop[i] = place<QLineEdit>(content, QStringLiteral("EditFieldSensorStartStop_%1").arg(i),
+        EditFieldSensorStartStop[i] = placeWatchControl<QLineEdit>(content, QStringLiteral("EditFieldSensorStartStop_%1").arg(i),
                                                        QRect(columns[i], 221, kSensorFieldWidth, 22));
         PopupMenuSensorStartStop[i] =
-            place<QComboBox>(content, QStringLiteral("PopupMenuSensorStartStop_%1").arg(i),
+            placeWatchControl<QComboBox>(content, QStringLiteral("PopupMenuSensorStartStop_%1").arg(i),
                              QRect(columns[i] + kSensorFieldWidth + 5, 221, 60, 22), 12);
         PopupMenuSensorStartStop[i]->addItems({QStringLiteral("ON"), QStringLiteral("OFF")});
         EditFieldGeraetekennerStartStop[i]->installEventFilter(this);
         EditFieldSensorStartStop[i]->installEventFilter(this);
     }
 
-    StaticTextDistance = placeLabel(content, "StaticTextDistance", QRect(20, 256, 100, 20));
-    EditFieldDistance = place<QLineEdit>(content, QStringLiteral("EditFieldDistance"), QRect(124, 256, 57, 22));
-    PopupMenuDistance = place<QComboBox>(content, QStringLiteral("PopupMenuDistance"), QRect(187, 256, 82, 20));
+    StaticTextDistance = placeWatchLabel(content, "StaticTextDistance", QRect(20, 256, 100, 20));
+    EditFieldDistance = placeWatchControl<QLineEdit>(content, QStringLiteral("EditFieldDistance"), QRect(124, 256, 57, 22));
+    PopupMenuDistance = placeWatchControl<QComboBox>(content, QStringLiteral("PopupMenuDistance"), QRect(187, 256, 82, 20));
     PopupMenuDistance->addItems({QStringLiteral("[mm]"), QStringLiteral("[cm]"), QStringLiteral("[inch]")});
-    StaticTextScale = placeLabel(content, "StaticTextScale", QRect(20, 282, 100, 20));
-    StaticTextPrefix = placeLabel(content, "StaticTextPrefix", QRect(126, 283, 23, 20));
+    StaticTextScale = placeWatchLabel(content, "StaticTextScale", QRect(20, 282, 100, 20));
+    StaticTextPrefix = placeWatchLabel(content, "StaticTextPrefix", QRect(126, 283, 23, 20));
     StaticTextPrefix->setText(QStringLiteral("1/"));
-    EditFieldScale = place<QLineEdit>(content, QStringLiteral("EditFieldScale"), QRect(144, 282, 37, 22));
+    EditFieldScale = placeWatchControl<QLineEdit>(content, QStringLiteral("EditFieldScale"), QRect(144, 282, 37, 22));
     EditFieldScale->setText(QStringLiteral("87"));
 
-    ListboxElapsedTimes = place<ListBoxExt>(content, QStringLiteral("ListboxElapsedTimes"),
+    ListboxElapsedTimes = placeWatchControl<ListBoxExt>(content, QStringLiteral("ListboxElapsedTimes"),
                                             QRect(kListLeft, kListTop, 360, 75), int(m_textSize));
     ListBoxExt *list = ListboxElapsedTimes;
     list->SetColumnCount(3);
@@ -286,17 +279,17 @@ bool WindowStopWatch::UnifiedCMMAction(const QString &text, ListBoxExt *list)
 {
     if (!list || text.isEmpty())
         return false;
-    if (text == caption("EditClear"))
+    if (text == menuItemCaption("EditClear"))
         ListEditActions::gmEditCutCopyClearAction(list, false, true);
-    else if (text == caption("EditCopy"))
+    else if (text == menuItemCaption("EditCopy"))
         ListEditActions::gmEditCutCopyClearAction(list, true, false);
-    else if (text == caption("EditCut"))
+    else if (text == menuItemCaption("EditCut"))
         ListEditActions::gmEditCutCopyClearAction(list, true, true);
-    else if (text == caption("EditSelectAll"))
+    else if (text == menuItemCaption("EditSelectAll"))
         ListEditActions::gmSelectAllAction(list);
-    else if (text == caption("ViewZoomIn"))
+    else if (text == menuItemCaption("ViewZoomIn"))
         setListTextSize(m_textSize + 1);
-    else if (text == caption("ViewZoomOut"))
+    else if (text == menuItemCaption("ViewZoomOut"))
         setListTextSize(m_textSize - 1);
     else
         return false;
@@ -306,16 +299,16 @@ bool WindowStopWatch::UnifiedCMMAction(const QString &text, ListBoxExt *list)
 void WindowStopWatch::ListboxElapsedTimes_ConstructContextualMenu(QMenu &base)
 {
     if (ListboxElapsedTimes->SelCount() > 0) {
-        base.addAction(caption("EditCut"));
-        base.addAction(caption("EditCopy"));
-        base.addAction(caption("EditClear"));
+        base.addAction(menuItemCaption("EditCut"));
+        base.addAction(menuItemCaption("EditCopy"));
+        base.addAction(menuItemCaption("EditClear"));
     }
     if (ListboxElapsedTimes->ListCount() > 0) {
-        base.addAction(caption("EditSelectAll"));
+        base.addAction(menuItemCaption("EditSelectAll"));
         base.addSeparator();
     }
-    base.addAction(caption("ViewZoomIn"));
-    base.addAction(caption("ViewZoomOut"));
+    base.addAction(menuItemCaption("ViewZoomIn"));
+    base.addAction(menuItemCaption("ViewZoomOut"));
 }
 
 bool WindowStopWatch::ListboxElapsedTimes_ContextualMenuAction(const QAction *item)
@@ -335,7 +328,7 @@ void WindowStopWatch::setListTextSize(qint64 size)
 
 void WindowStopWatch::AdjustToLanguage()
 {
-    QString title = caption("ExtrasStoppuhr");
+    QString title = menuItemCaption("ExtrasStoppuhr");
     title.chop(3);
     setWindowTitle(title);
     const QString start = App::LanguageStringStart();

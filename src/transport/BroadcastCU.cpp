@@ -1,9 +1,9 @@
 #include "transport/BroadcastCU.h"
 
 #include "App.h"
-#include "i18n/OwnTexts.h"
 #include "can/CanFrame.h"
 #include "can/OwnIdentity.h"
+#include "i18n/OwnTexts.h"
 #include "transport/WindowEthernetProtocol.h"
 
 #include <QNetworkDatagram>
@@ -12,7 +12,7 @@
 
 namespace {
 
-bool logging()
+bool broadcastLogging()
 {
     return app().gEtherProtFensterClearingLimit >= 1;
 }
@@ -90,8 +90,11 @@ void BroadcastCU::DoConnection()
         m_socket.close();
     // A port outside 0..65535 cannot be bound: the link stays unbound and
     // reports itself not connected.
-    if (pPort >= 0 && pPort <= 0xFFFF)
-        m_socket.bind(m_bindAddress, quint16(pPort));
+    m_connectionFault = {LinkFault::Report::NotConnected, pAddress, pPort, LinkFault::Reason::InvalidPort, {}};
+    if (pPort >= 0 && pPort <= 0xFFFF && !m_socket.bind(m_bindAddress, quint16(pPort))) {
+        m_connectionFault.systemText = m_socket.errorString();
+        m_connectionFault.reason = LinkFault::reasonOf(m_socket.error(), m_connectionFault.systemText);
+    }
 
     // The network is looked up once per connection, not per datagram.
     m_localAddress = LocalAddress();
@@ -102,7 +105,10 @@ void BroadcastCU::DoConnection()
         myCAN->Init();
     if (myZ21)
         myZ21->Init();
-    app().linkObserver().ShowConnectionResult(CheckPort(), pPort);
+    LinkObserver &observer = app().linkObserver();
+    observer.ShowConnectionResult(CheckPort(), pPort);
+    if (!CheckPort())
+        observer.ShowLinkFault(m_connectionFault);
 }
 
 void BroadcastCU::TerminateConnection(qint64 syntax)
@@ -129,7 +135,13 @@ void BroadcastCU::Close()
 
 void BroadcastCU::Event_Error()
 {
+    // A user's disconnection that the socket reports as an error is no error.
+    const bool byUser = pDisconnectedByUser;
+    const QString systemText = m_socket.errorString();
     DoDisconnection(false);
+    if (!byUser)
+        app().linkObserver().ShowLinkFault({LinkFault::Report::Error, pAddress, pPort,
+                                            LinkFault::reasonOf(m_socket.error(), systemText), systemText});
 }
 
 // --- sending and waiting ---
@@ -163,11 +175,11 @@ void BroadcastCU::SendBytesCS2(const QByteArray &bytes)
     // 13 zero bytes are what a builder returns for arguments it refused; on
     // the bus they would be a Stop addressed to nobody.
     if (data == CanFrame::zeroFrame()) {
-        if (logging())
+        if (broadcastLogging())
             WindowEthernetProtocol::AddLine(OwnTexts::OutArgumentsRefused());
         return;
     }
-    if (writeDatagram(data) && logging() && !bytes.isEmpty())
+    if (writeDatagram(data) && broadcastLogging() && !bytes.isEmpty())
         WindowEthernetProtocol::AddLine(QStringLiteral("out: ") + App::gmConvertToCANviewString(data));
 }
 
@@ -177,11 +189,11 @@ void BroadcastCU::SendBytesZ21(const QByteArray &bytes)
         return;
     // The Z21 builder returns nothing for arguments it refuses.
     if (bytes.isEmpty()) {
-        if (logging())
+        if (broadcastLogging())
             WindowEthernetProtocol::AddLine(OwnTexts::OutArgumentsRefused());
         return;
     }
-    if (writeDatagram(bytes) && logging())
+    if (writeDatagram(bytes) && broadcastLogging())
         WindowEthernetProtocol::AddLine(QStringLiteral("out: ") + App::gmConvertToZ21viewString(bytes));
 }
 
@@ -241,7 +253,7 @@ void BroadcastCU::Event_DataAvailable()
             && !(a.gBroadcastAcceptPing && quint8(data[1]) == 0x30))
             continue;
 
-        if (logging())
+        if (broadcastLogging())
             WindowEthernetProtocol::AddLine(QStringLiteral("in: ") + App::gmConvertToCANviewString(data)
                                             + lengthSuffix(data.size()));
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "can/CANMaster13.h"
+#include "transport/LinkHooks.h"
 #include "transport/Z21LAN.h"
 
 #include <QByteArray>
@@ -20,8 +21,6 @@
 
 class BroadcastCU : public QObject
 {
-    Q_OBJECT
-
 public:
     // Frames received are dispatched to receiver (none when null).
     explicit BroadcastCU(CanReplyReceiver *receiver = nullptr, QObject *parent = nullptr);
@@ -51,8 +50,11 @@ public:
     void SetExclusivelyAsPortOut();
     void SetAsPortInAndAsPortOut();
     // Binds the socket to pPort (rebinding when already bound), resets codec and
-    // Z21 builder, and reports the outcome to the link observer.
+    // Z21 builder, and reports the outcome to the link observer, with the
+    // fault when the socket could not be bound.
     void DoConnection();
+    // Why the last DoConnection left the socket unbound.
+    const LinkFault &connectionFault() const { return m_connectionFault; }
     // Marks the coming disconnection as the user's; for the Z21 codes it first
     // logs off from the Z21.
     void TerminateConnection(qint64 syntax);
@@ -158,4 +160,5 @@ private:
     QString m_localAddress;
     QString m_broadcastText;
     QHostAddress m_broadcastAddress;
+    LinkFault m_connectionFault;
 };

@@ -83,10 +83,11 @@ void EthernetCU::ConnectToHost(const QString &address, qint64 port)
     m_cutter.clear();
     m_pending.clear();
     m_socket.abort();
+    m_remoteAddress = address;
     m_remotePort = port;
     if (port < 1 || port > 65535) {
         // No socket can reach it: the same outcome as a refused connection.
-        Event_Error(QAbstractSocket::UnsupportedSocketOperationError);
+        reportError(LinkFault::Reason::InvalidPort, {});
         return;
     }
     // A card that lost its address fails the connection; the socket reports
@@ -128,8 +129,18 @@ void EthernetCU::Event_Connected()
 
 void EthernetCU::Event_Error(QAbstractSocket::SocketError error)
 {
-    Q_UNUSED(error);
+    const QString systemText = m_socket.errorString();
+    reportError(LinkFault::reasonOf(error, systemText), systemText);
+}
+
+void EthernetCU::reportError(LinkFault::Reason reason, const QString &systemText)
+{
+    // A user's disconnection that the socket reports as an error is no error.
+    const bool byUser = pDisconnectedByUser;
     DoDisconnection(false);
+    if (!byUser)
+        app().linkObserver().ShowLinkFault(
+            {LinkFault::Report::Error, m_remoteAddress, m_remotePort, reason, systemText});
 }
 
 // --- sending ---

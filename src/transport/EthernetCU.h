@@ -4,6 +4,7 @@
 
 #include "can/CANMaster13.h"
 #include "transport/FrameCutter.h"
+#include "transport/LinkHooks.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -20,8 +21,6 @@ class CanReplyReceiver;
 
 class EthernetCU : public QObject
 {
-    Q_OBJECT
-
 public:
     // The syntax codes this link serves: 51 the link's own, 52 to 56 the
     // accessory, memory-route and sensor keyboard modes.
@@ -133,10 +132,13 @@ private:
     void offerToConsole(const QString &view);
     void sendAndFlush(const QByteArray &frame);
     void pollSocket();
+    // Reports an error end of the connection, and why.
+    void reportError(LinkFault::Reason reason, const QString &systemText);
 
     QTcpSocket m_socket;
     FrameCutter m_cutter;
     QHostAddress m_localAddress;  // the chosen card's address; null: any
+    QString m_remoteAddress;
     qint64 m_remotePort = 0;
     // Whole frames not yet handed on, oldest first; emptied with every new
     // connection, so no frame of an old one is handed on after it.

@@ -13,12 +13,12 @@ constexpr qint64 kMfxLastCv = 1023;
 constexpr qint64 kMfxLastIndex = 63;
 constexpr qint64 kLastFunction = 31;
 
-bool isMfxAddress(qint64 uid, qint64 cv, qint64 index)
+bool isEthernetMfxAddress(qint64 uid, qint64 cv, qint64 index)
 {
     return uid >= kMfxFirstUid && cv >= 0 && cv <= kMfxLastCv && index >= 0 && index <= kMfxLastIndex;
 }
 
-bool isAccessoryCode(qint64 code)
+bool isEthernetAccessoryCode(qint64 code)
 {
     return code == EthernetCU::kSyntaxTCP || code == EthernetCU::kSyntaxKeyboardMM2
         || code == EthernetCU::kSyntaxKeyboardDCC;
@@ -42,7 +42,7 @@ void EthernetCU::FunktionsBefehl(qint64 uid, qint64 function, bool on, qint64 co
 
 void EthernetCU::MagnetBefehlMitAus(qint64 address, qint64 position, qint64 code, qint64 duration)
 {
-    if (address < 1 || !isAccessoryCode(code) || !myCAN)
+    if (address < 1 || !isEthernetAccessoryCode(code) || !myCAN)
         return;
     sendAndFlush(myCAN->MagnetBefehlAn(address, position, code));
 
@@ -118,21 +118,21 @@ void EthernetCU::MemoryFahrstrasseAktivieren(qint64 route, qint64 code)
 
 void EthernetCU::GetCVmfxMultiple(qint64 uid, qint64 cv, qint64 index, qint64 count, qint64 code)
 {
-    if (code != kSyntaxTCP || !isMfxAddress(uid, cv, index) || count < 1 || !myCAN)
+    if (code != kSyntaxTCP || !isEthernetMfxAddress(uid, cv, index) || count < 1 || !myCAN)
         return;
     sendAndFlush(myCAN->GetCVmfxCVandIndex(uid, cv, index, count));
 }
 
 void EthernetCU::SetCVmfxSingle(qint64 uid, qint64 cv, qint64 index, qint64 value, qint64 code)
 {
-    if (code != kSyntaxTCP || !isMfxAddress(uid, cv, index) || !myCAN)
+    if (code != kSyntaxTCP || !isEthernetMfxAddress(uid, cv, index) || !myCAN)
         return;
     sendAndFlush(myCAN->SetCVmfxSingle(uid, cv, index, value));
 }
 
 void EthernetCU::GetCVmfxSingle(qint64 uid, qint64 cv, qint64 index, qint64 code)
 {
-    if (code != kSyntaxTCP || !isMfxAddress(uid, cv, index) || !myCAN)
+    if (code != kSyntaxTCP || !isEthernetMfxAddress(uid, cv, index) || !myCAN)
         return;
     sendAndFlush(myCAN->GetCVmfxCVandIndex(uid, cv, index, 1));
 }

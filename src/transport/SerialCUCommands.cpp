@@ -4,11 +4,11 @@
 #include "transport/SerialCU.h"
 
 #include "App.h"
+#include "mfx/MfxAddress.h"
 #include "transport/ConfigTransfer.h"
 
 namespace {
 
-constexpr qint64 kFirstMfxUid = 0x4000;
 
 bool mfxAddressValid(qint64 cv, qint64 index)
 {
@@ -132,28 +132,28 @@ void SerialCU::RequestDeviceMesswertCCSchnitte2(qint64 uid, qint64 channel)
 
 void SerialCU::CVRequestCCSchnitte2mfxLokSpeedtable(qint64 uid, qint64 cv)
 {
-    if (!myCAN || uid < kFirstMfxUid)
+    if (!myCAN || uid < MfxAddress::kFirstUid)
         return;
     command(myCAN->GetCVmfxLokSpeedtable(uid, cv));
 }
 
 void SerialCU::CVWriteCCSchnitte2mfx(qint64 uid, qint64 cv, qint64 index, qint64 value)
 {
-    if (!myCAN || uid < kFirstMfxUid || !mfxAddressValid(cv, index))
+    if (!myCAN || uid < MfxAddress::kFirstUid || !mfxAddressValid(cv, index))
         return;
     command(myCAN->SetCVmfxSingle(uid, cv, index, value));
 }
 
 void SerialCU::CVRequestCCSchnitte2mfxCVandIndex(qint64 uid, qint64 cv, qint64 index, qint64 count)
 {
-    if (!myCAN || uid < kFirstMfxUid || !mfxAddressValid(cv, index) || count < 1)
+    if (!myCAN || uid < MfxAddress::kFirstUid || !mfxAddressValid(cv, index) || count < 1)
         return;
     command(myCAN->GetCVmfxCVandIndex(uid, cv, index, count));
 }
 
 void SerialCU::CVRequestCCSchnitte2mfxBlockbeschreibung(qint64 uid, qint64 cv)
 {
-    if (!myCAN || uid < kFirstMfxUid)
+    if (!myCAN || uid < MfxAddress::kFirstUid)
         return;
     command(myCAN->GetCVmfxBlockbeschreibung(uid, cv));
 }

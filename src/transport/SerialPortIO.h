@@ -74,8 +74,6 @@ Q_SIGNALS:
 // The platform's serial port.
 class QSerialPortIO final : public SerialPortIO
 {
-    Q_OBJECT
-
 public:
     explicit QSerialPortIO(QObject *parent = nullptr);
     ~QSerialPortIO() override;

@@ -9,8 +9,6 @@
 
 class TrafficLogModel : public QAbstractListModel
 {
-    Q_OBJECT
-
 public:
     using QAbstractListModel::QAbstractListModel;
 

@@ -8,7 +8,7 @@ ConsoleHook s_noConsole;
 namespace {
 
 // Missing bytes of a short input read as 0, so the views never fail.
-quint8 byteAt(const QByteArray &bytes, qsizetype index)
+quint8 frameByte(const QByteArray &bytes, qsizetype index)
 {
     return index < bytes.size() ? quint8(bytes.at(index)) : 0;
 }
@@ -27,18 +27,18 @@ QString TransportApp::gmConvertToCANviewString(const QByteArray &frame)
     QString view;
     view.reserve(32 + 2 * qMax<qsizetype>(0, frame.size() - 13));
     for (qsizetype i = 0; i < 4; ++i)
-        appendHex(view, byteAt(frame, i));
+        appendHex(view, frameByte(frame, i));
     view.append(u' ');
-    view.append(QString::number(byteAt(frame, 4), 16).toUpper());
+    view.append(QString::number(frameByte(frame, 4), 16).toUpper());
     view.append(u' ');
     for (qsizetype i = 5; i < 9; ++i)
-        appendHex(view, byteAt(frame, i));
+        appendHex(view, frameByte(frame, i));
     for (qsizetype i = 9; i < 13; ++i) {
         view.append(u' ');
-        appendHex(view, byteAt(frame, i));
+        appendHex(view, frameByte(frame, i));
     }
     for (qsizetype i = 13; i < frame.size(); ++i)
-        appendHex(view, byteAt(frame, i));
+        appendHex(view, frameByte(frame, i));
     return view;
 }
 
@@ -46,14 +46,14 @@ QString TransportApp::gmConvertToZ21viewString(const QByteArray &datagram)
 {
     QString view;
     view.reserve(11 + 2 * qMax<qsizetype>(0, datagram.size() - 4));
-    appendHex(view, byteAt(datagram, 0));
-    appendHex(view, byteAt(datagram, 1));
+    appendHex(view, frameByte(datagram, 0));
+    appendHex(view, frameByte(datagram, 1));
     view.append(u' ');
-    appendHex(view, byteAt(datagram, 2));
-    appendHex(view, byteAt(datagram, 3));
+    appendHex(view, frameByte(datagram, 2));
+    appendHex(view, frameByte(datagram, 3));
     view.append(u"  ");
     for (qsizetype i = 4; i < datagram.size(); ++i)
-        appendHex(view, byteAt(datagram, i));
+        appendHex(view, frameByte(datagram, i));
     return view;
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-QPointer<WindowEthernetProtocol> s_instance;
-
 constexpr qint64 kRowsPerLimitStep = 5000;
 constexpr qint64 kHighestTrimmingLimit = 4;
 
@@ -97,7 +95,7 @@ WindowEthernetProtocol *WindowEthernetProtocol::instance()
 {
     // The log lives as long as the App it belongs to; a new App (a test)
     // starts with an empty one.
-    return singleInstance(s_instance);
+    return singleInstance<WindowEthernetProtocol>();
 }
 
 void WindowEthernetProtocol::AddLine(const QString &text)

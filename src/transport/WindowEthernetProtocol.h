@@ -19,8 +19,6 @@ class TrafficLogModel;
 
 class WindowEthernetProtocol : public QWidget
 {
-    Q_OBJECT
-
 public:
     // The one instance of the current App, created hidden on first use.
     static WindowEthernetProtocol *instance();
@@ -63,7 +61,7 @@ protected:
 private:
     explicit WindowEthernetProtocol(QWidget *parent = nullptr);
     template <class W>
-    friend W *singleInstance(QPointer<W> &slot);
+    friend W *singleInstance();
 
     void addText(const QString &text);
     QString timeStamp();

@@ -1,4 +1,5 @@
 #include "backup/BackupAnalysis.h"
+#include "support/TextPrinting.h"
 
 #include <QStringList>
 
@@ -6,25 +7,11 @@
 
 #include <ostream>
 
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &text : list)
-        *os << '"' << text.toStdString() << "\" ";
-    *os << '}';
-}
-
 #include <functional>
 
 namespace {
 
-QString lines(const QStringList &list)
+QString textLines(const QStringList &list)
 {
     return list.join(u'\n') + u'\n';
 }
@@ -113,7 +100,7 @@ TEST(BackupAnalysisTest, ColumnsFollowTheKeysOfTheEntries)
     for (const Case &c : cases) {
         BackupFormatSettings settings;
         c.adjust(settings);
-        const BackupLayout layout = BackupAnalysis::Analyze60214File(lines(c.text), settings);
+        const BackupLayout layout = BackupAnalysis::Analyze60214File(textLines(c.text), settings);
         EXPECT_EQ(layout.keyColumns.join(u';'), c.keys) << c.name;
         EXPECT_EQ(blocksOf(layout), c.blocks) << c.name;
     }
@@ -134,12 +121,12 @@ TEST(BackupAnalysisTest, KindLayouts)
 {
     const BackupFormatSettings settings;
     const BackupLayout prefs = BackupAnalysis::Analyze60214File(
-        lines({"[Preferences]", "page", " .nr=1", " .page=2", " .lok", " ..name=a"}), settings);
+        textLines({"[Preferences]", "page", " .nr=1", " .page=2", " .lok", " ..name=a"}), settings);
     EXPECT_EQ(prefs.special, BackupLayout::Special::Preferences);
     EXPECT_EQ(prefs.keyColumns, (QStringList{"nr", "page", "Page"}));
     EXPECT_EQ(prefs.keywordCellColumn, 2);
 
-    const BackupLayout gleisbild = BackupAnalysis::Analyze60214File(lines({"[gleisbild]", "seite", " .id=1"}), settings);
+    const BackupLayout gleisbild = BackupAnalysis::Analyze60214File(textLines({"[gleisbild]", "seite", " .id=1"}), settings);
     EXPECT_EQ(gleisbild.specialColumnsGBSseite, 2);
     EXPECT_EQ(gleisbild.specialColumnGBSelementID, 2);
     EXPECT_EQ(gleisbild.specialColumnGBSseitenID, 3);
@@ -147,7 +134,7 @@ TEST(BackupAnalysisTest, KindLayouts)
     EXPECT_EQ(gleisbild.specialColumnGBSkoordX, 5);
     EXPECT_EQ(gleisbild.nameColumn, 1);
 
-    const BackupLayout lok = BackupAnalysis::Analyze60214File(lines({"[lokomotive]", "lok", " .name=x"}), settings);
+    const BackupLayout lok = BackupAnalysis::Analyze60214File(textLines({"[lokomotive]", "lok", " .name=x"}), settings);
     EXPECT_EQ(lok.keyColumns.at(lok.nameColumn), u"name");
     EXPECT_EQ(lok.keywordCellColumn, -1);
     EXPECT_EQ(lok.specialColumnGBSelementID, -1);
@@ -160,7 +147,7 @@ TEST(BackupAnalysisTest, SevenBlocksFitTheTablesEightDoNot)
         QStringList text{"[fahrstrassen]", "fahrstrasse", " .id=1"};
         for (int b = 0; b < count; ++b)
             text << QStringLiteral(" .block%1").arg(b) << QStringLiteral(" ..feld%1=%1").arg(b);
-        const BackupLayout layout = BackupAnalysis::Analyze60214File(lines(text), settings);
+        const BackupLayout layout = BackupAnalysis::Analyze60214File(textLines(text), settings);
         ASSERT_EQ(layout.blocks.size(), count);
         EXPECT_EQ(layout.hasMoreBlocksThanTables(), count > 7) << count;
         EXPECT_EQ(layout.blocks.last().subKeys, QStringList{QStringLiteral("feld%1").arg(count - 1)});

@@ -1,36 +1,18 @@
 #include "backup/BackupDocument.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &text : list)
-        *os << '"' << text.toStdString() << "\" ";
-    *os << '}';
-}
-
 namespace {
-
-QByteArray lines(const QStringList &list)
-{
-    return (list.join(u'\n') + u'\n').toUtf8();
-}
 
 class BackupEntryTextTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        document.loadBytes(lines({"[lokomotive]", "version", " .minor=3", "lokomotive", " .uid=0x4006",
+        document.loadBytes(fileLines({"[lokomotive]", "version", " .minor=3", "lokomotive", " .uid=0x4006",
                                   " .name=BR 01", " .funktionen", " ..nr=0", " ..typ=1", "lokomotive", " .uid=0x7",
                                   " .name=Köf"}));
         name = document.nameColumn();
@@ -98,7 +80,7 @@ TEST_F(BackupEntryTextTest, AnEntryMadeByTheEditorHasNoPreviousName)
 TEST_F(BackupEntryTextTest, WithPrefaceAndEpilogTheOnlyEntryIsTheFile)
 {
     BackupDocument single;
-    const QByteArray text = lines({"[magnetartikel]", "version", " .minor=1", "artikel", " .id=1", " .name=W 1"});
+    const QByteArray text = fileLines({"[magnetartikel]", "version", " .minor=1", "artikel", " .id=1", " .name=W 1"});
     single.loadBytes(text);
     single.setEpilog({QStringLiteral("ende")});
     const QString entry = single.Save60213Entry(0, true, true);
@@ -106,7 +88,7 @@ TEST_F(BackupEntryTextTest, WithPrefaceAndEpilogTheOnlyEntryIsTheFile)
     EXPECT_TRUE(entry.endsWith(u"ende\n"));
 
     BackupDocument cv;
-    cv.loadBytes(lines({"[cvgruppe]", "gruppe", " .prg", " ..adresse=1"}));
+    cv.loadBytes(fileLines({"[cvgruppe]", "gruppe", " .prg", " ..adresse=1"}));
     EXPECT_EQ(cv.Save60213Entry(0, true, false), QStringLiteral("[cvgruppe]\ngruppe\n .prg\n ..adresse=1\n"));
     EXPECT_EQ(cv.Save60213Entry(0, false, false), QStringLiteral(" .prg\n ..adresse=1\n"));
 }

@@ -1,25 +1,16 @@
 #include "backup/BackupFormat.h"
+#include "backup/BackupTextLines.h"
+#include "backup/FollowingNameFinder.h"
 #include "backup/TextInputString.h"
+#include "support/TextPrinting.h"
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
-
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &text : list)
-        *os << '"' << text.toStdString() << "\" ";
-    *os << '}';
-}
 
 namespace {
 
@@ -189,6 +180,74 @@ TEST(BackupFormatTest, LineEndsAreDecidedByTheFirstOne)
     EXPECT_EQ(empty.Position, 1);
 }
 
+// The document's lines: the file's own line end and every other CR or LF end
+// a line, so no line holds a break.
+TEST(BackupFormatTest, TheDocumentsLinesHoldNoBreak)
+{
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        const char *lines;
+    };
+    const QList<Case> cases{
+        {"CR LF", "a\r\nb\r\nc", "a|b|c"},
+        {"CR", "a\rb\rc\r", "a|b|c"},
+        {"LF", "a\nb\nc\n", "a|b|c"},
+        {"LF CR", "a\n\rb\n\rc", "a|b|c"},
+        {"final line end gives no empty line", "a\nb\n", "a|b"},
+        {"two line ends give an empty line", "a\n\nb", "a||b"},
+        {"lone LF in a CR LF text", "a\r\nb\nc\r\nd", "a|b|c|d"},
+        {"lone CR in a CR LF text", "a\r\nb\rc\r\r\nd", "a|b|c||d"},
+        {"CR LF in an LF text is two line ends", "a\nb\r\nc", "a|b||c"},
+        {"LF CR in a CR text is two line ends", "a\rb\n\rc", "a|b||c"},
+        {"CR LF in an LF CR text", "a\n\rb\r\nc", "a|b||c"},
+        {"no line end at all", "abc", "abc"},
+        {"a line end alone", "\n", ""},
+        {"empty", "", ""},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        BackupTextLines reader(text);
+        QStringList lines;
+        while (!reader.atEnd())
+            lines << reader.next().toString();
+        EXPECT_EQ(lines.join(u'|'), QString::fromUtf8(c.lines)) << c.name;
+        EXPECT_TRUE(reader.next().isEmpty()) << c.name;
+    }
+}
+
+// The finder answers as the search from the left, whatever it guesses.
+TEST(BackupFormatTest, TheFollowingNameFinderAnswersAsTheSearchFromTheLeft)
+{
+    QStringList names{"uid", "Name", "name", "adresse", "uid", "typ"};
+    BackupNames::FollowingNameFinder finder(names);
+    const QList<QStringList> entries{
+        {"uid", "name", "adresse", "typ"},
+        {"uid", "name", "adresse", "typ"},
+        {"NAME", "typ", "UID", "fehlt", "adresse"},
+        {"uid", "name", "adresse", "typ"},
+        {"typ", "typ", "Adresse", "name"},
+    };
+    const auto expectSearchAnswers = [&](const char *when) {
+        for (const QStringList &keys : entries) {
+            qsizetype previous = -1;
+            for (const QString &key : keys) {
+                const qsizetype found = finder.find(key, previous);
+                EXPECT_EQ(found, BackupNames::firstIndexOf(names, key, 0, names.size()))
+                    << when << ": " << key.toStdString();
+                previous = found;
+            }
+        }
+    };
+    expectSearchAnswers("as made");
+    // A name put in front of the ones guessed moves them all.
+    names.insert(1, QStringLiteral("TYP"));
+    names.insert(0, QStringLiteral("fehlt"));
+    finder.namesChanged();
+    expectSearchAnswers("after names were added");
+}
+
 TEST(BackupFormatTest, JsonIsWhatParsesAsJson)
 {
     struct Case
@@ -206,6 +265,18 @@ TEST(BackupFormatTest, JsonIsWhatParsesAsJson)
         {"", false},
         {"\"text\"", false},
         {"\xEF\xBB\xBF{\"a\": 1}", true},
+        // Every start of a JSON array; a CS2 header begins with a letter.
+        {"[ true ]", true},
+        {"[\tnull]", true},
+        {"[false, \"x\"]", true},
+        {"[.5]", true},
+        {"[-1, {}]", true},
+        {"[\"a\"]", true},
+        {"[[]]", true},
+        {"[]\n", true},
+        {"[t]", false},
+        {"[1, 2", false},
+        {"[magnetartikel]\nartikel\n .id=1\n", false},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(BackupFormat::looksLikeJson(QByteArrayView(c.text)), c.json) << c.text;
@@ -223,6 +294,55 @@ TEST(BackupFormatTest, BytesThatAreNoUtf8KeepEveryCharacter)
     EXPECT_FALSE(BackupFormat::decodeFileText("K\xF6" "f").contains(QChar::ReplacementCharacter));
     // A byte-order mark stays, so the file is written back as it came.
     EXPECT_EQ(BackupFormat::decodeFileText("\xEF\xBB\xBF[x]").size(), 4);
+}
+
+// Each byte that is no part of a well-formed UTF-8 sequence stands in the
+// text as U+DC00 + byte; everything else is UTF-8 as usual, and writing the
+// text gives the bytes back.
+TEST(BackupFormatTest, BytesThatAreNoUtf8AreKeptOneByOneAndWrittenBack)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString text;
+        bool notUtf8;
+    };
+    const QList<Case> cases{
+        {"UTF-8", "\xC3\x96" "BB \xF0\x9F\x9A\x82", QStringLiteral(u"ÖBB 🚂"), false},
+        {"Latin-1 letter", "Gep\xE4" "ckwagen", QStringLiteral(u"Gep\xDCE4" "ckwagen"), true},
+        {"both", "\xC3\x96" "BB Gep\xE4" "ck", QStringLiteral(u"ÖBB Gep\xDCE4" "ck"), true},
+        {"continuation alone", "a\x80" "b", QStringLiteral(u"a\xDC80" "b"), true},
+        {"cut before its end", "\xE2\x82" "x\xF0\x9F\x9A", QStringLiteral(u"\xDCE2\xDC82x\xDCF0\xDC9F\xDC9A"), true},
+        {"overlong", "\xC0\xAF", QStringLiteral(u"\xDCC0\xDCAF"), true},
+        {"surrogate", "\xED\xA0\x80", QStringLiteral(u"\xDCED\xDCA0\xDC80"), true},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", QStringLiteral(u"\xDCF4\xDC90\xDC80\xDC80"), true},
+        {"byte-order mark kept", "\xEF\xBB\xBF[x]\xFF", QStringLiteral(u"\xFEFF[x]\xDCFF"), true},
+        // A real character whose low half lies in the range of kept bytes.
+        {"pair before a kept byte", "\xF0\x9F\x82\x80\x80", QStringLiteral(u"\xD83C\xDC80\xDC80"), true},
+    };
+    for (const Case &c : cases) {
+        bool notUtf8 = !c.notUtf8;
+        const QString text = BackupFormat::decodeKeepingBytes(c.bytes, &notUtf8);
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(notUtf8, c.notUtf8) << c.name;
+        QByteArray written;
+        BackupFormat::appendUtf8KeepingBytes(written, text);
+        EXPECT_EQ(written, c.bytes) << c.name;
+    }
+
+    // Any bytes at all come back as they were.
+    QRandomGenerator random(45);
+    const QByteArray pieces[] = {"a", "\n", "\x80", "\xBF", "\xC3", "\xE2", "\xED", "\xF0", "\xF4", "\xFF",
+                                 "\xC3\xA4", "\xE2\x82\xAC", "\xF0\x9F\x9A\x82", "\xEF\xBB\xBF"};
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        for (int i = random.bounded(12); i >= 0; --i)
+            bytes += pieces[random.bounded(int(std::size(pieces)))];
+        QByteArray written;
+        BackupFormat::appendUtf8KeepingBytes(written, BackupFormat::decodeKeepingBytes(bytes));
+        ASSERT_EQ(written, bytes) << "round " << round;
+    }
 }
 
 TEST(BackupFormatTest, DefaultColumnListsSplitIntoWholeNames)

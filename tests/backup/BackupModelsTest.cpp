@@ -1,6 +1,7 @@
 #include "backup/BackupDocument.h"
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
+#include "support/TextPrinting.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -9,28 +10,9 @@
 
 #include <ostream>
 
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &text : list)
-        *os << '"' << text.toStdString() << "\" ";
-    *os << '}';
-}
-
 namespace {
 
-QByteArray lines(const QStringList &list)
-{
-    return (list.join(u'\n') + u'\n').toUtf8();
-}
-
-const QStringList kLoks{"[lokomotive]", "lokomotive", " .uid=1", " .name=BR 01", " .funktionen", " ..nr=0",
+const QStringList kLokLines{"[lokomotive]", "lokomotive", " .uid=1", " .name=BR 01", " .funktionen", " ..nr=0",
                         " ..typ=1", " .funktionen", " ..nr=1", " .prg", " ..adresse=1", "lokomotive", " .uid=2",
                         " .name=Köf", " .funktionen", " ..nr=0"};
 
@@ -45,7 +27,7 @@ protected:
         , functionsTester(&functions, QAbstractItemModelTester::FailureReportingMode::Fatal)
         , prgTester(&prg, QAbstractItemModelTester::FailureReportingMode::Fatal)
     {
-        document.loadBytes(lines(kLoks));
+        document.loadBytes(fileLines(kLokLines));
     }
 
     BackupDocument document;
@@ -128,7 +110,7 @@ TEST_F(BackupModelsTest, ASubEntryTableFollowsItsEntry)
 
     // A load resets every table.
     prg.setEntryRow(1);
-    document.loadBytes(lines({"[magnetartikel]", "artikel", " .id=1"}));
+    document.loadBytes(fileLines({"[magnetartikel]", "artikel", " .id=1"}));
     EXPECT_EQ(prg.entryRow(), -1);
     EXPECT_FALSE(prg.hasBlock());
     EXPECT_EQ(prg.columnCount(), 0);
@@ -139,7 +121,7 @@ TEST_F(BackupModelsTest, ASubEntryTableFollowsItsEntry)
 
 TEST_F(BackupModelsTest, PreferencesKeywordCellsFollowTheRows)
 {
-    document.loadBytes(lines({"[Preferences]", "page", " .nr=0", "usedLoks", " .nr=1", "lruLoks", " .nr=2"}));
+    document.loadBytes(fileLines({"[Preferences]", "page", " .nr=0", "usedLoks", " .nr=1", "lruLoks", " .nr=2"}));
     const int cell = int(document.layout().keywordCellColumn);
     EXPECT_EQ(entries.index(2, cell).data().toString(), u"lruLoks  #2");
     EXPECT_FALSE(entries.flags(entries.index(2, cell)) & Qt::ItemIsEditable);

@@ -1,6 +1,8 @@
 #include "backup/BackupDocument.h"
 #include "backup/BackupLoader.h"
 #include "backup/BackupWriter.h"
+#include "support/CentralUnitLokomotive.h"
+#include "support/TextPrinting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,20 +15,6 @@
 
 #include <ostream>
 
-// Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
-[[maybe_unused]] static void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '{';
-    for (const QString &text : list)
-        *os << '"' << text.toStdString() << "\" ";
-    *os << '}';
-}
-
 namespace {
 
 QByteArray fixture(const char *name)
@@ -34,11 +22,6 @@ QByteArray fixture(const char *name)
     QFile file(QDir(QStringLiteral(ZELM_TEST_DATA)).filePath(QString::fromUtf8(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
-}
-
-QByteArray lines(const QStringList &list)
-{
-    return (list.join(u'\n') + u'\n').toUtf8();
 }
 
 // Saves a document into a file of a temporary folder and reads the file back.
@@ -170,7 +153,7 @@ TEST(BackupDocumentTest, OtherKeyOrderReloadsEqual)
     BackupDocument reference;
     reference.loadBytes(fixture("magnetartikel.cs2"));
     BackupDocument shuffled;
-    shuffled.loadBytes(lines({"[magnetartikel]", "version", " .minor=1", "artikel", " .id=1", " .name=Einfahrt Süd",
+    shuffled.loadBytes(fileLines({"[magnetartikel]", "version", " .minor=1", "artikel", " .id=1", " .name=Einfahrt Süd",
                               " .typ=lichtsignal_HP012", " .stellung=1", " .schaltzeit=200", " .ungerade=1",
                               "artikel", " .dectyp=mm2", " .name=W 2", " .id=2", " .schaltzeit=200",
                               " .typ=linksweiche", " .stellung=0"}));
@@ -198,21 +181,83 @@ TEST(BackupDocumentTest, UnicodeStaysUnicode)
     EXPECT_TRUE(document.toBytes().contains("K\xC3\xB6" "f II \xE2\x80\x93 Rangierlok \xF0\x9F\x9A\x82"));
 }
 
-TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAsCharacters)
+// One name in UTF-8, one in Latin-1 (E4 for "ä" is no UTF-8): the UTF-8 name
+// reads as itself, the stray byte is kept, and both are written back as they
+// came, also after another entry was edited.
+TEST(BackupDocumentTest, BytesThatAreNoUtf8AreKeptAndUtf8NamesStayAsTheyAre)
 {
+    const QByteArray mixed = "[magnetartikel]\nartikel\n .id=1\n .name=\xC3\x96" "BB 1044\nartikel\n .id=2\n"
+                             " .name=Gep\xE4" "ckwagen\nartikel\n .id=3\n .name=W3\n";
     BackupDocument document;
-    const BackupDocument::LoadResult result = document.loadBytes("[magnetartikel]\nartikel\n .name=K\xF6" "f\n");
+    const BackupDocument::LoadResult result = document.loadBytes(mixed);
     EXPECT_TRUE(result.loaded);
     EXPECT_TRUE(result.notUtf8);
-    EXPECT_TRUE(document.data().decodedAsLatin1);
-    EXPECT_EQ(document.cell(0, 0), QStringLiteral("Köf"));
-    EXPECT_EQ(document.toBytes(), QByteArray("[magnetartikel]\nartikel\n .name=K\xC3\xB6" "f\n"));
+    EXPECT_TRUE(document.data().hasBytesNotUtf8);
+    EXPECT_EQ(document.cell(0, 1), QStringLiteral(u"ÖBB 1044"));
+    EXPECT_EQ(document.cell(1, 1), QStringLiteral(u"Gep\xDCE4" "ckwagen"));
+    EXPECT_EQ(document.toBytes(), mixed) << lineDiff(mixed, document.toBytes());
+
+    ASSERT_TRUE(document.setCell(2, 1, QStringLiteral("W3a")));
+    QByteArray edited = mixed;
+    edited.replace(" .name=W3\n", " .name=W3a\n");
+    EXPECT_EQ(savedBytes(document), edited) << lineDiff(edited, savedBytes(document));
+}
+
+// A central unit writes its keys in another order than the writer, so the
+// written file differs from the generated one; read back, it is the same
+// document, field by field, and writing that gives the same bytes again.
+TEST(BackupDocumentTest, ALargeFileOfACentralUnitReloadsAsTheSameDocument)
+{
+    constexpr int kLocomotives = 1000;
+    const QByteArray generated = centralUnitLokomotive(kLocomotives);
+    BackupDocument first;
+    const BackupDocument::LoadResult result = first.loadBytes(generated);
+    ASSERT_TRUE(result.loaded);
+    EXPECT_FALSE(result.notUtf8);
+    ASSERT_EQ(first.entryCount(), kLocomotives);
+    const qsizetype name = first.nameColumn();
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(first.cell(0, name), QStringLiteral(u"Köf 0"));
+    EXPECT_EQ(first.cell(kLocomotives - 1, name), QStringLiteral("BR 999 DB"));
+    ASSERT_EQ(first.blocks().size(), 1);
+    EXPECT_EQ(first.record(kLocomotives - 1, 0).size(), 16);
+
+    const QByteArray written = first.toBytes();
+    EXPECT_NE(written, generated);
+    BackupDocument second;
+    ASSERT_TRUE(second.loadBytes(written).loaded);
+    expectSameDocument(first, second, "reloaded");
+    EXPECT_EQ(first.data().thisBackupEntryId, second.data().thisBackupEntryId);
+    EXPECT_EQ(first.data().epilog, second.data().epilog);
+    for (qsizetype row = 0; row < first.entryCount(); ++row) {
+        ASSERT_EQ(first.entry(row).keywordLine, second.entry(row).keywordLine) << row;
+        ASSERT_EQ(first.entry(row).extraLines, second.entry(row).extraLines) << row;
+        ASSERT_EQ(first.previousName(row), second.previousName(row)) << row;
+    }
+    EXPECT_EQ(second.toBytes(), written);
+}
+
+// A line longer than the analysis notes down for the loader is read all the
+// same.
+TEST(BackupDocumentTest, AVeryLongLineReadsLikeAShortOne)
+{
+    const QString longName = QString(70000, u'x');
+    const QByteArray text = fileLines({"[magnetartikel]", "artikel", " .id=1", " .name=" + longName, " ." + longName,
+                                   " .." + longName + "=1", "artikel", " .id=2"});
+    BackupDocument document;
+    ASSERT_TRUE(document.loadBytes(text).loaded);
+    ASSERT_EQ(document.entryCount(), 2);
+    EXPECT_EQ(document.cell(0, document.layout().keyColumn(u"name")), longName);
+    ASSERT_EQ(document.blocks().size(), 1);
+    EXPECT_EQ(document.blocks().at(0).name, longName);
+    EXPECT_EQ(document.subField(0, 0, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(document.toBytes(), text);
 }
 
 TEST(BackupDocumentTest, AKeyValueWithTwoDotsIsKept)
 {
     BackupDocument document;
-    const QByteArray text = lines({"[magnetartikel]", "artikel", " .name=Gleis 1..3", " .text=..", " .id=4"});
+    const QByteArray text = fileLines({"[magnetartikel]", "artikel", " .name=Gleis 1..3", " .text=..", " .id=4"});
     document.loadBytes(text);
     EXPECT_EQ(document.keyColumns(), (QStringList{"name", "text", "id"}));
     EXPECT_EQ(document.cell(0, 0), u"Gleis 1..3");
@@ -222,7 +267,7 @@ TEST(BackupDocumentTest, AKeyValueWithTwoDotsIsKept)
 TEST(BackupDocumentTest, NamesMatchWhole)
 {
     BackupDocument document;
-    document.loadBytes(lines({"[fahrstrassen]", "fahrstrasse", " .uid=1", " .id=2", " .item", " ..fs=a", " ..fsx=b",
+    document.loadBytes(fileLines({"[fahrstrassen]", "fahrstrasse", " .uid=1", " .id=2", " .item", " ..fs=a", " ..fsx=b",
                               " .itemx", " ..fs=c"}));
     EXPECT_EQ(document.cell(0, 0), u"1");
     EXPECT_EQ(document.cell(0, 1), u"2");
@@ -233,7 +278,7 @@ TEST(BackupDocumentTest, NamesMatchWhole)
 TEST(BackupDocumentTest, AReturningBlockAddsToItsSubEntries)
 {
     BackupDocument document;
-    const QByteArray text = lines({"[lokomotive]", "lokomotive", " .name=a", " .funktionen", " ..nr=0",
+    const QByteArray text = fileLines({"[lokomotive]", "lokomotive", " .name=a", " .funktionen", " ..nr=0",
                                    " .funktionen", " ..nr=1", " .vmax=3", " .funktionen", " ..nr=2", " .funktionen",
                                    " .funktionen", " ..nr=4"});
     document.loadBytes(text);
@@ -251,11 +296,11 @@ TEST(BackupDocumentTest, BlocksBeyondTheTablesKeepTheirSubEntriesAndNames)
         text << QStringLiteral(" .block%1").arg(b) << QStringLiteral(" ..feld%1=%1").arg(b)
              << QStringLiteral(" ..zweites=z%1").arg(b);
     BackupDocument document;
-    const BackupDocument::LoadResult result = document.loadBytes(lines(text));
+    const BackupDocument::LoadResult result = document.loadBytes(fileLines(text));
     EXPECT_TRUE(result.moreBlocksThanTables);
     EXPECT_EQ(document.blocks().size(), 12);
     EXPECT_EQ(document.record(0, 11), (BackupSubEntryRecord{{"11", "z11"}}));
-    EXPECT_EQ(document.toBytes(), lines(text));
+    EXPECT_EQ(document.toBytes(), fileLines(text));
 }
 
 TEST(BackupDocumentTest, TheTractionDefaultsGlueNoNames)
@@ -264,7 +309,7 @@ TEST(BackupDocumentTest, TheTractionDefaultsGlueNoNames)
     settings.gMetaColumnPrefillWithExtDefaults = true;
     ASSERT_FALSE(settings.gMetaColumnDefaults9Lokomotive.endsWith(u'\\'));
     BackupDocument document(settings);
-    document.loadBytes(lines({"[lokomotive]", "lokomotive", " .name=a", " .traktion", " ..lok=b", " ..lokname=c"}));
+    document.loadBytes(fileLines({"[lokomotive]", "lokomotive", " .name=a", " .traktion", " ..lok=b", " ..lokname=c"}));
     const qsizetype block = document.layout().blockIndex(u"traktion");
     EXPECT_EQ(document.blocks().at(block).subKeys, (QStringList{"lok", "inv", "vfac", "lokname"}));
     EXPECT_EQ(document.subField(0, block, 0, 3), u"c");
@@ -287,15 +332,15 @@ TEST(BackupDocumentTest, EachEntryKeepsItsKeywordLine)
     };
     for (const Case &c : cases) {
         BackupDocument document;
-        document.loadBytes(lines(c.text));
-        EXPECT_EQ(document.toBytes(), lines(c.text)) << c.name;
+        document.loadBytes(fileLines(c.text));
+        EXPECT_EQ(document.toBytes(), fileLines(c.text)) << c.name;
     }
 }
 
 TEST(BackupDocumentTest, NewEntriesTakeTheLineOfTheirPosition)
 {
     BackupDocument prefs;
-    prefs.loadBytes(lines({"[Preferences]", "page", " .nr=0", "lruLoks", " .lok", " ..name=a"}));
+    prefs.loadBytes(fileLines({"[Preferences]", "page", " .nr=0", "lruLoks", " .lok", " ..name=a"}));
     ASSERT_TRUE(prefs.insertEntries(2, 1));
     ASSERT_TRUE(prefs.insertEntries(1, 1));
     EXPECT_EQ(prefs.data().keywordLineFor(1), u"page");
@@ -303,7 +348,7 @@ TEST(BackupDocumentTest, NewEntriesTakeTheLineOfTheirPosition)
     EXPECT_EQ(prefs.cell(3, prefs.layout().keywordCellColumn), u"lruLoks  #3");
 
     BackupDocument mfx;
-    mfx.loadBytes(lines({"[mfxcs2]", "struct", " .name=a", "block", " .id=2"}));
+    mfx.loadBytes(fileLines({"[mfxcs2]", "struct", " .name=a", "block", " .id=2"}));
     mfx.insertEntries(0, 2);
     mfx.setCell(0, 0, QStringLiteral("neu"));
     EXPECT_EQ(mfx.data().keywordLineFor(0), u"struct");
@@ -311,29 +356,29 @@ TEST(BackupDocumentTest, NewEntriesTakeTheLineOfTheirPosition)
     EXPECT_EQ(mfx.data().keywordLineFor(3), u"block");
 
     BackupDocument artikel;
-    artikel.loadBytes(lines({"[magnetartikel]", "artikel", " .id=1"}));
+    artikel.loadBytes(fileLines({"[magnetartikel]", "artikel", " .id=1"}));
     artikel.insertEntries(1, 1);
     artikel.setCell(1, 0, QStringLiteral("2"));
-    EXPECT_EQ(artikel.toBytes(), lines({"[magnetartikel]", "artikel", " .id=1", "artikel", " .id=2"}));
+    EXPECT_EQ(artikel.toBytes(), fileLines({"[magnetartikel]", "artikel", " .id=1", "artikel", " .id=2"}));
 
     // Without an entry to copy the line from, the kind's keyword; a new
     // track-diagram element is no page, a new CV record a prg block.
     BackupDocument empty;
-    empty.loadBytes(lines({"[fahrstrassen]", "version"}));
+    empty.loadBytes(fileLines({"[fahrstrassen]", "version"}));
     ASSERT_TRUE(empty.insertEntries(0, 1));
-    EXPECT_EQ(empty.toBytes(), lines({"[fahrstrassen]", "version", "fahrstrasse"}));
+    EXPECT_EQ(empty.toBytes(), fileLines({"[fahrstrassen]", "version", "fahrstrasse"}));
     BackupDocument gleisbild;
-    gleisbild.loadBytes(lines({"[gleisbild]", "seite", " .id=0"}));
+    gleisbild.loadBytes(fileLines({"[gleisbild]", "seite", " .id=0"}));
     gleisbild.insertEntries(1, 2);
     gleisbild.setCell(2, 0, QStringLiteral("1"));
     EXPECT_EQ(gleisbild.data().keywordLineFor(1), u"element");
     EXPECT_EQ(gleisbild.data().keywordLineFor(2), u"seite");
     BackupDocument cv;
-    cv.loadBytes(lines({"[cvgruppe]", "gruppe", " .prg", " ..wert=1"}));
+    cv.loadBytes(fileLines({"[cvgruppe]", "gruppe", " .prg", " ..wert=1"}));
     cv.insertEntries(1, 1);
-    EXPECT_EQ(cv.toBytes(), lines({"[cvgruppe]", "gruppe", " .prg", " ..wert=1", " .prg", " ..wert="}));
+    EXPECT_EQ(cv.toBytes(), fileLines({"[cvgruppe]", "gruppe", " .prg", " ..wert=1", " .prg", " ..wert="}));
     BackupDocument automatik;
-    automatik.loadBytes(lines({"[automatik]", "x"}));
+    automatik.loadBytes(fileLines({"[automatik]", "x"}));
     EXPECT_FALSE(automatik.insertEntries(0, 1));
 }
 
@@ -349,9 +394,9 @@ TEST(BackupDocumentTest, PreferencesLeaveOutOnlyTheKeywordCell)
     };
     for (const QStringList &text : texts) {
         BackupDocument document;
-        document.loadBytes(lines(text));
+        document.loadBytes(fileLines(text));
         EXPECT_EQ(document.keyColumns().at(document.layout().keywordCellColumn), u"Page");
-        EXPECT_EQ(document.toBytes(), lines(text)) << text.join(u' ').toStdString();
+        EXPECT_EQ(document.toBytes(), fileLines(text)) << text.join(u' ').toStdString();
         EXPECT_FALSE(document.setCell(0, document.layout().keywordCellColumn, QStringLiteral("x")));
     }
 }
@@ -387,7 +432,7 @@ TEST(BackupDocumentTest, GleisbildWithoutCoordinatesKeepsTheElementId)
     BackupFormatSettings settings;
     settings.gMetaAddGleisBildCoords = false;
     BackupDocument document(settings);
-    const QByteArray text = lines({"[gleisbild]", "seite", " .id=0", "element", " .id=0x10203", " .typ=gerade"});
+    const QByteArray text = fileLines({"[gleisbild]", "seite", " .id=0", "element", " .id=0x10203", " .typ=gerade"});
     document.loadBytes(text);
     const BackupLayout &layout = document.layout();
     EXPECT_EQ(document.cell(1, layout.specialColumnGBSelementID), u"0x10203");
@@ -425,7 +470,7 @@ TEST(BackupDocumentTest, LinesWithoutAPlaceAreKept)
 {
     BackupDocument document;
     const BackupDocument::LoadResult result = document.loadBytes(
-        lines({"[magnetartikel]", "artikel", " ..waise=1", " .id=1", "Freitext ohne Punkt", " .id=2", "=a.b", ""}));
+        fileLines({"[magnetartikel]", "artikel", " ..waise=1", " .id=1", "Freitext ohne Punkt", " .id=2", "=a.b", ""}));
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(document.entry(0).extraLines, (QStringList{" ..waise=1", "Freitext ohne Punkt", " .id=2", "=a.b", ""}));
     const QByteArray saved = document.toBytes();
@@ -547,12 +592,12 @@ TEST(BackupDocumentTest, WhatIsSavedReadsBackAsLoaded)
         QByteArray bytes;
     };
     const QList<Case> cases{
-        {"key name with a dot", lines({"[lokomotive]", "lokomotive", " .name=BR 01", ". ..f.id=2", " .uid=0x5"})},
-        {"element without id", lines({"[gleisbild]", "seite", " .id=0", "element", " .typ=signal"})},
-        {"page without name", lines({"[gleisbild]", "seite", " .id=0", " .name=Nord", "seite", " .id=1",
+        {"key name with a dot", fileLines({"[lokomotive]", "lokomotive", " .name=BR 01", ". ..f.id=2", " .uid=0x5"})},
+        {"element without id", fileLines({"[gleisbild]", "seite", " .id=0", "element", " .typ=signal"})},
+        {"page without name", fileLines({"[gleisbild]", "seite", " .id=0", " .name=Nord", "seite", " .id=1",
                                      " .text=x"})},
-        {"only entry with empty values", lines({"[Preferences]", "version", " .minor=2", "page", " .nr="})},
-        {"only loco with an empty name", lines({"[lokomotive]", "lokomotive", " .name="})},
+        {"only entry with empty values", fileLines({"[Preferences]", "version", " .minor=2", "page", " .nr="})},
+        {"only loco with an empty name", fileLines({"[lokomotive]", "lokomotive", " .name="})},
         {"stray LF in a CR file", "[magnetartikel]\rartikel\n .id=1\r .name=W1\rartikel\r .id=2\n .typ=x\r"},
         {"stray CR in a CR LF file", "[lokomotive]\r\nlokomotive\r .name=A\r\n .uid=0x4\r\n"},
     };

@@ -25,7 +25,7 @@ using namespace EditorWindows;
 
 namespace {
 
-const QByteArray kLoks = "[lokomotive]\n"
+const QByteArray kDownloadedLoks = "[lokomotive]\n"
                          "version\n"
                          " .minor=3\n"
                          "lokomotive\n"
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(DownloadTest, ASecondDownloadRefillsTheSameWindowUnlessItHoldsChanges)
 {
-    server.serve(QStringLiteral("/config/lokomotive.cs2"), kLoks);
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), kDownloadedLoks);
     QAction *item = array("DownloadFileSubMenuItem")->item(1);
     ASSERT_EQ(item->text(), QStringLiteral("lokomotive.cs2"));
 
@@ -128,7 +128,7 @@ TEST_F(DownloadTest, ASecondDownloadRefillsTheSameWindowUnlessItHoldsChanges)
 
 TEST_F(DownloadTest, SaveAsOfADownloadSuggestsItsFileNameInTheFolderLastUsed)
 {
-    server.serve(QStringLiteral("/config/lokomotive.cs2"), kLoks);
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), kDownloadedLoks);
     server.serve(QStringLiteral("/config/magnetartikel.cs2"), "[magnetartikel]\nartikel\n .id=1\n .name=W1\n");
     const auto download = [this](const QString &caption) {
         MenuItemArray *items = array("DownloadFileSubMenuItem");
@@ -159,7 +159,7 @@ TEST_F(DownloadTest, SaveAsOfADownloadSuggestsItsFileNameInTheFolderLastUsed)
     // Taking the suggestion saves there.
     presenter->fileAnswers << suggested();
     EXPECT_TRUE(loks->SaveAsAktion());
-    EXPECT_EQ(readFile(inFolder(opened.path(), "lokomotive.cs2")), kLoks);
+    EXPECT_EQ(readFile(inFolder(opened.path(), "lokomotive.cs2")), kDownloadedLoks);
     EXPECT_TRUE(presenter->messages.isEmpty());
 
     // The folder a document was last saved in.
@@ -252,7 +252,7 @@ TEST_F(DownloadTest, AChunkedBodyIsDecodedAndAnOverlongChunkEndsTheDecoding)
 TEST_F(DownloadTest, TheLoksStreamArrivesInAnEditorOverUdpAndTcp)
 {
     FakeCentralUnit tcpUnit;
-    udpUnit.setConfigFile(QStringLiteral("loks"), kLoks);
+    udpUnit.setConfigFile(QStringLiteral("loks"), kDownloadedLoks);
     tcpUnit.setConfigFile(QStringLiteral("loks"), kOtherLoks);
     QAction *loks = array("GetDatastreamCS3SubMenuItem")->item(7);
     ASSERT_EQ(loks->text(), QStringLiteral("loks  [CS2, CS3]"));
@@ -274,7 +274,7 @@ TEST_F(DownloadTest, TheLoksStreamArrivesInAnEditorOverUdpAndTcp)
 
 TEST_F(DownloadTest, LokinfoGoesToTheFrontEditorOnlyWithASelectedEntry)
 {
-    app().ResponseToDataAvailable(200, kLoks, 6, QStringLiteral("lokomotive.cs2"), nullptr);
+    app().ResponseToDataAvailable(200, kDownloadedLoks, 6, QStringLiteral("lokomotive.cs2"), nullptr);
     ASSERT_EQ(editors().size(), 1);
     WindowMetaInfos *editor = editors().constFirst();
     app().menuBar1().setFrontWindowSource([editor] { return editor; });
@@ -318,10 +318,10 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
         int viewersAfter;
     };
     const Case cases[] = {
-        {"an error status", 404, kLoks, 6, "/config/a.cs2", nullptr, {}, 0},
+        {"an error status", 404, kDownloadedLoks, 6, "/config/a.cs2", nullptr, {}, 0},
         {"a JSON array", 200, "[1, 2]", 6, "/config/b.cs2", nullptr, {}, 1},
         {"the section line alone", 200, "[lokomotive]", 6, "/config/c.cs2", nullptr, {"/config/c.cs2"}, 1},
-        {"a trailing error response", 200, kLoks + "HTTP/1.0 400 Bad Request\r\n\r\n<html>", 6, "/config/d.cs2",
+        {"a trailing error response", 200, kDownloadedLoks + "HTTP/1.0 400 Bad Request\r\n\r\n<html>", 6, "/config/d.cs2",
          nullptr, {"/config/c.cs2", "/config/d.cs2"}, 1},
         {"a byte-order mark before mfxcs2", 200, "\xEF\xBB\xBF[mfxcs2]\nstruct\n .name=x\n", 6, "",
          nullptr, {"/config/c.cs2", "/config/d.cs2", "mfxcs2.cs2"}, 1},
@@ -343,7 +343,7 @@ TEST_F(DownloadTest, TheDispatchRoutesByTheBytesAndTheKind)
     }
     EXPECT_EQ(WindowCS2SuchFenster::existing(), nullptr) << "a hidden search is not made for an answer";
     EXPECT_FALSE(cab->CanvasLokIcon->Backdrop().isNull());
-    EXPECT_EQ(editorNamed(QStringLiteral("/config/d.cs2"))->document().toBytes(), kLoks);
+    EXPECT_EQ(editorNamed(QStringLiteral("/config/d.cs2"))->document().toBytes(), kDownloadedLoks);
     EXPECT_EQ(editorNamed(QStringLiteral("mfxcs2.cs2"))->document().kind(), QStringLiteral("mfxcs2"));
     EXPECT_EQ(captions("DownloadGleisbilderSubMenuItem"), QStringList({"Scan"}));
     EXPECT_TRUE(presenter->messages.isEmpty());

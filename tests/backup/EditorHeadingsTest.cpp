@@ -7,20 +7,21 @@
 #include "backup/EditorHeadings.h"
 #include "core/Canvas.h"
 #include "core/Sonderzeichen.h"
+#include "i18n/LanguageIndex.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
 
-const QByteArray kLoks = "[lokomotive]\nversion\n .minor=3\n"
+const QByteArray kHeadingLoks = "[lokomotive]\nversion\n .minor=3\n"
                          "lokomotive\n .name=BR 86\n .uid=0x4006\n .sid=0x6\n .av=4\n .Velocity=0\n"
                          " .funktionen\n ..nr=0\n ..typ=1\n";
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
+using LanguageIndex::kPolish;
 
 } // namespace
 
@@ -72,7 +73,7 @@ protected:
 
 TEST_F(EditorHeadingsTest, AnOpenedFileShowsEachKeyWithItsMeaningAndTheKeysStillFindTheirColumns)
 {
-    open(QStringLiteral("lokomotive.cs2"), kLoks);
+    open(QStringLiteral("lokomotive.cs2"), kHeadingLoks);
     EXPECT_EQ(headings(editor->ListBox1),
               QStringList({"name (Name)", "uid (Internal identity)", "sid (SID)", "av (Acceleration delay)",
                            "Velocity (Speed)", "funktionen (Functions)"}));
@@ -85,12 +86,12 @@ TEST_F(EditorHeadingsTest, AnOpenedFileShowsEachKeyWithItsMeaningAndTheKeysStill
     EXPECT_EQ(column(editor->ListBox1, QStringLiteral("uid")), 1);
     EXPECT_EQ(editor->GetActualSelectedName(0), QStringLiteral("BR 86"));
     EXPECT_EQ(WindowMetaInfos::GetColumnByIdentifierInHeading(editor->ListBoxSub[0], QStringLiteral("typ")), 1);
-    EXPECT_EQ(editor->document().toBytes(), kLoks);
+    EXPECT_EQ(editor->document().toBytes(), kHeadingLoks);
 }
 
 TEST_F(EditorHeadingsTest, ALanguageReachesTheWindowAtItsNextActivation)
 {
-    open(QStringLiteral("lokomotive.cs2"), kLoks);
+    open(QStringLiteral("lokomotive.cs2"), kHeadingLoks);
     struct Case
     {
         const char *name;
@@ -145,7 +146,7 @@ TEST_F(EditorHeadingsTest, ALanguageReachesTheWindowAtItsNextActivation)
 
 TEST_F(EditorHeadingsTest, RunningAgainChangesNothingAndTheModifiedMarkStays)
 {
-    open(QStringLiteral("lokomotive.cs2"), kLoks);
+    open(QStringLiteral("lokomotive.cs2"), kHeadingLoks);
     editor->ListBox1->selectRow(0);
     activate(editor);
     const QStringList once = shownTexts();
@@ -171,7 +172,7 @@ TEST_F(EditorHeadingsTest, RunningAgainChangesNothingAndTheModifiedMarkStays)
 
 TEST_F(EditorHeadingsTest, AHiddenSubEntryTableKeepsItsHeadingsWhileItsCaptionFollows)
 {
-    open(QStringLiteral("lokomotive.cs2"), kLoks);
+    open(QStringLiteral("lokomotive.cs2"), kHeadingLoks);
     editor->ListBoxSub[0]->hide();
     app().gLanguage = kGerman;
     activate(editor);

@@ -5,6 +5,7 @@
 #include "backup/BackupDocument.h"
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
+#include "support/TextPrinting.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -12,11 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray lines(const QStringList &list)
-{
-    return (list.join(u'\n') + u'\n').toUtf8();
-}
 
 const QStringList kRoutes{"[fahrstrassen]", "fahrstrasse", " .id=0x12", " .name=Einfahrt", " .item", " ..nr=0",
                           " ..typ=1", " .item", " ..nr=1", " ..typ=abc", " .item", " ..nr=2", " ..typ=0x3",
@@ -32,7 +28,7 @@ protected:
         , entriesTester(&entries, QAbstractItemModelTester::FailureReportingMode::Fatal)
         , functionsTester(&functions, QAbstractItemModelTester::FailureReportingMode::Fatal)
     {
-        document.loadBytes(lines(kRoutes));
+        document.loadBytes(fileLines(kRoutes));
         id = int(document.layout().keyColumn(u"id"));
         name = int(document.layout().keyColumn(u"name"));
     }

@@ -11,7 +11,7 @@ namespace {
 
 // Two locomotives; the first has functions, and a column keyed in lower case
 // "icon".
-const QByteArray kLocomotives = "[lokomotive]\nlokomotive\n .name=BR 218\n .icon=BR 218 DB\n .spm=2\n"
+const QByteArray kAccessorLocomotives = "[lokomotive]\nlokomotive\n .name=BR 218\n .icon=BR 218 DB\n .spm=2\n"
                                 " .funktionen\n ..nr=0\n ..typ=133\n ..dauer=2.9\n ..fs=4\n"
                                 " .funktionen\n ..nr=1\n ..typ=abc\n ..dauer=-3\n"
                                 "lokomotive\n .name=V 100\n .spm=\n";
@@ -31,7 +31,7 @@ class EditorAccessorsTest : public EditorTasksFixture
 
 TEST_F(EditorAccessorsTest, ValuesAreReadByTheKeyAtTheStartOfTheHeading)
 {
-    open(QStringLiteral("loks.cs2"), kLocomotives);
+    open(QStringLiteral("loks.cs2"), kAccessorLocomotives);
     editor->ListBox1->selectRow(0);
     EXPECT_EQ(editor->GetActualSelectedName(0), u"BR 218");
     EXPECT_EQ(editor->GetActualSelectedIcon(0), u"BR 218 DB");
@@ -65,7 +65,7 @@ TEST_F(EditorAccessorsTest, ValuesAreReadByTheKeyAtTheStartOfTheHeading)
 
 TEST_F(EditorAccessorsTest, ThePreviousNameIsTheOneLoadedUntilAnotherIsStored)
 {
-    open(QStringLiteral("loks.cs2"), kLocomotives);
+    open(QStringLiteral("loks.cs2"), kAccessorLocomotives);
     EXPECT_EQ(editor->GetActualSelectedVorName(1), u"V 100");
     editor->SetActualSelectedVorName(1, QStringLiteral("V 100 alt"));
     EXPECT_EQ(editor->GetActualSelectedVorName(1), u"V 100 alt");
@@ -113,7 +113,7 @@ TEST_F(EditorAccessorsTest, TheFunctionPopUpOffersTheNumbersWithPicturesAndCheck
     EXPECT_EQ(CellPopups::PopupMenuFunctionIconNumber(QStringLiteral("12"), pictures), u"133");
 
     // The window's pop-up takes the program's pictures.
-    open(QStringLiteral("loks.cs2"), kLocomotives);
+    open(QStringLiteral("loks.cs2"), kAccessorLocomotives);
     app().gFuncIconInactive.fill(QImage());
     app().gFuncIconInactive[5] = somePicture();
     app().gFuncIconInactive[51] = somePicture();

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kDelete = 3;
+constexpr int kDeleteTask = 3;
 
 } // namespace
 
@@ -27,7 +27,7 @@ TEST_F(EditorUndoTest, OneDeletedRowComesBackWhereItWasWithAllItCarried)
     EXPECT_FALSE(undoOffered());
 
     pick(editor->ListBox1, {1});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_EQ(editor->thisUndoLine, 1);
     EXPECT_EQ(document.entryCount(), 2);
     EXPECT_TRUE(undoOffered());
@@ -48,7 +48,7 @@ TEST_F(EditorUndoTest, SeveralDeletedRowsComeBackAndLaterChangesStay)
 {
     open(QStringLiteral("loks.cs2"), locomotiveFile(5));
     pick(editor->ListBox1, {1, 3});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_EQ(editor->thisUndoLine, -99);
     EXPECT_TRUE(undoOffered());
     EXPECT_EQ(cells(editor->document(), "name"), QStringList({"Lok 0", "Lok 2", "Lok 4"}));
@@ -73,9 +73,9 @@ TEST_F(EditorUndoTest, TwoDeletionsThenUndoRestoreOnlyTheSecond)
 {
     open(QStringLiteral("loks.cs2"), locomotiveFile(4));
     pick(editor->ListBox1, {0});
-    task(kDelete);
+    task(kDeleteTask);
     pick(editor->ListBox1, {2});
-    task(kDelete);
+    task(kDeleteTask);
     undo();
     EXPECT_EQ(cells(editor->document(), "name"), QStringList({"Lok 1", "Lok 2", "Lok 3"}));
     undo();
@@ -90,7 +90,7 @@ TEST_F(EditorUndoTest, ASubTableUndoGoesBackToItsEntryAndIsDroppedWithAnotherEnt
     // Entries inserted above move the entry; the undo follows it.
     editor->ListBox1->selectRow(1);
     pick(functions, {0});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_TRUE(subFields(editor->document(), 1, "funktionen", "nr").isEmpty());
     pick(editor->ListBox1, {1});
     task(0);
@@ -102,7 +102,7 @@ TEST_F(EditorUndoTest, ASubTableUndoGoesBackToItsEntryAndIsDroppedWithAnotherEnt
 
     // So does a sort of the entries.
     pick(functions, {0});
-    task(kDelete);
+    task(kDeleteTask);
     ASSERT_TRUE(editor->document().sortEntries(editor->document().layout().keyColumn(u"name"), Qt::DescendingOrder));
     ASSERT_EQ(cells(editor->document(), "name"), QStringList({"Lok 2", "Lok 1", "Lok 0", ""}));
     EXPECT_TRUE(undoOffered());
@@ -114,7 +114,7 @@ TEST_F(EditorUndoTest, ASubTableUndoGoesBackToItsEntryAndIsDroppedWithAnotherEnt
     // Another entry shown: the undo is no longer offered, and no entry gets the row.
     editor->ListBox1->selectRow(1);
     pick(functions, {1});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_EQ(subFields(editor->document(), 1, "funktionen", "nr"), QStringList({"0", "2"}));
     EXPECT_TRUE(undoOffered());
     editor->ListBox1->selectRow(3);
@@ -141,19 +141,19 @@ TEST_F(EditorUndoTest, TextsHoldingTabAndReturnComeBackWhole)
     const QByteArray before = document.toBytes();
 
     pick(editor->ListBox1, {1});
-    task(kDelete);
+    task(kDeleteTask);
     undo();
     EXPECT_EQ(document.cell(1, name), tabbed);
     EXPECT_EQ(document.subField(1, 0, 0, 1), u"x\ty");
 
     pick(editor->ListBox1, {1, 2});
-    task(kDelete);
+    task(kDeleteTask);
     undo();
     EXPECT_EQ(document.toBytes(), before);
 
     editor->ListBox1->selectRow(1);
     pick(editor->ListBoxSub[0], {0});
-    task(kDelete);
+    task(kDeleteTask);
     undo();
     EXPECT_EQ(document.subField(1, 0, 0, 1), u"x\ty");
     EXPECT_EQ(document.toBytes(), before);
@@ -163,7 +163,7 @@ TEST_F(EditorUndoTest, ARestoreAfterSavingMarksTheDocumentModified)
 {
     openFixture("lokomotive.cs2");
     pick(editor->ListBox1, {0, 2});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_TRUE(editor->SaveAktion());
     EXPECT_FALSE(editor->isModified());
     EXPECT_TRUE(undoOffered()) << "saving keeps the undo";
@@ -181,7 +181,7 @@ TEST_F(EditorUndoTest, UndoIsOfferedOnlyWhileAnElementIsKept)
     EXPECT_EQ(editor->thisUndoLine, -1);
     EXPECT_FALSE(undoOffered());
     pick(editor->ListBox1, {0, 1});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_EQ(editor->thisUndoLine, -99);
     EXPECT_TRUE(undoOffered());
     EXPECT_TRUE(editor->UnifiedCMMAction(caption("EditUndo"), editor->ListBox1));
@@ -193,7 +193,7 @@ TEST_F(EditorUndoTest, UndoIsOfferedOnlyWhileAnElementIsKept)
 
     // A new document drops what the last one kept.
     pick(editor->ListBox1, {0});
-    task(kDelete);
+    task(kDeleteTask);
     EXPECT_TRUE(undoOffered());
     editor->InitMyValues();
     EXPECT_FALSE(undoOffered());

@@ -21,7 +21,7 @@ namespace {
 constexpr int kUploadTask = 9;
 
 // Locomotives "Lok 0" ... "Lok <count-1>".
-QByteArray locomotives(int count)
+QByteArray uploadLocomotives(int count)
 {
     QByteArray text = "[lokomotive]\nversion\n .minor=3\n";
     for (int i = 0; i < count; ++i)
@@ -111,7 +111,7 @@ protected:
 TEST_P(EditorUploadProtocolTest, SelectedRowsGoInOrderAndAnUnnamedOneIsRefusedWithItsRow)
 {
     connectChosen();
-    openEditor(locomotives(9));
+    openEditor(uploadLocomotives(9));
     rename(5, QString());
     select({7, 2, 5});
     presenter->messages.clear();
@@ -136,7 +136,7 @@ TEST_P(EditorUploadProtocolTest, SelectedRowsGoInOrderAndAnUnnamedOneIsRefusedWi
 TEST_P(EditorUploadProtocolTest, ARenameCarriesThePreviousNameOnceItWentOut)
 {
     connectChosen();
-    openEditor(locomotives(3));
+    openEditor(uploadLocomotives(3));
     rename(1, QStringLiteral("B"));
     select({1});
     const int beepsBefore = presenter->beeps;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Links, EditorUploadProtocolTest, ::testing::Values(true
 TEST_F(EditorUploadTest, ALineBreakTypedIntoANameGoesOutAsABlank)
 {
     connectUdp(fake);
-    openEditor(locomotives(3));
+    openEditor(uploadLocomotives(3));
     const QModelIndex name = editor->entryModel()->index(1, int(editor->document().nameColumn()));
     ASSERT_TRUE(editor->entryModel()->setData(name, QStringLiteral("Neu\r\nName\nx")));
     EXPECT_EQ(name.data().toString(), QStringLiteral("Neu Name x"));
@@ -183,7 +183,7 @@ TEST_F(EditorUploadTest, ALineBreakTypedIntoANameGoesOutAsABlank)
 TEST_F(EditorUploadTest, AProtocolSwitchAfterOpeningUploadsOverTheNewLink)
 {
     app().gEthernetProtocol = kProtocolTcp;
-    openEditor(locomotives(2));
+    openEditor(uploadLocomotives(2));
     ASSERT_EQ(editor->pSyntax, kSyntaxTcp);
     connectUdp(fake);
     select({0});
@@ -236,7 +236,7 @@ TEST_P(EditorUploadNotSentTest, SendsNothingKeepsThePreviousNameAndTells)
         app().gZLIBexpectedPath = files.filePath(QStringLiteral("no-such-libz.so"));
         break;
     }
-    openEditor(locomotives(3));
+    openEditor(uploadLocomotives(3));
     rename(1, QStringLiteral("B"));
     select({1});
     fake.clearReceived();
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorUploadTest, ASecondUploadDuringTheWaitsIsRefusedAndTheStreamStaysWhole)
 {
     connectUdp(fake);
-    openEditor(locomotives(3));
+    openEditor(uploadLocomotives(3));
     select({1});
     bool fired = false;
     QTimer::singleShot(0, editor, [&] {
@@ -298,7 +298,7 @@ TEST_F(EditorUploadTest, ASecondUploadDuringTheWaitsIsRefusedAndTheStreamStaysWh
 TEST_F(EditorUploadTest, AnEntryDeletedDuringTheWaitsIsSkippedAndTheOthersKeepTheirOwnNames)
 {
     connectUdp(fake);
-    openEditor(locomotives(4));
+    openEditor(uploadLocomotives(4));
     rename(3, QStringLiteral("C"));
     select({1, 2, 3});
     QTimer::singleShot(0, editor, [&] { editor->document().removeEntries(2, 1); });

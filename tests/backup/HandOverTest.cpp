@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr int kShowInCab = 7;
-constexpr int kShowInMfx = 8;
+constexpr int kShowInCabTask = 7;
+constexpr int kShowInMfxTask = 8;
 
 // Rows: 0 "Dampf" 0x4005 with "spm" 1 and four functions (the third of icon
 // type 0), 1 "Diesel" 0x4006 with "spm" 0, 2 "Grenze" 0x3FFF with "spm" 1,
 // 3 "Leer" without UID, 4 "Dampf zwei" 0x4005 again without "spm", 5 "Ohne
 // Marker" with a UID written without hexadecimal marker.
-const QByteArray kLocomotives = "[lokomotive]\nversion\n .minor=3\n"
+const QByteArray kHandOverLocomotives = "[lokomotive]\nversion\n .minor=3\n"
                                 "lokomotive\n .name=Dampf\n .uid=0x4005\n .sid=0x5\n .icon=BR 01\n .spm=1\n"
                                 " .funktionen\n ..nr=0\n ..typ=1\n"
                                 " .funktionen\n ..nr=1\n ..typ=133\n ..dauer=3\n"
@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         EditorTasksFixture::SetUp();
-        open(QStringLiteral("lokomotive.cs2"), kLocomotives);
+        open(QStringLiteral("lokomotive.cs2"), kHandOverLocomotives);
     }
 
     static QList<WindowMfxProgramming *> mfxWindows()
@@ -137,7 +137,7 @@ TEST_F(HandOverTest, FuelHandlingFollowsSpmOnlyForMfxUids)
 TEST_F(HandOverTest, WindowsAreFoundByUidAndKeepTheLastEntry)
 {
     pick(editor->ListBox1, {0, 4});
-    task(kShowInCab);
+    task(kShowInCabTask);
     EXPECT_EQ(app().gControlFensterCount, 1) << "two rows of one UID share a window";
     WindowControlLoco *cab = app().GetControlLocoWindow(0x4005);
     ASSERT_NE(cab, nullptr);
@@ -177,7 +177,7 @@ TEST_F(HandOverTest, ACabRefusesAUidCellThatIsNoNumberWithTheAlertSound)
         const int beepsBefore = presenter->beeps;
         const qint64 cabsBefore = app().gControlFensterCount;
         pick(editor->ListBox1, {0});
-        task(kShowInCab);
+        task(kShowInCabTask);
         if (c.opens) {
             EXPECT_EQ(presenter->beeps, beepsBefore) << c.typed;
             ASSERT_NE(app().GetControlLocoWindow(editor->GetActualSelectedUID(0)), nullptr) << c.typed;
@@ -194,7 +194,7 @@ TEST_F(HandOverTest, EachSelectedRowBringsTheFunctionsOfItsOwnEntry)
     // The sub-entry tables show the first entry while two are handed over.
     pick(editor->ListBox1, {0, 1});
     ASSERT_EQ(editor->shownEntryRow(), 0);
-    task(kShowInCab);
+    task(kShowInCabTask);
     WindowControlLoco *diesel = app().GetControlLocoWindow(0x4006);
     ASSERT_NE(diesel, nullptr);
     EXPECT_EQ(function(diesel, 0), std::make_tuple(4, 0, 0));
@@ -221,7 +221,7 @@ TEST_F(HandOverTest, MfxHandOverOpensANewWindowPerCallOrBeeps)
     EXPECT_EQ(mfxWindows().size(), 2);
 
     pick(editor->ListBox1, {0, 1});
-    task(kShowInMfx);
+    task(kShowInMfxTask);
     ASSERT_EQ(mfxWindows().size(), 4);
     EXPECT_EQ(mfxWindows().at(2)->EditValueMainAddr->text(), QStringLiteral("16389"));
     EXPECT_EQ(mfxWindows().at(3)->EditValueMainAddr->text(), QStringLiteral("16390"));
@@ -267,7 +267,7 @@ TEST_F(HandOverTest, AWindowClosedWhileItsPictureIsFetchedIsLeftAlone)
     });
     closer.start();
     pick(editor->ListBox1, {0, 1});
-    task(kShowInCab);
+    task(kShowInCabTask);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     App::setHttpPort(80);
     App::setHttpTimeoutMs(30000);

@@ -5,6 +5,7 @@
 #include "support/EditorWindows.h"
 
 #include "backup/BackupEntryTableModel.h"
+#include "backup/BackupFileTexts.h"
 #include "backup/BackupSubEntryTableModel.h"
 #include "core/MenuBar1.h"
 #include "core/WindowMain.h"
@@ -175,6 +176,48 @@ TEST_F(OpeningTest, AnUnknownKindSaysSoInAPlainBoxWithThePathAndLeavesNoWindow)
     App::OpenFile(file(QStringLiteral("lokomotive.cs2"), kLoks));
     ASSERT_EQ(editors().size(), 1);
     EXPECT_EQ(editors().constFirst()->entryModel()->rowCount(), 2);
+}
+
+// A file whose names were written in two encodings: "ÖBB 1044" in UTF-8,
+// "Gepäckwagen" in Latin-1 (its byte E4 is no UTF-8).
+TEST_F(OpeningTest, BytesThatAreNotUtf8AreToldOnceAndSavedAsTheyCame)
+{
+    const QByteArray mixed = "[lokomotive]\n"
+                             "lokomotive\n"
+                             " .uid=0x4001\n"
+                             " .name=\xC3\x96" "BB 1044\n"
+                             "lokomotive\n"
+                             " .uid=0x4002\n"
+                             " .name=Gep\xE4" "ckwagen\n"
+                             "lokomotive\n"
+                             " .uid=0x4003\n"
+                             " .name=BR 86\n";
+    const QString path = file(QStringLiteral("gemischt.cs2"), mixed);
+    App::OpenFile(path);
+
+    EXPECT_EQ(presenter->messages, QStringList({BackupFileTexts::bytesNotUtf8Kept(path, 0)}));
+    ASSERT_EQ(editors().size(), 1);
+    WindowMetaInfos *editor = editors().constFirst();
+    const int name = int(editor->document().nameColumn());
+    ASSERT_GE(name, 0);
+    QAbstractItemModel *entries = editor->ListBox1->model();
+    EXPECT_EQ(entries->index(0, name).data().toString(), QStringLiteral(u"ÖBB 1044"));
+
+    ASSERT_TRUE(editor->SaveAktion());
+    EXPECT_EQ(readFile(path), mixed);
+
+    ASSERT_TRUE(entries->setData(entries->index(2, name), QStringLiteral("BR 86 173")));
+    ASSERT_TRUE(editor->SaveAktion());
+    QByteArray edited = mixed;
+    edited.replace(" .name=BR 86\n", " .name=BR 86 173\n");
+    EXPECT_EQ(readFile(path), edited);
+    EXPECT_EQ(presenter->messages.size(), 1);
+
+    // Said in the user's language.
+    App::SetLanguage(2);
+    App::OpenFile(path);
+    EXPECT_EQ(presenter->messages.value(1), BackupFileTexts::bytesNotUtf8Kept(path, 2));
+    EXPECT_TRUE(presenter->messages.value(1).startsWith(QStringLiteral("Die Datei ")));
 }
 
 TEST_F(OpeningTest, OpenAllFilesOpensTheBackupAndCVFilesDirectlyInTheFolder)

@@ -7,6 +7,7 @@
 #include "core/MenuBar1.h"
 #include "core/Sonderzeichen.h"
 #include "core/WindowMain.h"
+#include "core/WindowOrder.h"
 
 #include <QFileDevice>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@ using namespace EditorWindows;
 
 namespace {
 
-const QByteArray kLoks = "[lokomotive]\r\n"
+const QByteArray kCrLfLoks = "[lokomotive]\r\n"
                          "version\r\n"
                          " .minor=3\r\n"
                          "lokomotive\r\n"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        path = writeFile(dir.path(), QStringLiteral("lokomotive.cs2"), kLoks);
+        path = writeFile(dir.path(), QStringLiteral("lokomotive.cs2"), kCrLfLoks);
         App::OpenFile(path);
         ASSERT_EQ(editors().size(), 1);
         editor = editors().constFirst();
@@ -69,7 +70,7 @@ TEST_F(WindowMetaInfosTest, EachSaveKeepsTheVersionBeforeItInTheBackupCopy)
     const QByteArray first = editor->document().toBytes();
 
     EXPECT_TRUE(editor->SaveAktion());
-    EXPECT_EQ(readFile(backupPath()), kLoks);
+    EXPECT_EQ(readFile(backupPath()), kCrLfLoks);
     EXPECT_EQ(readFile(path), first);
     EXPECT_FALSE(editor->isModified());
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
@@ -146,7 +147,7 @@ TEST_F(WindowMetaInfosTest, AWriteThatFailsKeepsTheOldFileAndTheMarkAndIsReporte
     const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        path = writeFile(dir.path(), c.file, kLoks);
+        path = writeFile(dir.path(), c.file, kCrLfLoks);
         App::OpenFile(path);
         editor = App::GetWindowMetaInfos(c.file);
         ASSERT_TRUE(editor);
@@ -165,7 +166,7 @@ TEST_F(WindowMetaInfosTest, AWriteThatFailsKeepsTheOldFileAndTheMarkAndIsReporte
         EXPECT_FALSE(editor->SaveAktion());
 
         QFile::setPermissions(dir.path(), open);
-        EXPECT_EQ(readFile(path), kLoks);
+        EXPECT_EQ(readFile(path), kCrLfLoks);
         EXPECT_TRUE(editor->isModified());
         EXPECT_TRUE(editor->windowTitle().endsWith(Sonderzeichen::cDot));
         EXPECT_EQ(editor->thisAbsolutePath, path);
@@ -234,7 +235,7 @@ TEST_F(WindowMetaInfosTest, SaveAsOffersTheFileNameInTheDocumentsOwnFolder)
 {
     // Another folder used since does not matter to a document that has a file.
     QTemporaryDir other;
-    App::OpenFile(writeFile(other.path(), QStringLiteral("anderes.cs2"), kLoks));
+    App::OpenFile(writeFile(other.path(), QStringLiteral("anderes.cs2"), kCrLfLoks));
 
     EXPECT_FALSE(editor->SaveAsAktion());
     ASSERT_EQ(presenter->dialogs.size(), 1);
@@ -261,7 +262,7 @@ TEST_F(WindowMetaInfosTest, SaveAsKeepsTheOldPathWhenTheNewFileCannotBeWritten)
     EXPECT_EQ(editor->thisAbsolutePath, QDir::toNativeSeparators(other));
     EXPECT_FALSE(editor->isModified());
     EXPECT_EQ(readFile(other), editor->document().toBytes());
-    EXPECT_EQ(readFile(path), kLoks);
+    EXPECT_EQ(readFile(path), kCrLfLoks);
     EXPECT_FALSE(QFileInfo::exists(other + QStringLiteral(".bak")));
     // The document keeps its name.
     EXPECT_EQ(editor->thisFileName, QStringLiteral("lokomotive.cs2"));
@@ -297,6 +298,48 @@ TEST_F(WindowMetaInfosTest, TheModifiedMarkEndsTheTitleAndMarksTheStartWindow)
     editor->MarkChanged(true);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("lokomotive (Vehicle)"));
     EXPECT_TRUE(editor->isWindowModified());
+}
+
+// The marks a window's title shows: Qt's "*" for a "[*]" of a modified
+// window, and the bullets at the end.
+qsizetype marksShown(const QWidget *window)
+{
+    QString shown = window->windowTitle();
+    shown.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    return shown.count(QLatin1Char('*')) + shown.count(Sonderzeichen::cDot);
+}
+
+TEST_F(WindowMetaInfosTest, TheStartWindowShowsOneMarkExactlyWhileADocumentOnScreenIsModified)
+{
+    const WindowMain *start = WindowMain::instance();
+    const QString otherPath = writeFile(dir.path(), QStringLiteral("other.cs2"), kLoks);
+    App::OpenFile(otherPath);
+    ASSERT_EQ(editors().size(), 2);
+    WindowMetaInfos *other = App::GetWindowMetaInfos(QStringLiteral("other.cs2"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(marksShown(start), 0);
+
+    rename(QStringLiteral("BR 86 Tender"));
+    EXPECT_EQ(marksShown(start), 1);
+    other->MarkChanged(true);
+    EXPECT_EQ(marksShown(start), 1) << "one mark for any number of documents";
+
+    ASSERT_TRUE(editor->SaveAktion());
+    EXPECT_EQ(marksShown(start), 1) << "the other document is still modified";
+    other->MarkChanged(false);
+    EXPECT_EQ(marksShown(start), 0) << "the last modified document saved";
+
+    rename(QStringLiteral("BR 86 Wanne"));
+    EXPECT_EQ(marksShown(start), 1);
+    editor->close();
+    EXPECT_EQ(marksShown(start), 0) << "the last modified document closed";
+    app().windowOrder().bringToFront(editor);
+    EXPECT_EQ(marksShown(start), 1) << "shown again with its changes";
+
+    // A mark set in English goes with its change after a switch to Japanese.
+    app().gLanguage = 11;
+    ASSERT_TRUE(editor->SaveAktion());
+    EXPECT_EQ(marksShown(start), 0);
 }
 
 TEST_F(WindowMetaInfosTest, ClosingHidesTheWindowWhichTheLookupStillFindsByItsWholeName)

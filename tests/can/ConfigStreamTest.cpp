@@ -2,6 +2,7 @@
 
 #include "core/ZlibModule.h"
 #include "support/AppFixture.h"
+#include "support/HexText.h"
 
 #include <QList>
 #include <QStringList>
@@ -67,10 +68,6 @@ QByteArray acknowledgement(CANMaster13 &codec, const QByteArray &name)
 }
 
 // Frames compare as hex text, so a failure shows which byte differs.
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex().toStdString();
-}
 
 QByteArray frameOf(int command, int dlc, const QByteArray &data)
 {
@@ -205,7 +202,7 @@ TEST_F(ConfigStreamTest, SenderFramesAreGolden)
         {"packet long", codec.CtDataSender_SendConfigChangedatStreamPackage("ABCDEFGHI"), "00000000000000000000000000"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(hex(c.frame), QByteArray(c.expected).replace(' ', "").toStdString()) << c.name;
+        EXPECT_EQ(compactHex(c.frame), QByteArray(c.expected).replace(' ', "").toStdString()) << c.name;
 }
 
 TEST_F(ConfigStreamTest, RequestResetsTheListBufferAndAnEmptyOneDoesNot)
@@ -253,13 +250,13 @@ TEST_F(ConfigStreamTest, UploadFramesPadTheLastPacket)
 {
     const QList<QByteArray> five = uploadFrames(codec, "ABCDE");
     ASSERT_EQ(five.size(), 2);
-    EXPECT_EQ(hex(five[0]), "004247110700000005d3750000"); // CRC over "ABCDE" and three zero bytes
-    EXPECT_EQ(hex(five[1]), "00424711084142434445000000");
+    EXPECT_EQ(compactHex(five[0]), "004247110700000005d3750000"); // CRC over "ABCDE" and three zero bytes
+    EXPECT_EQ(compactHex(five[1]), "00424711084142434445000000");
 
     const QList<QByteArray> sixteen = uploadFrames(codec, "0123456789abcdef");
     ASSERT_EQ(sixteen.size(), 3);
     EXPECT_EQ(CanFrame::decode(sixteen[0]).uid, 16);
-    EXPECT_EQ(hex(sixteen[2]), "00424711083839616263646566");
+    EXPECT_EQ(compactHex(sixteen[2]), "00424711083839616263646566");
 }
 
 TEST_F(ConfigStreamTest, PlainStreamIsDeliveredOnceWhenItsLengthHasArrived)

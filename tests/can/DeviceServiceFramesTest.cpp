@@ -1,5 +1,6 @@
 #include "can/CANMaster13.h"
 #include "support/AppFixture.h"
+#include "support/HexText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string hex(const QByteArray &frame)
-{
-    return frame.toHex(' ').toUpper().toStdString();
-}
 
 QByteArray bytes(const char *spacedHex)
 {
@@ -44,8 +40,8 @@ struct ClassifyCase
 
 TEST_F(DeviceServiceFramesTest, StatusQueryAndBootloaderResetCarryTheOwnHash)
 {
-    EXPECT_EQ(hex(codec.DeviceStatus()), "00 00 0B 24 04 00 00 00 00 00 00 00 00");
-    EXPECT_EQ(hex(codec.BootloaderCANResetAllDevices()), "00 36 0B 24 05 00 00 00 00 11 00 00 00");
+    EXPECT_EQ(spacedHex(codec.DeviceStatus()), "00 00 0B 24 04 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(spacedHex(codec.BootloaderCANResetAllDevices()), "00 36 0B 24 05 00 00 00 00 11 00 00 00");
 }
 
 TEST_F(DeviceServiceFramesTest, BootloaderReplyIsRecognisedByItsFirstTwoBytes)

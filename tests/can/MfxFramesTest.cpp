@@ -1,5 +1,6 @@
 #include "can/CANMaster13.h"
 #include "support/AppFixture.h"
+#include "support/HexText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,6 @@ namespace {
 const std::string kZeroFrame = "00 00 00 00 00 00 00 00 00 00 00 00 00";
 
 // Frames compare as spaced upper-case hex, so a failure shows the bytes.
-std::string hex(const QByteArray &frame)
-{
-    return frame.toHex(' ').toUpper().toStdString();
-}
 
 // A codec as the links hold it after Init: own hash 03 00 (the default setting).
 class MfxFramesTest : public AppFixture
@@ -47,7 +44,7 @@ void expectFrames(const CANMaster13 &codec, const std::vector<FrameCase> &cases)
         SCOPED_TRACE(row.name);
         const QByteArray frame = row.build(codec);
         EXPECT_EQ(frame.size(), 13);
-        EXPECT_EQ(hex(frame), row.expected);
+        EXPECT_EQ(spacedHex(frame), row.expected);
     }
 }
 
@@ -149,8 +146,8 @@ TEST_F(MfxFramesTest, EveryFrameTakesTheOwnHashAtTheTimeOfTheCall)
         const QByteArray after = build(codec);
         codec.SetMyHash(0x0300);
         ASSERT_EQ(after.size(), 13);
-        EXPECT_EQ(hex(after.mid(2, 2)), "0B 24");
-        EXPECT_EQ(hex(after.left(2) + after.mid(4)), hex(before.left(2) + before.mid(4)));
+        EXPECT_EQ(spacedHex(after.mid(2, 2)), "0B 24");
+        EXPECT_EQ(spacedHex(after.left(2) + after.mid(4)), spacedHex(before.left(2) + before.mid(4)));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "can/OwnIdentity.h"
 #include "support/AppFixture.h"
 #include "support/FixedNetworkCards.h"
+#include "support/HexText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr qint64 kUid = 0x01020304;
-
-std::string hex(const QByteArray &frame)
-{
-    return frame.toHex(' ').toUpper().toStdString();
-}
 
 class OwnDeviceRepliesTest : public AppFixture
 {
@@ -53,7 +49,7 @@ TEST_F(OwnDeviceRepliesTest, PingReplyCarriesUidVersionAndDeviceType)
                                 + char(version.majorVersion())
                                 + char(version.minorVersion() * 10 + version.microVersion())
                                 + QByteArray::fromHex("EE EE");
-    EXPECT_EQ(hex(codec.ReplyToPing()), hex(expected));
+    EXPECT_EQ(spacedHex(codec.ReplyToPing()), spacedHex(expected));
 }
 
 TEST(OwnDeviceDescriptionTest, FramesFromExplicitInputs)
@@ -77,7 +73,7 @@ TEST(OwnDeviceDescriptionTest, FramesFromExplicitInputs)
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(hex(CANMaster13::DescriptionFrame(kUid, row.index, row.packet, row.serialByte, row.computerName)),
+        EXPECT_EQ(spacedHex(CANMaster13::DescriptionFrame(kUid, row.index, row.packet, row.serialByte, row.computerName)),
                   row.expected);
     }
 }
@@ -91,7 +87,7 @@ TEST_F(OwnDeviceRepliesTest, DescriptionTakesUidComputerNameAndSerialFromTheCode
     for (qint64 packet = 0; packet <= 4; ++packet) {
         SCOPED_TRACE(packet);
         const QByteArray frame = codec.ReplyToAbfrageStatusDatenKonfiguration(0, packet);
-        EXPECT_EQ(hex(frame), hex(CANMaster13::DescriptionFrame(kUid, 0, packet, 37, name)));
+        EXPECT_EQ(spacedHex(frame), spacedHex(CANMaster13::DescriptionFrame(kUid, 0, packet, 37, name)));
     }
 }
 

@@ -3,6 +3,7 @@
 // it lets further frames be dispatched while it works.
 #include "can/CANMaster13.h"
 #include "support/AppFixture.h"
+#include "support/HexText.h"
 
 #include "DispatchRecordingReceiver.h"
 
@@ -17,11 +18,6 @@ using Calls = std::vector<std::string>;
 
 constexpr qint64 kGleisbox = 0x47435E21;
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 // One description packet: status data reply, DLC 8, the given hash and bytes.
 QByteArray packet(quint16 hash, const QByteArray &bytes)
 {
@@ -30,11 +26,11 @@ QByteArray packet(quint16 hash, const QByteArray &bytes)
 
 QByteArray closing(qint64 uid, qint64 index, int dlc = 5)
 {
-    return CanFrame::build(0x1D, true, hex("0300"), dlc, CanFrame::be32(uid) + char(index));
+    return CanFrame::build(0x1D, true, hexBytes("0300"), dlc, CanFrame::be32(uid) + char(index));
 }
 
 // Byte 1 channel count 3, serial 00 00 12 34, article "60116", name "Gleisbox".
-const QByteArray kGleisboxRecord = hex("03 000000 00001234") + QByteArray("60116\0\0\0", 8) + QByteArray("Gleisbox", 8)
+const QByteArray kGleisboxRecord = hexBytes("03 000000 00001234") + QByteArray("60116\0\0\0", 8) + QByteArray("Gleisbox", 8)
                                  + QByteArray(8, '\0');
 
 class PingRepliesTest : public AppFixture
@@ -60,8 +56,8 @@ protected:
 TEST_F(PingRepliesTest, FirstResponderStaysAndEveryAnswerReachesThePingList)
 {
     receiver.monitorVisible = false;
-    codec.ParseReplyZelm(hex("0031 0300 08 47435E21 0200 0010"));
-    codec.ParseReplyZelm(hex("0037 0300 08 53383801 0102 0040"));
+    codec.ParseReplyZelm(hexBytes("0031 0300 08 47435E21 0200 0010"));
+    codec.ParseReplyZelm(hexBytes("0037 0300 08 53383801 0102 0040"));
 
     EXPECT_EQ(codec.pDeviceUID, kGleisbox);
     EXPECT_EQ(codec.pDeviceSWversion, u"2.0");
@@ -104,7 +100,7 @@ TEST_F(PingRepliesTest, DescriptionTextsFollowTheirNulBytesAndTheRecordsEnd)
         QByteArray record;
         Calls expected;
     };
-    const QByteArray head = hex("02 000000 0000ABCD");
+    const QByteArray head = hexBytes("02 000000 0000ABCD");
     const Case cases[] = {
         {"article and name", kGleisboxRecord,
          {Rec::call("AddConfigReplyNameSerialNr", kGleisbox, 3, "Gleisbox [60116]", 4660)}},
@@ -143,7 +139,7 @@ TEST_F(PingRepliesTest, HiddenMonitorHearsNothingButTheCollectionIsStillEmptied)
     receiver.monitorVisible = false;
     sendRecord(kGleisboxRecord);
     codec.ParseReplyZelm(closing(kGleisbox, 0));
-    sendRecord(hex("0102030405060708"));
+    sendRecord(hexBytes("0102030405060708"));
     codec.ParseReplyZelm(closing(kGleisbox, 1));
     EXPECT_EQ(receiver.calls, Calls{});
     EXPECT_TRUE(codec.pStatusDatenBuffer.isEmpty());
@@ -152,7 +148,7 @@ TEST_F(PingRepliesTest, HiddenMonitorHearsNothingButTheCollectionIsStillEmptied)
 
 TEST_F(PingRepliesTest, AnUnclosedDescriptionGivesWayToTheNextOne)
 {
-    sendRecord(hex("FFFFFFFF FFFFFFFF"), 0x0401);
+    sendRecord(hexBytes("FFFFFFFF FFFFFFFF"), 0x0401);
     sendRecord(kGleisboxRecord);
     EXPECT_EQ(codec.pStatusDatenBuffer, kGleisboxRecord);
 }
@@ -258,7 +254,7 @@ TEST_F(PingRepliesTest, FramesDispatchedInsideAReceiverSeeTheStateAfterTheCurren
             codec.ParseReplyZelm(packet(0x0501, "NEXTNEXT"));
         } else if (line.rfind("AddPingReply", 0) == 0) {
             EXPECT_EQ(codec.pDeviceUID, kGleisbox);
-            codec.ParseReplyZelm(hex("0031 0300 08 53383801 0102 0040"));
+            codec.ParseReplyZelm(hexBytes("0031 0300 08 53383801 0102 0040"));
         }
         nested = false;
     };
@@ -268,7 +264,7 @@ TEST_F(PingRepliesTest, FramesDispatchedInsideAReceiverSeeTheStateAfterTheCurren
     EXPECT_EQ(codec.pStatusDatenBuffer, "NEXTNEXT") << "the nested packet starts the next description";
     EXPECT_EQ(codec.pStatusDatenHashNumber, 0x0501);
 
-    codec.ParseReplyZelm(hex("0031 0300 08 47435E21 0200 0010"));
+    codec.ParseReplyZelm(hexBytes("0031 0300 08 47435E21 0200 0010"));
     EXPECT_EQ(codec.pDeviceUID, kGleisbox) << "the nested answer came second";
     EXPECT_EQ(codec.pDeviceSWversion, u"2.0");
 }
@@ -280,7 +276,7 @@ TEST_F(PingRepliesTest, AnExceptionOfAReceiverLeavesTheStateOfTheFrameWritten)
     EXPECT_THROW(codec.ParseReplyZelm(closing(kGleisbox, 0)), std::runtime_error);
     EXPECT_TRUE(codec.pStatusDatenBuffer.isEmpty());
 
-    EXPECT_THROW(codec.ParseReplyZelm(hex("0031 0300 08 47435E21 0200 0010")), std::runtime_error);
+    EXPECT_THROW(codec.ParseReplyZelm(hexBytes("0031 0300 08 47435E21 0200 0010")), std::runtime_error);
     EXPECT_EQ(codec.pDeviceUID, kGleisbox);
 }
 

@@ -3,6 +3,7 @@
 // first where there is one).
 #include "can/CANMaster13.h"
 #include "support/AppFixture.h"
+#include "support/HexText.h"
 
 #include "DispatchRecordingReceiver.h"
 
@@ -18,11 +19,6 @@ using Colour = CanReplyReceiver::KeyColour;
 using Keyboard = CanReplyReceiver::Keyboard;
 
 constexpr qint64 kOwnUid = 0x7A656C25;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 struct Route
 {
@@ -50,7 +46,7 @@ protected:
     {
         for (const Route &route : routes) {
             SCOPED_TRACE(route.name);
-            const QByteArray frame = hex(route.frame);
+            const QByteArray frame = hexBytes(route.frame);
             ASSERT_EQ(frame.size(), CanFrame::kSize) << "the table's frame is mistyped";
             EXPECT_EQ(dispatch(frame, route.monitorVisible), route.expected);
         }
@@ -114,7 +110,7 @@ TEST_F(ReplyDispatchTest, SpeedStepsAreTheInverseOfTheWireSpeed)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray frame = CanFrame::build(0x04, true, hex("0300"), CanFrame::be32(0x4005) + CanFrame::be16(c.raw));
+        const QByteArray frame = CanFrame::build(0x04, true, hexBytes("0300"), CanFrame::be32(0x4005) + CanFrame::be16(c.raw));
         EXPECT_EQ(dispatch(frame), Calls{Rec::call("SetSpeed", 0x4005, c.percent)});
     }
 }
@@ -257,15 +253,15 @@ TEST_F(ReplyDispatchTest, PollReplyMarksTheSixteenContactsOfItsModule)
         const bool occupied = contact == 17 || contact == 32;
         expected.push_back(Rec::call("SetWeichenstellungOfSensor", 0, contact, occupied ? Colour::Yellow : Colour::Invalid));
     }
-    EXPECT_EQ(dispatch(hex("0021 0300 07 00000000 01 80 01 00")), expected);
-    EXPECT_EQ(dispatch(hex("0020 0300 07 00000000 01 80 01 00")), expected) << "the response bit is not looked at";
+    EXPECT_EQ(dispatch(hexBytes("0021 0300 07 00000000 01 80 01 00")), expected);
+    EXPECT_EQ(dispatch(hexBytes("0020 0300 07 00000000 01 80 01 00")), expected) << "the response bit is not looked at";
 }
 
 TEST_F(ReplyDispatchTest, IgnoringSensorEventsSilencesBothS88Frames)
 {
     app().gSyntaxCS2IgnoreSensorEvents = true;
-    EXPECT_EQ(dispatch(hex("0021 0300 07 00000000 01 80 01 00")), Calls{});
-    EXPECT_EQ(dispatch(hex("0023 0300 08 0005 0102 00 01 0000")), Calls{});
+    EXPECT_EQ(dispatch(hexBytes("0021 0300 07 00000000 01 80 01 00")), Calls{});
+    EXPECT_EQ(dispatch(hexBytes("0023 0300 08 0005 0102 00 01 0000")), Calls{});
 }
 
 TEST_F(ReplyDispatchTest, PingAndStatusDataFramesAreAnsweredOrCollected)
@@ -302,8 +298,8 @@ TEST_F(ReplyDispatchTest, PingAndStatusDataFramesAreAnsweredOrCollected)
 TEST_F(ReplyDispatchTest, OwnAnswersOnlyWhileReplyToPingIsOn)
 {
     app().gSyntaxCS2ReplyToPing = false;
-    EXPECT_EQ(dispatch(hex("0030 4711 00 00000000 00000000")), Calls{});
-    EXPECT_EQ(dispatch(hex("003A 0300 05 7A656C25 00 000000")), Calls{});
+    EXPECT_EQ(dispatch(hexBytes("0030 4711 00 00000000 00000000")), Calls{});
+    EXPECT_EQ(dispatch(hexBytes("003A 0300 05 7A656C25 00 000000")), Calls{});
 }
 
 TEST_F(ReplyDispatchTest, ConfigurationDataFramesReachTheStreamReception)
@@ -311,20 +307,20 @@ TEST_F(ReplyDispatchTest, ConfigurationDataFramesReachTheStreamReception)
     CANMaster13 codec;
     codec.InitListBuffer("lokinfo");
 
-    codec.ParseReplyZelm(hex("0040 0300 08 6C6F6B73 00000000"));
+    codec.ParseReplyZelm(hexBytes("0040 0300 08 6C6F6B73 00000000"));
     EXPECT_EQ(codec.pListFileName, u"lokinfo") << "a request seen on the bus starts nothing";
-    codec.ParseReplyZelm(hex("0041 0300 08 6C6F6B73 00000000"));
+    codec.ParseReplyZelm(hexBytes("0041 0300 08 6C6F6B73 00000000"));
     EXPECT_EQ(codec.pListFileName, u"loks");
 
-    codec.ParseReplyZelm(hex("0042 0300 05 00000100 1234 0000"));
+    codec.ParseReplyZelm(hexBytes("0042 0300 05 00000100 1234 0000"));
     EXPECT_EQ(codec.pListLength, 0) << "DLC 5 is no header";
-    codec.ParseReplyZelm(hex("0042 0300 06 00000100 1234 0000"));
+    codec.ParseReplyZelm(hexBytes("0042 0300 06 00000100 1234 0000"));
     EXPECT_EQ(codec.pListLength, 0x100);
     EXPECT_EQ(codec.pListCheckSum, 0x1234);
-    codec.ParseReplyZelm(hex("0043 0300 07 00000200 4321 0000"));
+    codec.ParseReplyZelm(hexBytes("0043 0300 07 00000200 4321 0000"));
     EXPECT_EQ(codec.pListLength, 0x200);
-    codec.ParseReplyZelm(hex("0043 0300 08 01020304 05060708"));
-    EXPECT_EQ(codec.pListBuffer, hex("0102030405060708"));
+    codec.ParseReplyZelm(hexBytes("0043 0300 08 01020304 05060708"));
+    EXPECT_EQ(codec.pListBuffer, hexBytes("0102030405060708"));
 }
 
 // Every prefix of a frame of every row reaches the dispatch as a buffer of
@@ -346,7 +342,7 @@ TEST_F(ReplyDispatchTest, ShortFramesAreReadAsZeroPaddedAndNeverPastTheirEnd)
     CANMaster13 codec(&receiver);
     codec.pCS2LocalID = kOwnUid;
     for (const char *text : frames) {
-        const QByteArray full = hex(text);
+        const QByteArray full = hexBytes(text);
         for (qsizetype length = 0; length <= full.size(); ++length) {
             SCOPED_TRACE(std::string(text) + " cut to " + std::to_string(length));
             const auto exact = std::make_unique<char[]>(size_t(qMax<qsizetype>(length, 1)));
@@ -357,8 +353,8 @@ TEST_F(ReplyDispatchTest, ShortFramesAreReadAsZeroPaddedAndNeverPastTheirEnd)
 
     // A mfx read reply cut after its DLC: the UID reads as 0, outside the mfx
     // range, so nothing is handed on; cut inside the value, the value reads 0.
-    EXPECT_EQ(dispatch(hex("000F 0300 07")), Calls{});
-    EXPECT_EQ(dispatch(hex("000F 0300 07 00004005 1523")),
+    EXPECT_EQ(dispatch(hexBytes("000F 0300 07")), Calls{});
+    EXPECT_EQ(dispatch(hexBytes("000F 0300 07 00004005 1523")),
               Calls{Rec::call("ResponseToCVDataAvailable", 0x4005, 0x123, 5, std::optional<qint64>(0))});
 }
 
@@ -369,14 +365,14 @@ TEST_F(ReplyDispatchTest, EachCodecCollectsItsOwnDescription)
     first.monitorVisible = second.monitorVisible = true;
     CANMaster13 a(&first);
     CANMaster13 b(&second);
-    a.ParseReplyZelm(hex("003B 0301 08 00 000000 00000001"));
-    b.ParseReplyZelm(hex("003B 0301 08 00 000000 00000002"));
-    b.ParseReplyZelm(hex("003B 0302 08 41 000000 00000000"));
-    EXPECT_EQ(a.pStatusDatenBuffer, hex("00 000000 00000001"));
-    EXPECT_EQ(b.pStatusDatenBuffer, hex("00 000000 00000002 41 000000 00000000"));
+    a.ParseReplyZelm(hexBytes("003B 0301 08 00 000000 00000001"));
+    b.ParseReplyZelm(hexBytes("003B 0301 08 00 000000 00000002"));
+    b.ParseReplyZelm(hexBytes("003B 0302 08 41 000000 00000000"));
+    EXPECT_EQ(a.pStatusDatenBuffer, hexBytes("00 000000 00000001"));
+    EXPECT_EQ(b.pStatusDatenBuffer, hexBytes("00 000000 00000002 41 000000 00000000"));
 
-    a.ParseReplyZelm(hex("003B 0303 05 53383801 01 000000"));
-    EXPECT_EQ(first.calls, Calls{Rec::call("AddConfigReplyChannelConfig", 0x53383801, 1, hex("00 000000 00000001"))});
+    a.ParseReplyZelm(hexBytes("003B 0303 05 53383801 01 000000"));
+    EXPECT_EQ(first.calls, Calls{Rec::call("AddConfigReplyChannelConfig", 0x53383801, 1, hexBytes("00 000000 00000001"))});
     EXPECT_EQ(b.pStatusDatenBuffer.size(), 16) << "closing on one link leaves the other's collection";
 }
 

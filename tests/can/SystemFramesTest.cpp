@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char *kZeroFrame = "00 00 00 00 00 00 00 00 00 00 00 00 00";
+constexpr const char *kAllZeroFrame = "00 00 00 00 00 00 00 00 00 00 00 00 00";
 
 struct GoldenFrame
 {
@@ -59,19 +59,19 @@ TEST_F(SystemFramesTest, GoStopAndLocomotiveFrames)
         {"negative speed stops", [](C &c) { return c.LokBefehl(0x4006, -3); }, "00 08 03 00 06 00 00 40 06 00 00 00 00"},
         {"speed, largest UID", [](C &c) { return c.LokBefehl(0xFFFFFFFF, 0); }, "00 08 03 00 06 FF FF FF FF 00 00 00 00"},
         {"speed, UID beyond 32 bits", [](C &c) { return c.LokBefehl(0x100004006, 0); }, "00 08 03 00 06 00 00 40 06 00 00 00 00"},
-        {"speed, UID 0", [](C &c) { return c.LokBefehl(0, 50); }, kZeroFrame},
-        {"speed, UID -1", [](C &c) { return c.LokBefehl(-1, 50); }, kZeroFrame},
+        {"speed, UID 0", [](C &c) { return c.LokBefehl(0, 50); }, kAllZeroFrame},
+        {"speed, UID -1", [](C &c) { return c.LokBefehl(-1, 50); }, kAllZeroFrame},
 
         {"forward", [](C &c) { return c.LokUmschalten(0x4006, 0); }, "00 0A 03 00 05 00 00 40 06 01 00 00 00"},
         {"backward", [](C &c) { return c.LokUmschalten(0x4006, 1); }, "00 0A 03 00 05 00 00 40 06 02 00 00 00"},
         {"keep direction", [](C &c) { return c.LokUmschalten(0x4006, 2); }, "00 0A 03 00 05 00 00 40 06 00 00 00 00"},
-        {"direction, UID 0", [](C &c) { return c.LokUmschalten(0, 0); }, kZeroFrame},
+        {"direction, UID 0", [](C &c) { return c.LokUmschalten(0, 0); }, kAllZeroFrame},
 
         {"function 31 on", [](C &c) { return c.FunktionsBefehl(0x4006, 31, true); }, "00 0C 03 00 06 00 00 40 06 1F 01 00 00"},
         {"function 0 off", [](C &c) { return c.FunktionsBefehl(0x4006, 0, false); }, "00 0C 03 00 06 00 00 40 06 00 00 00 00"},
-        {"function 32", [](C &c) { return c.FunktionsBefehl(0x4006, 32, true); }, kZeroFrame},
-        {"function -1", [](C &c) { return c.FunktionsBefehl(0x4006, -1, true); }, kZeroFrame},
-        {"function, UID 0", [](C &c) { return c.FunktionsBefehl(0, 1, true); }, kZeroFrame},
+        {"function 32", [](C &c) { return c.FunktionsBefehl(0x4006, 32, true); }, kAllZeroFrame},
+        {"function -1", [](C &c) { return c.FunktionsBefehl(0x4006, -1, true); }, kAllZeroFrame},
+        {"function, UID 0", [](C &c) { return c.FunktionsBefehl(0, 1, true); }, kAllZeroFrame},
     });
 }
 
@@ -86,13 +86,13 @@ TEST_F(SystemFramesTest, AccessoryFramesAddressTheRangeOfTheKeyboard)
         {"code 66", [](C &c) { return c.MagnetBefehlAn(1, 3, 66); }, "00 16 03 00 06 00 00 38 00 03 01 00 00"},
         {"code 69", [](C &c) { return c.MagnetBefehlAn(1, 0, 69); }, "00 16 03 00 06 00 00 38 00 00 01 00 00"},
         {"serial MM2 code", [](C &c) { return c.MagnetBefehlAn(1, 0, 201); }, "00 16 03 00 06 00 00 30 00 00 01 00 00"},
-        {"address 0", [](C &c) { return c.MagnetBefehlAn(0, 1, 63); }, kZeroFrame},
+        {"address 0", [](C &c) { return c.MagnetBefehlAn(0, 1, 63); }, kAllZeroFrame},
 
         {"off, MM2 first key", [](C &c) { return c.MagnetBefehlAus(1, 0, 62); }, "00 16 03 00 06 00 00 30 00 00 00 00 00"},
         {"off, MM2 key 320", [](C &c) { return c.MagnetBefehlAus(320, 0, 52); }, "00 16 03 00 06 00 00 31 3F 00 00 00 00"},
         {"off, DCC first key", [](C &c) { return c.MagnetBefehlAus(1, 1, 63); }, "00 16 03 00 06 00 00 38 00 01 00 00 00"},
         {"off, DCC key 2048", [](C &c) { return c.MagnetBefehlAus(2048, 1, 53); }, "00 16 03 00 06 00 00 3F FF 01 00 00 00"},
-        {"off, address 0", [](C &c) { return c.MagnetBefehlAus(0, 1, 63); }, kZeroFrame},
+        {"off, address 0", [](C &c) { return c.MagnetBefehlAus(0, 1, 63); }, kAllZeroFrame},
     });
 }
 

@@ -1,6 +1,7 @@
 // The console's bytes: hexadecimal text, the LocoNet check byte and the line
 // endings, without a window.
 #include "console/ConsoleApp.h"
+#include "support/HexText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
 
 TEST(ConsoleSending, HexTextPairsDigitsFromTheLeft)
 {
@@ -22,25 +18,25 @@ TEST(ConsoleSending, HexTextPairsDigitsFromTheLeft)
         QString text;
         QByteArray bytes;
     };
-    const QByteArray frame = hex("000e6f6a07000040010c4f1a00");
+    const QByteArray frame = hexBytes("000e6f6a07000040010c4f1a00");
     const Case cases[] = {
         {"blank between every byte", QStringLiteral("00 0e 6f 6a 07 00 00 40 01 0c 4f 1a 00"), frame},
         {"a lone digit before a blank gets its zero", QStringLiteral("000e6f6a 7 00 00 40 01 0c 4f 1a 00"), frame},
         {"no separators", QStringLiteral("000e6f6a07000040010c4f1a00"), frame},
         {"short line stays short", QStringLiteral("000e 6f6a 0700 00 4001 0c4f 1a"), frame.left(12)},
-        {"odd digit count", QStringLiteral("123"), hex("1203")},
-        {"blank-separated digits", QStringLiteral("1 2 3"), hex("010203")},
-        {"letters either case", QStringLiteral("abc"), hex("ab0c")},
-        {"x is skipped without separating", QStringLiteral("0x1F"), hex("010f")},
-        {"colon skipped", QStringLiteral("12:34"), hex("1234")},
-        {"dash does not separate", QStringLiteral("1-2"), hex("12")},
-        {"TAB, CR and LF separate", QStringLiteral("1\t2\r3\n4"), hex("01020304")},
-        {"upper case", QStringLiteral("FF A0"), hex("ffa0")},
+        {"odd digit count", QStringLiteral("123"), hexBytes("1203")},
+        {"blank-separated digits", QStringLiteral("1 2 3"), hexBytes("010203")},
+        {"letters either case", QStringLiteral("abc"), hexBytes("ab0c")},
+        {"x is skipped without separating", QStringLiteral("0x1F"), hexBytes("010f")},
+        {"colon skipped", QStringLiteral("12:34"), hexBytes("1234")},
+        {"dash does not separate", QStringLiteral("1-2"), hexBytes("12")},
+        {"TAB, CR and LF separate", QStringLiteral("1\t2\r3\n4"), hexBytes("01020304")},
+        {"upper case", QStringLiteral("FF A0"), hexBytes("ffa0")},
         {"no digit", QStringLiteral("G"), {}},
         {"letters beyond F", QStringLiteral("xyz"), {}},
         {"only blanks", QStringLiteral("    "), {}},
         {"empty", QString(), {}},
-        {"non-Latin characters are skipped", QStringLiteral("1\u00e42"), hex("12")},
+        {"non-Latin characters are skipped", QStringLiteral("1\u00e42"), hexBytes("12")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,10 +83,10 @@ TEST(ConsoleSending, CheckByteMakesEveryByteXorToFF)
         QByteArray extended;
     };
     const Case cases[] = {
-        {"LocoNet command", hex("b00102"), hex("b001024c")},
-        {"empty input", {}, hex("ff")},
-        {"text with CR LF", QByteArray("AB\r\n"), hex("41420d0afb")},
-        {"with CR", hex("b001020d"), hex("b001020d41")},
+        {"LocoNet command", hexBytes("b00102"), hexBytes("b001024c")},
+        {"empty input", {}, hexBytes("ff")},
+        {"text with CR LF", QByteArray("AB\r\n"), hexBytes("41420d0afb")},
+        {"with CR", hexBytes("b001020d"), hexBytes("b001020d41")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,9 +113,9 @@ TEST(ConsoleSending, LineEndingsComeBeforeTheCheckByte)
         {"CR", true, false, false, "AB\r"},
         {"LF", false, true, false, "AB\n"},
         {"CR LF", true, true, false, "AB\r\n"},
-        {"CR LF check byte", true, true, true, hex("41420d0afb")},
-        {"check byte alone", false, false, true, hex("4142fc")},
-        {"LF and check byte", false, true, true, hex("41420af6")},
+        {"CR LF check byte", true, true, true, hexBytes("41420d0afb")},
+        {"check byte alone", false, false, true, hexBytes("4142fc")},
+        {"LF and check byte", false, true, true, hexBytes("41420af6")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

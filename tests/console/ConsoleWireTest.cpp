@@ -1,6 +1,7 @@
 // The console against the fake central unit: what its send button puts on the
 // wire over UDP and TCP, and which received frame becomes a reply row.
 #include "support/ConnectFixture.h"
+#include "support/HexText.h"
 #include "support/WaitFor.h"
 
 #include "console/WindowDirectSending.h"
@@ -23,12 +24,7 @@ const char *name(Link link)
     return link == Link::Udp ? "UDP" : "TCP";
 }
 
-QByteArray hex(const char *digits)
-{
-    return QByteArray::fromHex(digits);
-}
-
-const QByteArray kFrame = hex("000e6f6a07000040010c4f1a00");
+const QByteArray kFrame = hexBytes("000e6f6a07000040010c4f1a00");
 
 class ConsoleWireTest : public ConnectFixture
 {
@@ -110,7 +106,7 @@ TEST_F(ConsoleWireTest, BytesAbove7FLeaveUnchangedOverTcp)
 {
     use(Link::Tcp);
     const QList<QByteArray> got = send(Link::Tcp, QStringLiteral("00 31 47 43 05 ff 80 81 fe c3"), 1);
-    EXPECT_EQ(got, QList<QByteArray>{hex("00314743 05 ff8081fe c3000000")});
+    EXPECT_EQ(got, QList<QByteArray>{hexBytes("00314743 05 ff8081fe c3000000")});
     EXPECT_EQ(tcpUnit.received().size(), 1) << "nothing more followed";
 }
 
@@ -127,7 +123,7 @@ TEST_F(ConsoleWireTest, EveryPastedLineIsAHandOverOfItsOwn)
     console->PushButtonSende->click();
     udpUnit.waitForReceived(2, 2000);
     const QByteArray pad(10, '\0');
-    EXPECT_EQ(udpUnit.received(), (QList<QByteArray>{hex("110de3") + pad, hex("220dd0") + pad}));
+    EXPECT_EQ(udpUnit.received(), (QList<QByteArray>{hexBytes("110de3") + pad, hexBytes("220dd0") + pad}));
     EXPECT_EQ(console->EditFieldSending->text(), QStringLiteral("11\n22")) << "the input stays";
 }
 
@@ -144,14 +140,14 @@ TEST_F(ConsoleWireTest, LineEndsAndCheckByteInBothModes)
         QByteArray wire;
     };
     const Case cases[] = {
-        {"text, CR LF", true, true, true, false, QStringLiteral("AB"), hex("41420d0a")},
-        {"text, CR LF and check byte", true, true, true, true, QStringLiteral("AB"), hex("41420d0afb")},
-        {"text, LF", true, false, true, false, QStringLiteral("AB"), hex("41420a")},
-        {"text as UTF-8", true, false, false, false, QStringLiteral("gr\u00fcn"), hex("6772c3bc6e")},
-        {"hex, check byte", false, false, false, true, QStringLiteral("B0 01 02"), hex("b001024c")},
-        {"hex, CR and check byte", false, true, false, true, QStringLiteral("B0 01 02"), hex("b001020d41")},
-        {"hex, CR LF", false, true, true, false, QStringLiteral("b0"), hex("b00d0a")},
-        {"hex without digits, LF only", false, false, true, false, QStringLiteral("   "), hex("0a")},
+        {"text, CR LF", true, true, true, false, QStringLiteral("AB"), hexBytes("41420d0a")},
+        {"text, CR LF and check byte", true, true, true, true, QStringLiteral("AB"), hexBytes("41420d0afb")},
+        {"text, LF", true, false, true, false, QStringLiteral("AB"), hexBytes("41420a")},
+        {"text as UTF-8", true, false, false, false, QStringLiteral("gr\u00fcn"), hexBytes("6772c3bc6e")},
+        {"hex, check byte", false, false, false, true, QStringLiteral("B0 01 02"), hexBytes("b001024c")},
+        {"hex, CR and check byte", false, true, false, true, QStringLiteral("B0 01 02"), hexBytes("b001020d41")},
+        {"hex, CR LF", false, true, true, false, QStringLiteral("b0"), hexBytes("b00d0a")},
+        {"hex without digits, LF only", false, false, true, false, QStringLiteral("   "), hexBytes("0a")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +196,7 @@ TEST_F(ConsoleWireTest, TextThatIsNotHexadecimalSendsNoByteOnAnyLink)
         console->PushButtonSende->click();
         if (fake) {
             ASSERT_TRUE(fake->waitForReceived(1, 2000));
-            EXPECT_EQ(fake->received(), QList<QByteArray>{hex("0030") + QByteArray(11, '\0')});
+            EXPECT_EQ(fake->received(), QList<QByteArray>{hexBytes("0030") + QByteArray(11, '\0')});
         } else {
             EXPECT_EQ(serialPort->written.toHex(), QByteArray("0030"));
         }
@@ -212,8 +208,8 @@ TEST_F(ConsoleWireTest, TextThatIsNotHexadecimalSendsNoByteOnAnyLink)
 
 TEST_F(ConsoleWireTest, OnlyTheFirstFrameAfterASendBecomesARow)
 {
-    const QByteArray answer = hex("00314743 05 00000000 11 000000");
-    const QByteArray later = hex("00314743 05 00000000 22 000000");
+    const QByteArray answer = hexBytes("00314743 05 00000000 11 000000");
+    const QByteArray later = hexBytes("00314743 05 00000000 22 000000");
     for (const Link link : {Link::Udp, Link::Tcp}) {
         SCOPED_TRACE(name(link));
         use(link);

@@ -1,4 +1,5 @@
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include "core/ContextualClick.h"
 #include "core/ListBox.h"
@@ -63,11 +64,6 @@ QStringList captionsOf(const QMenu &menu)
     for (const QAction *action : actions)
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
-}
-
-QString caption(const char *itemName)
-{
-    return app().menuBar1().item(QString::fromLatin1(itemName))->text();
 }
 
 QAction *entryCaptioned(const QMenu &menu, const QString &text)

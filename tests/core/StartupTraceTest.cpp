@@ -47,6 +47,9 @@ QString startChild(bool traced)
     environment.insert(QString::fromLatin1(kChildSwitch), QStringLiteral("1"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The child runs one test whatever shard of the suite its parent is.
+    for (const char *shardVariable : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(shardVariable));
     if (traced)
         environment.insert(QStringLiteral("ZELM_TRACE_STARTUP"), QStringLiteral("1"));
     else

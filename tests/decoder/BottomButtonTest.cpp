@@ -3,6 +3,7 @@
 #include "decoder/BottomButton.h"
 
 #include "core/Pictures.h"
+#include "i18n/LanguageIndex.h"
 
 #include "support/AppFixture.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
+using LanguageIndex::kGerman;
 
 const QColor kWhite(255, 255, 255);
 const QColor kPictureRed(180, 40, 40);

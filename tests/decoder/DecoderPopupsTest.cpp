@@ -3,6 +3,7 @@
 #include "core/Pictures.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QMenu>
 
@@ -12,16 +13,6 @@ namespace {
 
 using Choice = RecordingPresenter::MenuChoice;
 using Entry = RecordingPresenter::MenuEntry;
-
-QStringList checkedCaptions(const QList<Entry> &entries)
-{
-    QStringList captions;
-    for (const Entry &entry : entries) {
-        if (entry.checked)
-            captions << entry.caption;
-    }
-    return captions;
-}
 
 } // namespace
 

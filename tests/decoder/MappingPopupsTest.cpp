@@ -3,6 +3,7 @@
 #include "decoder/MappingPopups.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <optional>
 
@@ -14,16 +15,6 @@ using Entry = RecordingPresenter::MenuEntry;
 QVariant tag(qint64 value)
 {
     return QVariant(value);
-}
-
-QStringList checkedCaptions(const QList<Entry> &entries)
-{
-    QStringList captions;
-    for (const Entry &entry : entries) {
-        if (entry.checked)
-            captions << entry.caption;
-    }
-    return captions;
 }
 
 // The codes that have a name, as ranges, written out independently of the

@@ -2,10 +2,12 @@
 // rebuilt only when it changes, the chosen row kept.
 #include "decoder/SignalmastPopup.h"
 
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageSignal.h"
 #include "mfx/WindowMfxProgramming.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -14,21 +16,13 @@
 
 namespace {
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kNorwegian = 9;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kGerman;
+using LanguageIndex::kNorwegian;
+using LanguageIndex::kPolish;
 
 const QStringList kGermanHomeRows{"-", "Gleissperrsignal", "Blocksignal", "Einfahrsignal", "Ausfahrsignal"};
 const QStringList kGermanDistantRows{"kein Signal", "-", "Blocksignal", "Einfahrsignal", "Ausfahrsignal"};
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
-}
 
 } // namespace
 

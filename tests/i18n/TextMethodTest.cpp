@@ -1,5 +1,6 @@
 #include "i18n/TextMethod.h"
 
+#include "i18n/LanguageIndex.h"
 #include "support/AppFixture.h"
 
 #include <QAction>
@@ -12,10 +13,10 @@
 namespace {
 
 // Every index a caller could hand over, with room on both sides of the table.
-constexpr qint64 kFirstIndex = -3;
-constexpr qint64 kLastIndex = 30;
+constexpr qint64 kFirstMethodIndex = -3;
+constexpr qint64 kLastMethodIndex = 30;
 
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kJapanese;
 
 bool hasOwnText(qint64 language)
 {
@@ -219,7 +220,7 @@ TEST_F(TextMethodTest, EveryMethodGivesCleanTextForEveryIndex)
     for (const TextMethod &method : TextMethodRegistry::all()) {
         app().gLanguage = 0;
         const QStringList english = textsOf(method);
-        for (qint64 language = kFirstIndex; language <= kLastIndex; ++language) {
+        for (qint64 language = kFirstMethodIndex; language <= kLastMethodIndex; ++language) {
             SCOPED_TRACE(method.name.toString().toStdString() + " for language " + std::to_string(language));
             app().gLanguage = language;
             const QStringList texts = textsOf(method);

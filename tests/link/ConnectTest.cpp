@@ -1,16 +1,12 @@
 // The set-up window's Connect and Disconnect over UDP, TCP and the serial PC
 // interface, against the fake central unit and the fake serial port, and the
 // serial port opened at start.
+#include "StatusLineColours.h"
 #include "support/ConnectFixture.h"
 
 #include <QTimer>
 
 namespace {
-
-const QColor kConnectedGreen(60, 200, 60);
-const QColor kNotConnectedRed(255, 0, 0);
-const QColor kErrorRed(200, 2, 11);
-const QColor kBlack(0, 0, 0);
 
 class ConnectTest : public ConnectFixture
 {
@@ -94,9 +90,12 @@ TEST_F(ConnectTest, UdpStatusSaysNotConnectedWhenEitherSocketFailed)
         int logLines;
     };
     const Row rows[] = {
-        {"outgoing fails", 70000, good, "Ethernet not connected", kNotConnectedRed, 1},
-        {"incoming fails", good, 70000, "Ethernet not connected", kNotConnectedRed, 1},
-        {"both fail", 70000, 70000, "Ethernet not connected", kNotConnectedRed, 0},
+        {"outgoing fails", 70000, good, "Ethernet not connected - 127.0.0.1, port 70000: not a valid port",
+         kNotConnectedRed, 1},
+        {"incoming fails", good, 70000, "Ethernet not connected - 127.0.0.1, port 70000: not a valid port",
+         kNotConnectedRed, 1},
+        {"both fail", 70000, 70000, "Ethernet not connected - 127.0.0.1, port 70000: not a valid port",
+         kNotConnectedRed, 0},
         {"both bind", good, good == 65535 ? good - 1 : good + 1, "Ethernet connected", kConnectedGreen, 2},
     };
     app().gDevice = 13;
@@ -204,7 +203,8 @@ TEST_F(ConnectTest, TcpRefusedShowsTheErrorInErrorRed)
     app().gEthernetProtocol = 0;
     fillFields(kUnitAddress, closedPort, 15730);
     setup->PushButtonEthernetConnect_Action();
-    EXPECT_TRUE(FakeCentralUnit::waitFor([this] { return statusText() == QStringLiteral("an error occured"); }));
+    const QString expected = QStringLiteral("an error occured - 127.0.0.1, port %1: connection refused").arg(closedPort);
+    EXPECT_TRUE(FakeCentralUnit::waitFor([&] { return statusText() == expected; }));
     EXPECT_EQ(statusColor(), kErrorRed);
     EXPECT_FALSE(app().gEthernetDevice->CheckPort());
 }

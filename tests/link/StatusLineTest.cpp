@@ -1,5 +1,6 @@
 // The set-up window's status line and the traffic-log lines of connecting and
 // disconnecting, as the links report them to App.
+#include "StatusLineColours.h"
 #include "support/ConnectFixture.h"
 
 #include <QDate>
@@ -19,11 +20,6 @@ protected:
 
     static QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
 };
-
-const QColor kConnectedGreen(60, 200, 60);
-const QColor kNotConnectedRed(255, 0, 0);
-const QColor kErrorRed(200, 2, 11);
-const QColor kBlack(0, 0, 0);
 
 TEST_F(StatusLineTest, ConnectionResultNamesTheProtocolChosenNowAndLogsOnlySuccess)
 {

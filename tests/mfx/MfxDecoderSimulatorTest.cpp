@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 #include "support/FakeCentralUnit.h"
 #include "support/FakeSerialPort.h"
+#include "support/HexText.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/WaitFor.h"
@@ -22,13 +23,8 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x4A1F;
+constexpr quint32 kSimulatedUid = 0x4A1F;
 constexpr quint32 kOtherUid = 0x4A20;
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // What the codec hands to the mfx windows.
 struct MfxReply
@@ -77,7 +73,7 @@ protected:
         ASSERT_TRUE(fake.startUdp());
         ASSERT_TRUE(client.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
         fake.setMfxDecoders(&sim);
-        sim.addDecoder(kUid, smallTable());
+        sim.addDecoder(kSimulatedUid, smallTable());
         sim.setTickClock(&m_app->tickClock());
         codec.setReceiver(&receiver);
         QObject::connect(&client, &QUdpSocket::readyRead, [this] {
@@ -109,16 +105,16 @@ protected:
 
 TEST_F(MfxSimulatorUdp, ReadGetsTheTableByteThroughTheCodec)
 {
-    const QByteArray request = codec.GetCVmfxCVandIndex(kUid, 76, 1, 1);
-    EXPECT_EQ(request.toHex(' '), hex("00 0E 00 00 07 00 00 4A 1F 04 4C 01 00").toHex(' '));
+    const QByteArray request = codec.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1);
+    EXPECT_EQ(request.toHex(' '), hexBytes("00 0E 00 00 07 00 00 4A 1F 04 4C 01 00").toHex(' '));
     send(request);
     ASSERT_TRUE(waitForReplies(1));
 
     ASSERT_EQ(frames.size(), 1);
-    EXPECT_EQ(frames.first().toHex(' '), (hex("00 0F") + fake.hash() + hex("07 00 00 4A 1F 04 4C 2A 00")).toHex(' '));
+    EXPECT_EQ(frames.first().toHex(' '), (hexBytes("00 0F") + fake.hash() + hexBytes("07 00 00 4A 1F 04 4C 2A 00")).toHex(' '));
     const MfxReply r = receiver.replies.first();
     EXPECT_FALSE(r.isWrite);
-    EXPECT_EQ(r.uid, kUid);
+    EXPECT_EQ(r.uid, kSimulatedUid);
     EXPECT_EQ(r.cv, 76);
     EXPECT_EQ(r.index, 1);
     EXPECT_EQ(r.value, 0x2A);
@@ -126,7 +122,7 @@ TEST_F(MfxSimulatorUdp, ReadGetsTheTableByteThroughTheCodec)
     ASSERT_EQ(sim.requests().size(), 1);
     const MfxDecoderSimulator::Request recorded = sim.requests().first();
     EXPECT_EQ(recorded.kind, MfxDecoderSimulator::Request::Kind::Read);
-    EXPECT_EQ(recorded.uid, kUid);
+    EXPECT_EQ(recorded.uid, kSimulatedUid);
     EXPECT_EQ(recorded.cv, 76);
     EXPECT_EQ(recorded.index, 1);
     EXPECT_EQ(recorded.count, 1);
@@ -157,14 +153,14 @@ TEST_F(MfxSimulatorUdp, SpeedTableReadGivesOneReplyPerByteInOrder)
 
 TEST_F(MfxSimulatorUdp, WriteIsStoredConfirmedAndReadBack)
 {
-    send(codec.SetCVmfxSingle(kUid, 80, 2, 0x55));
+    send(codec.SetCVmfxSingle(kSimulatedUid, 80, 2, 0x55));
     ASSERT_TRUE(waitForReplies(1));
-    EXPECT_EQ(frames.first().toHex(' '), (hex("00 11") + fake.hash() + hex("08 00 00 4A 1F 08 50 55 C0")).toHex(' '));
+    EXPECT_EQ(frames.first().toHex(' '), (hexBytes("00 11") + fake.hash() + hexBytes("08 00 00 4A 1F 08 50 55 C0")).toHex(' '));
     EXPECT_TRUE(receiver.replies.first().isWrite);
     EXPECT_TRUE(receiver.replies.first().success);
-    EXPECT_EQ(sim.byte(kUid, 80, 2), 0x55);
+    EXPECT_EQ(sim.byte(kSimulatedUid, 80, 2), 0x55);
 
-    send(codec.GetCVmfxCVandIndex(kUid, 80, 2, 1));
+    send(codec.GetCVmfxCVandIndex(kSimulatedUid, 80, 2, 1));
     ASSERT_TRUE(waitForReplies(2));
     EXPECT_EQ(receiver.replies.at(1).value, 0x55);
     EXPECT_EQ(sim.requests().first().value, 0x55);
@@ -172,32 +168,32 @@ TEST_F(MfxSimulatorUdp, WriteIsStoredConfirmedAndReadBack)
 
 TEST_F(MfxSimulatorUdp, DecoderResetRestoresTheTableAndOtherCvZeroWritesStoreNothing)
 {
-    const MfxDecoderTable original = sim.table(kUid);
-    send(codec.SetCVmfxSingle(kUid, 76, 1, 0x99));
-    send(codec.SetCVmfxSingle(kUid, 0, 1, 0x07));
+    const MfxDecoderTable original = sim.table(kSimulatedUid);
+    send(codec.SetCVmfxSingle(kSimulatedUid, 76, 1, 0x99));
+    send(codec.SetCVmfxSingle(kSimulatedUid, 0, 1, 0x07));
     ASSERT_TRUE(waitForReplies(2));
-    EXPECT_EQ(sim.byte(kUid, 76, 1), 0x99);
-    EXPECT_EQ(sim.byte(kUid, 0, 1), original.value({0, 1}));
+    EXPECT_EQ(sim.byte(kSimulatedUid, 76, 1), 0x99);
+    EXPECT_EQ(sim.byte(kSimulatedUid, 0, 1), original.value({0, 1}));
 
-    const QByteArray reset = codec.LokDecoderReset(kUid);
-    EXPECT_EQ(reset.toHex(' '), hex("00 10 00 00 08 00 00 4A 1F 10 00 C6 00").toHex(' '));
+    const QByteArray reset = codec.LokDecoderReset(kSimulatedUid);
+    EXPECT_EQ(reset.toHex(' '), hexBytes("00 10 00 00 08 00 00 4A 1F 10 00 C6 00").toHex(' '));
     send(reset);
     ASSERT_TRUE(waitForReplies(3));
     EXPECT_TRUE(receiver.replies.at(2).success);
     EXPECT_EQ(receiver.replies.at(2).cv, 0);
     EXPECT_EQ(receiver.replies.at(2).index, 4);
-    EXPECT_EQ(sim.table(kUid), original);
+    EXPECT_EQ(sim.table(kSimulatedUid), original);
 }
 
 TEST_F(MfxSimulatorUdp, OtherUidsAreRecordedButNotAnswered)
 {
     send(codec.GetCVmfxCVandIndex(kOtherUid, 76, 1, 1));
-    send(codec.GetCVmfxCVandIndex(kUid, 76, 2, 1));
+    send(codec.GetCVmfxCVandIndex(kSimulatedUid, 76, 2, 1));
     ASSERT_TRUE(waitForReplies(1));
     ASSERT_EQ(sim.requests().size(), 2);
     EXPECT_FALSE(sim.requests().at(0).known);
     ASSERT_EQ(receiver.replies.size(), 1);
-    EXPECT_EQ(receiver.replies.first().uid, kUid);
+    EXPECT_EQ(receiver.replies.first().uid, kSimulatedUid);
     EXPECT_EQ(receiver.replies.first().index, 2);
 }
 
@@ -206,16 +202,20 @@ TEST_F(MfxSimulatorUdp, SlowAnswerInTicksWaitsForTheAppsClock)
     sim.setDelayTicks(10);
     clock->waitMsPerPump = 2;
     const qint64 start = clock->ticks();
-    send(codec.GetCVmfxCVandIndex(kUid, 76, 1, 1));
+    send(codec.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1));
     ASSERT_TRUE(waitFor([&] { return sim.requests().size() == 1; }, 3000));
     const qint64 asked = sim.requests().first().tick;
     EXPECT_EQ(asked, start); // the clock stands still until pumped
 
-    while (receiver.replies.isEmpty() && clock->ticks() < asked + 40)
-        clock->processEvents();
-    ASSERT_EQ(receiver.replies.size(), 1);
-    EXPECT_GE(clock->ticks(), asked + 10);
-    EXPECT_LE(clock->ticks(), asked + 25); // loopback and a few event passes
+    // The answer leaves in the pump that reaches its tick; its way over
+    // loopback takes real time, which a busy machine stretches.
+    const qsizetype sentBefore = fake.sent().size();
+    ASSERT_TRUE(pumpUntil([&] { return fake.sent().size() > sentBefore; }));
+    const qint64 answered = clock->ticks();
+    EXPECT_GE(answered, asked + 10);
+    EXPECT_LE(answered, asked + 12);
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(receiver.replies.size(), 1);
 }
 
 TEST_F(MfxSimulatorUdp, SlowAnswerInMilliseconds)
@@ -223,7 +223,7 @@ TEST_F(MfxSimulatorUdp, SlowAnswerInMilliseconds)
     sim.setDelayMs(60);
     QElapsedTimer timer;
     timer.start();
-    send(codec.GetCVmfxCVandIndex(kUid, 76, 1, 1));
+    send(codec.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1));
     ASSERT_TRUE(waitForReplies(1));
     EXPECT_GE(timer.elapsed(), 60);
 }
@@ -266,67 +266,67 @@ MfxReply writeReply(qint64 uid, qint64 cv, qint64 index, bool success)
 
 QList<QByteArray> readThree(const CANMaster13 &c)
 {
-    return {c.GetCVmfxCVandIndex(kUid, 76, 1, 3)};
+    return {c.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 3)};
 }
 
 QList<QByteArray> writeAt80(const CANMaster13 &c)
 {
-    return {c.SetCVmfxSingle(kUid, 80, 1, 0x33)};
+    return {c.SetCVmfxSingle(kSimulatedUid, 80, 1, 0x33)};
 }
 
 TEST(MfxDecoderSimulatorKnobs, EachKnobShapesTheAnswer)
 {
     using Fault = MfxDecoderSimulator::Fault;
     const auto fault = [](Fault f, int n = 1) { return [f, n](MfxDecoderSimulator &s) { s.addFault(f, n); }; };
-    const QList<MfxReply> plainThree{readReply(kUid, 76, 1, 0x2A), readReply(kUid, 76, 2, 0x2B),
-                                     readReply(kUid, 76, 3, 0x2C)};
+    const QList<MfxReply> plainThree{readReply(kSimulatedUid, 76, 1, 0x2A), readReply(kSimulatedUid, 76, 2, 0x2B),
+                                     readReply(kSimulatedUid, 76, 3, 0x2C)};
     const std::vector<KnobCase> cases{
         {"none", [](MfxDecoderSimulator &) {}, readThree, plainThree, std::nullopt},
         {"silent", [](MfxDecoderSimulator &s) { s.setSilent(true); }, readThree, {}, std::nullopt},
         {"silence next 1 of 2",
          [](MfxDecoderSimulator &s) { s.silenceNext(1); },
          [](const CANMaster13 &c) {
-             return QList<QByteArray>{c.GetCVmfxCVandIndex(kUid, 76, 1, 1), c.GetCVmfxCVandIndex(kUid, 76, 2, 1)};
+             return QList<QByteArray>{c.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1), c.GetCVmfxCVandIndex(kSimulatedUid, 76, 2, 1)};
          },
-         {readReply(kUid, 76, 2, 0x2B)},
+         {readReply(kSimulatedUid, 76, 2, 0x2B)},
          std::nullopt},
         {"silenced byte left out",
-         [](MfxDecoderSimulator &s) { s.silenceAddress(kUid, 76, 2); },
+         [](MfxDecoderSimulator &s) { s.silenceAddress(kSimulatedUid, 76, 2); },
          readThree,
-         {readReply(kUid, 76, 1, 0x2A), readReply(kUid, 76, 3, 0x2C)},
+         {readReply(kSimulatedUid, 76, 1, 0x2A), readReply(kSimulatedUid, 76, 3, 0x2C)},
          std::nullopt},
         {"silenced byte not written",
-         [](MfxDecoderSimulator &s) { s.silenceAddress(kUid, 80, 1); }, writeAt80, {}, std::nullopt},
+         [](MfxDecoderSimulator &s) { s.silenceAddress(kSimulatedUid, 80, 1); }, writeAt80, {}, std::nullopt},
         {"wrong value", fault(Fault::WrongValue), readThree,
-         {readReply(kUid, 76, 1, 0x2B), readReply(kUid, 76, 2, 0x2C), readReply(kUid, 76, 3, 0x2D)}, std::nullopt},
-        {"wrong uid", fault(Fault::WrongUid), writeAt80, {writeReply(kUid + 1, 80, 1, true)}, 0x33},
-        {"wrong address", fault(Fault::WrongAddress), writeAt80, {writeReply(kUid, 81, 1, true)}, 0x33},
+         {readReply(kSimulatedUid, 76, 1, 0x2B), readReply(kSimulatedUid, 76, 2, 0x2C), readReply(kSimulatedUid, 76, 3, 0x2D)}, std::nullopt},
+        {"wrong uid", fault(Fault::WrongUid), writeAt80, {writeReply(kSimulatedUid + 1, 80, 1, true)}, 0x33},
+        {"wrong address", fault(Fault::WrongAddress), writeAt80, {writeReply(kSimulatedUid, 81, 1, true)}, 0x33},
         {"duplicate", fault(Fault::Duplicate), writeAt80,
-         {writeReply(kUid, 80, 1, true), writeReply(kUid, 80, 1, true)}, 0x33},
+         {writeReply(kSimulatedUid, 80, 1, true), writeReply(kSimulatedUid, 80, 1, true)}, 0x33},
         {"reversed", fault(Fault::Reversed), readThree,
-         {readReply(kUid, 76, 3, 0x2C), readReply(kUid, 76, 2, 0x2B), readReply(kUid, 76, 1, 0x2A)}, std::nullopt},
+         {readReply(kSimulatedUid, 76, 3, 0x2C), readReply(kSimulatedUid, 76, 2, 0x2B), readReply(kSimulatedUid, 76, 1, 0x2A)}, std::nullopt},
         {"no value byte", fault(Fault::NoValueByte), readThree,
-         {readReply(kUid, 76, 1, std::nullopt), readReply(kUid, 76, 2, std::nullopt),
-          readReply(kUid, 76, 3, std::nullopt)},
+         {readReply(kSimulatedUid, 76, 1, std::nullopt), readReply(kSimulatedUid, 76, 2, std::nullopt),
+          readReply(kSimulatedUid, 76, 3, std::nullopt)},
          std::nullopt},
-        {"negative confirmation", fault(Fault::NegativeConfirmation), writeAt80, {writeReply(kUid, 80, 1, false)},
+        {"negative confirmation", fault(Fault::NegativeConfirmation), writeAt80, {writeReply(kSimulatedUid, 80, 1, false)},
          std::nullopt},
         {"a fault for one request only",
          fault(Fault::WrongValue),
          [](const CANMaster13 &c) {
-             return QList<QByteArray>{c.GetCVmfxCVandIndex(kUid, 76, 1, 1), c.GetCVmfxCVandIndex(kUid, 76, 1, 1)};
+             return QList<QByteArray>{c.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1), c.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1)};
          },
-         {readReply(kUid, 76, 1, 0x2B), readReply(kUid, 76, 1, 0x2A)},
+         {readReply(kSimulatedUid, 76, 1, 0x2B), readReply(kSimulatedUid, 76, 1, 0x2A)},
          std::nullopt},
         {"unknown bytes without value",
          [](MfxDecoderSimulator &s) { s.setUnknownBytesRead(false); },
-         [](const CANMaster13 &c) { return QList<QByteArray>{c.GetCVmfxCVandIndex(kUid, 76, 3, 2)}; },
-         {readReply(kUid, 76, 3, 0x2C), readReply(kUid, 76, 4, std::nullopt)},
+         [](const CANMaster13 &c) { return QList<QByteArray>{c.GetCVmfxCVandIndex(kSimulatedUid, 76, 3, 2)}; },
+         {readReply(kSimulatedUid, 76, 3, 0x2C), readReply(kSimulatedUid, 76, 4, std::nullopt)},
          std::nullopt},
     };
     for (const KnobCase &c : cases) {
         MfxDecoderSimulator sim;
-        sim.addDecoder(kUid, smallTable());
+        sim.addDecoder(kSimulatedUid, smallTable());
         c.knob(sim);
         CANMaster13 codec;
         RecordingReceiver receiver;
@@ -335,7 +335,7 @@ TEST(MfxDecoderSimulatorKnobs, EachKnobShapesTheAnswer)
             for (const QByteArray &reply : sim.answer(request))
                 codec.ParseReplyZelm(reply);
         expectReplies(c, receiver.replies);
-        EXPECT_EQ(sim.byte(kUid, 80, 1), c.storedAt80) << c.name;
+        EXPECT_EQ(sim.byte(kSimulatedUid, 80, 1), c.storedAt80) << c.name;
         EXPECT_EQ(sim.requests().size(), c.requests(codec).size()) << c.name;
     }
 }
@@ -351,7 +351,7 @@ TEST_F(MfxSimulatorUdp, TcpCarriesTheSameAnswers)
     QObject::connect(&tcp, &QTcpSocket::readyRead, [&] { tcpFrames += cutter.feed(tcp.readAll()); });
     tcp.connectToHost(QHostAddress(QStringLiteral("127.0.0.1")), fake.tcpPort());
     ASSERT_TRUE(fake.waitForTcpClient());
-    tcp.write(codec.GetCVmfxCVandIndex(kUid, 76, 1, 2));
+    tcp.write(codec.GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 2));
     ASSERT_TRUE(waitFor([&] { return tcpFrames.size() >= 2; }, 3000));
     for (const QByteArray &frame : tcpFrames)
         codec.ParseReplyZelm(frame);
@@ -363,14 +363,14 @@ TEST_F(MfxSimulatorUdp, TcpCarriesTheSameAnswers)
 TEST(MfxDecoderSimulatorSerial, RepliesArriveFromTheEventLoopNotInsideTheWrite)
 {
     MfxDecoderSimulator sim;
-    sim.addDecoder(kUid, smallTable());
+    sim.addDecoder(kSimulatedUid, smallTable());
     FakeSerialPort port;
     ASSERT_TRUE(port.open());
     sim.attachSerial(&port);
     QByteArray received;
     QObject::connect(&port, &SerialPortIO::readyRead, [&] { received += port.readAll(); });
 
-    const QByteArray request = CANMaster13().SetCVmfxSingle(kUid, 76, 1, 0x44);
+    const QByteArray request = CANMaster13().SetCVmfxSingle(kSimulatedUid, 76, 1, 0x44);
     // Written in two pieces, as a serial line may carry a frame.
     port.write(request.left(5));
     port.write(request.mid(5));
@@ -381,7 +381,7 @@ TEST(MfxDecoderSimulatorSerial, RepliesArriveFromTheEventLoopNotInsideTheWrite)
     EXPECT_EQ(f.dlc, 8);
     EXPECT_EQ(f.data[6], 0x44);
     EXPECT_EQ(f.data[7], MfxDecoderSimulator::kConfirmed);
-    EXPECT_EQ(sim.byte(kUid, 76, 1), 0x44);
+    EXPECT_EQ(sim.byte(kSimulatedUid, 76, 1), 0x44);
 }
 
 class MfxDecoderSimulatorSerialClock : public AppFixture
@@ -391,7 +391,7 @@ class MfxDecoderSimulatorSerialClock : public AppFixture
 TEST_F(MfxDecoderSimulatorSerialClock, TickDelayHoldsUnderTheFakeClockAlone)
 {
     MfxDecoderSimulator sim;
-    sim.addDecoder(kUid, smallTable());
+    sim.addDecoder(kSimulatedUid, smallTable());
     sim.setTickClock(&m_app->tickClock());
     sim.setDelayTicks(5);
     FakeSerialPort port;
@@ -399,7 +399,7 @@ TEST_F(MfxDecoderSimulatorSerialClock, TickDelayHoldsUnderTheFakeClockAlone)
     sim.attachSerial(&port);
 
     const qint64 start = clock->ticks();
-    port.write(CANMaster13().GetCVmfxCVandIndex(kUid, 76, 1, 1));
+    port.write(CANMaster13().GetCVmfxCVandIndex(kSimulatedUid, 76, 1, 1));
     // Each pump of the fake clock is one pass of the event loop and one tick.
     while (port.incoming.isEmpty() && clock->ticks() < start + 20)
         clock->processEvents();
@@ -505,9 +505,9 @@ TEST(MfxReadyDecoders, StructureIsReadableLikeAScanReadsIt)
 
         // A block description read answers its six bytes in order.
         MfxDecoderSimulator sim;
-        sim.addDecoder(kUid, d.table);
+        sim.addDecoder(kSimulatedUid, d.table);
         const QList<QByteArray> replies =
-            sim.answer(CANMaster13().GetCVmfxBlockbeschreibung(kUid, mapping.start));
+            sim.answer(CANMaster13().GetCVmfxBlockbeschreibung(kSimulatedUid, mapping.start));
         ASSERT_EQ(replies.size(), 6) << d.name;
         EXPECT_EQ(CanFrame::decode(replies.at(1)).data[6], MfxCodes::FunctionMappingBlock) << d.name;
     }
@@ -666,10 +666,10 @@ TEST(MfxReadyDecoders, OutputsBlocksCarryTheBytesOfTheirVersion)
 TEST(MfxReadyDecoders, SusiSlaveGroupReadsAsFortyBytes)
 {
     MfxDecoderSimulator sim;
-    sim.addDecoder(kUid, MfxDecoders::playWorldLoco());
+    sim.addDecoder(kSimulatedUid, MfxDecoders::playWorldLoco());
     const int slave1 = MfxDecoders::kPlayWorldSusiStartCv + 4; // fourth group: code 17
-    ASSERT_EQ(sim.byte(kUid, slave1, 0), 17);
-    const QList<QByteArray> replies = sim.answer(CANMaster13().GetCVmfxCVandIndex(kUid, slave1, 1, 40));
+    ASSERT_EQ(sim.byte(kSimulatedUid, slave1, 0), 17);
+    const QList<QByteArray> replies = sim.answer(CANMaster13().GetCVmfxCVandIndex(kSimulatedUid, slave1, 1, 40));
     ASSERT_EQ(replies.size(), 40);
     for (int i = 0; i < 40; ++i) {
         const CanFrame::Fields f = CanFrame::decode(replies.at(i));

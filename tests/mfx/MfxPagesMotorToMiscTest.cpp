@@ -7,6 +7,7 @@
 #include "mfx/MfxPageSound.h"
 #include "mfx/MfxPageTimer.h"
 #include "mfx/MfxPagesLegacy.h"
+#include "support/ListBoxProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,6 @@ struct Expected
     bool enabled;
     const char *text = nullptr;
 };
-
-// The control classes of the decoder programming carry no meta-object of
-// their own, so the kind is checked by the C++ type.
-template <typename W>
-bool is(const QWidget *widget)
-{
-    return dynamic_cast<const W *>(widget) != nullptr;
-}
 
 QString textOf(const QWidget *widget)
 {

@@ -6,6 +6,8 @@
 #include "mfx/MfxPageTelemetry.h"
 
 #include "support/AppFixture.h"
+#include "support/ListBoxProbes.h"
+#include "support/MenuTexts.h"
 
 #include <QAbstractButton>
 #include <QSet>
@@ -18,16 +20,10 @@ namespace {
 
 using KindCheck = bool (*)(const QWidget *);
 
-template <typename T>
-bool is(const QWidget *widget)
-{
-    return dynamic_cast<const T *>(widget) != nullptr;
-}
-
 // What the layout gives one control: its kind, the widget it lies in, its
 // Left and Width in window coordinates, whether it is laid out shown, and its
 // design text (caption, title or label text; "" for none).
-struct Expected
+struct ExpectedControl
 {
     const char *name;
     KindCheck kind;
@@ -69,14 +65,6 @@ std::set<int> range(int first, int last)
     return members;
 }
 
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
-}
-
 class MfxPagesPlusToSusiTest : public AppFixture
 {
 protected:
@@ -108,9 +96,9 @@ protected:
         return QRect(widget->mapTo(content.get(), QPoint()), widget->size());
     }
 
-    void checkTable(const QWidget *page, const std::vector<Expected> &table)
+    void checkTable(const QWidget *page, const std::vector<ExpectedControl> &table)
     {
-        for (const Expected &row : table) {
+        for (const ExpectedControl &row : table) {
             SCOPED_TRACE(row.name);
             const QList<QWidget *> found = page->findChildren<QWidget *>(QLatin1String(row.name));
             ASSERT_EQ(found.size(), 1);

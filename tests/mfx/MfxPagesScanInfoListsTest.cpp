@@ -16,6 +16,7 @@
 #include "decoder/FuncMapMSD3ListBox.h"
 #include "decoder/ScrollBarExtVertically.h"
 #include "decoder/StaticTextExt.h"
+#include "support/MenuTexts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -58,7 +59,7 @@ struct PagePanel {
 
 // One control as the layout has it. Text is the caption, label text, title
 // or selected pop-up row; no text means the row does not check it.
-struct Expected {
+struct ExpectedPlacement {
     const char *name;
     const char *parent;
     QRect rect;
@@ -78,7 +79,7 @@ std::string placeOf(const QRect &rect)
         .toStdString();
 }
 
-std::optional<QString> textOf(const QWidget *control)
+std::optional<QString> controlText(const QWidget *control)
 {
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->text();
@@ -93,9 +94,9 @@ std::optional<QString> textOf(const QWidget *control)
     return std::nullopt;
 }
 
-void expectControls(const PagePanel &panel, const QWidget *page, const std::vector<Expected> &table)
+void expectControls(const PagePanel &panel, const QWidget *page, const std::vector<ExpectedPlacement> &table)
 {
-    for (const Expected &row : table) {
+    for (const ExpectedPlacement &row : table) {
         SCOPED_TRACE(row.name);
         const auto found = page->findChildren<QWidget *>(QString::fromLatin1(row.name));
         ASSERT_EQ(found.size(), 1);
@@ -106,8 +107,8 @@ void expectControls(const PagePanel &panel, const QWidget *page, const std::vect
         EXPECT_EQ(!control->isHidden(), row.shown);
         EXPECT_EQ(control->isEnabledTo(control->parentWidget()), row.enabled);
         if (row.text) {
-            ASSERT_TRUE(textOf(control).has_value());
-            EXPECT_EQ(textOf(control)->toStdString(), row.text->toStdString());
+            ASSERT_TRUE(controlText(control).has_value());
+            EXPECT_EQ(controlText(control)->toStdString(), row.text->toStdString());
         }
     }
 }
@@ -131,14 +132,6 @@ QStringList headingsOf(const ListBox *list)
     for (qint64 column = 0; column < list->ColumnCount(); ++column)
         headings << list->Heading(column);
     return headings;
-}
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int row = 0; row < popup->count(); ++row)
-        rows << popup->itemText(row);
-    return rows;
 }
 
 QString text(const char *latin1)
@@ -237,7 +230,9 @@ TEST(MfxPageInfo, InformationControlsStandAtTheirDesignPlaces)
                        {"CanvasRootInfo", "", {190, 10, 660, 800}},
                        {"ScrollBarRootInfo", "", {852, 10, 16, 800}},
                        {"GroupBoxRootInfo_0", "CanvasRootInfo", {192, 12, 656, 60}, true, false, text("Name")},
-                       {"GroupBoxRootInfo_4", "CanvasRootInfo", {192, 506, 656, 104}, true, false,
+                       {"GroupBoxRootInfo_2", "CanvasRootInfo", {192, 148, 656, 244}, true, false,
+                        text("Symbol")},
+                       {"GroupBoxRootInfo_4", "CanvasRootInfo", {192, 608, 656, 104}, true, false,
                         text("Command Analog")},
                        {"EditFieldRootInfo_1", "GroupBoxRootInfo_1", {202, 104, 300, 22}},
                        {"PushButtonRootInfoReadCV_0", "GroupBoxRootInfo_0", {590, 36, 120, 20}, true, true,
@@ -246,28 +241,50 @@ TEST(MfxPageInfo, InformationControlsStandAtTheirDesignPlaces)
                         text("Write CV")},
                        {"PushButtonRootInfoReadCV_2", "GroupBoxRootInfo_2", {720, 172, 120, 20}},
                        {"PushButtonRootInfoWriteCV_2", "GroupBoxRootInfo_2", {720, 200, 120, 20}},
-                       {"CheckBoxRootTargetMS1", "GroupBoxRootInfo_2", {202, 172, 60, 20}, true, true, text("MS1")},
-                       {"PopupMenuTargetMS1Type", "GroupBoxRootInfo_2", {338, 172, 60, 22}, true, true, QString()},
-                       {"RadioButtonTargetESU_2", "GroupBoxRootInfo_2", {478, 200, 60, 20}, true, true,
+                       {"GroupBoxRootTarget_0", "GroupBoxRootInfo_2", {202, 166, 508, 50}, true, true, text("MS1")},
+                       {"GroupBoxRootTarget_1", "GroupBoxRootInfo_2", {202, 222, 508, 78}, true, true,
+                        text("CS1 / ECoS1")},
+                       {"GroupBoxRootTarget_2", "GroupBoxRootInfo_2", {202, 306, 508, 78}, true, true, text("CS2")},
+                       {"CheckBoxRootTargetMS1", "GroupBoxRootTarget_0", {212, 186, 64, 20}, true, true, text("MS1")},
+                       {"EditFieldRootTargetMS1", "GroupBoxRootTarget_0", {280, 185, 60, 22}},
+                       {"PopupMenuTargetMS1Type", "GroupBoxRootTarget_0", {348, 185, 60, 22}, true, true, QString()},
+                       {"CanvasRootTargetMS1", "GroupBoxRootTarget_0", {416, 181, 40, 30}},
+                       {"RadioButtonTargetESU_0", "GroupBoxRootTarget_1", {212, 242, 130, 20}, true, true,
+                        text("internal symbol")},
+                       {"RadioButtonTargetESU_2", "GroupBoxRootTarget_1", {488, 242, 60, 20}, true, true,
                         text("Idx 3:")},
-                       {"PopupMenuTargetManufacturer", "GroupBoxRootInfo_2", {270, 228, 128, 22}, true, true,
+                       {"EditFieldRootTargetESU_0", "GroupBoxRootTarget_1", {550, 241, 60, 22}},
+                       {"StaticTextTargetESU", "GroupBoxRootTarget_1", {212, 270, 64, 20}, true, true, text("Symbol:")},
+                       {"EditFieldRootTargetESU_1", "GroupBoxRootTarget_1", {280, 269, 60, 22}},
+                       {"StaticTextTargetCS2_0", "GroupBoxRootTarget_2", {212, 326, 64, 20}, true, true,
+                        text("Manufact.:")},
+                       {"EditFieldRootTargetCS2_0", "GroupBoxRootTarget_2", {280, 325, 60, 22}},
+                       {"PopupMenuTargetManufacturer", "GroupBoxRootTarget_2", {348, 325, 128, 22}, true, true,
                         QString()},
-                       {"StaticTextTargetCS2_4", "GroupBoxRootInfo_2", {406, 256, 70, 20}},
-                       {"ListboxM4VersionStrings", "GroupBoxRootInfo_3", {202, 320, 505, 170}},
-                       {"PushButtonM4ScanVersion", "GroupBoxRootInfo_3", {720, 320, 120, 20}, true, true,
+                       {"StaticTextTargetCS2_1", "GroupBoxRootTarget_2", {212, 354, 64, 20}, true, true,
+                        text("Idx 6:")},
+                       {"EditFieldRootTargetCS2_1", "GroupBoxRootTarget_2", {280, 353, 50, 22}},
+                       {"StaticTextTargetCS2_3", "GroupBoxRootTarget_2", {444, 354, 44, 20}, true, true,
+                        text("Idx 8:")},
+                       {"EditFieldRootTargetCS2_3", "GroupBoxRootTarget_2", {492, 353, 50, 22}},
+                       {"StaticTextTargetCS2_4", "GroupBoxRootTarget_2", {550, 354, 70, 20}, true, true,
+                        text("Article:")},
+                       {"ExplanationFieldRootTargetCS2", "GroupBoxRootTarget_2", {624, 354, 82, 20}},
+                       {"ListboxM4VersionStrings", "GroupBoxRootInfo_3", {202, 422, 505, 170}},
+                       {"PushButtonM4ScanVersion", "GroupBoxRootInfo_3", {720, 422, 120, 20}, true, true,
                         text("Read")},
-                       {"EditFieldRootCmdAnalogInfo_2", "GroupBoxRootInfo_4", {202, 580, 60, 22}},
-                       {"PushButtonM4CmdAnalogInfoScan", "GroupBoxRootInfo_4", {720, 528, 120, 20}, true, true,
+                       {"EditFieldRootCmdAnalogInfo_2", "GroupBoxRootInfo_4", {202, 682, 60, 22}},
+                       {"PushButtonM4CmdAnalogInfoScan", "GroupBoxRootInfo_4", {720, 630, 120, 20}, true, true,
                         text("Read")},
-                       {"StaticTextHiddenLegacyCalcMM2", "CanvasRootInfo", {202, 624, 300, 20}, false, true,
+                       {"StaticTextHiddenLegacyCalcMM2", "CanvasRootInfo", {202, 726, 300, 20}, false, true,
                         text("enter here the real MM2-address")},
-                       {"StaticTextHiddenLegacyCalcBinary", "CanvasRootInfo", {202, 654, 300, 34}, false, true,
+                       {"StaticTextHiddenLegacyCalcBinary", "CanvasRootInfo", {202, 756, 300, 34}, false, true,
                         text("enter here the binary value to be stored in the M4-legacy CV")},
-                       {"EditFieldHiddenLegacyCalcMM2", "CanvasRootInfo", {510, 624, 60, 22}, false},
-                       {"EditFieldHiddenLegacyCalcBinary", "CanvasRootInfo", {510, 654, 60, 22}, false},
-                       {"PushButtonHiddenLegacyCalcMM2", "CanvasRootInfo", {590, 624, 120, 20}, false, true,
+                       {"EditFieldHiddenLegacyCalcMM2", "CanvasRootInfo", {510, 726, 60, 22}, false},
+                       {"EditFieldHiddenLegacyCalcBinary", "CanvasRootInfo", {510, 756, 60, 22}, false},
+                       {"PushButtonHiddenLegacyCalcMM2", "CanvasRootInfo", {590, 726, 120, 20}, false, true,
                         text("MM2 -> bin")},
-                       {"PushButtonHiddenLegacyCalcBinary", "CanvasRootInfo", {590, 654, 120, 20}, false, true,
+                       {"PushButtonHiddenLegacyCalcBinary", "CanvasRootInfo", {590, 756, 120, 20}, false, true,
                         text("bin -> MM2")},
                    });
     expectUniqueNames(page);
@@ -275,9 +292,6 @@ TEST(MfxPageInfo, InformationControlsStandAtTheirDesignPlaces)
     // The structure scan enables the groups the decoder has; none at first.
     for (QGroupBox *box : page->GroupBoxRootInfo)
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
-    // Of the article caption array only its fifth member exists.
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(page->StaticTextTargetCS2(i), nullptr);
     EXPECT_EQ(page->PushButtonM4CmdAnalogInfoScan->CVnr, 0);
 
     EXPECT_EQ(rowsOf(page->PopupMenuTargetMS1Type), QStringList({"9", "10", "11"}));
@@ -290,6 +304,52 @@ TEST(MfxPageInfo, InformationControlsStandAtTheirDesignPlaces)
     EXPECT_EQ(headingsOf(versions).mid(0, 3), QStringList({" ", "Version", "Date"}));
     for (int column = 0; column < 15; ++column)
         EXPECT_EQ(versions->isColumnHidden(column), column >= 3) << column;
+}
+
+TEST(MfxPageInfo, EveryTargetFieldHasItsCaptionBesideIt)
+{
+    PagePanel panel;
+    auto *page = new MfxPageInfo(panel.panel, panel.content.get());
+    const auto named = [page](const char *name) {
+        return page->findChild<QWidget *>(QString::fromLatin1(name));
+    };
+    struct Pair
+    {
+        const char *caption;
+        const char *text;
+        const char *field;
+        const char *box;
+    };
+    const Pair pairs[] = {
+        {"CheckBoxRootTargetMS1", "MS1", "EditFieldRootTargetMS1", "MS1"},
+        {"RadioButtonTargetESU_2", "Idx 3:", "EditFieldRootTargetESU_0", "CS1 / ECoS1"},
+        {"StaticTextTargetESU", "Symbol:", "EditFieldRootTargetESU_1", "CS1 / ECoS1"},
+        {"StaticTextTargetCS2_0", "Manufact.:", "EditFieldRootTargetCS2_0", "CS2"},
+        {"StaticTextTargetCS2_1", "Idx 6:", "EditFieldRootTargetCS2_1", "CS2"},
+        {"StaticTextTargetCS2_2", "Idx 7:", "EditFieldRootTargetCS2_2", "CS2"},
+        {"StaticTextTargetCS2_3", "Idx 8:", "EditFieldRootTargetCS2_3", "CS2"},
+        {"StaticTextTargetCS2_4", "Article:", "ExplanationFieldRootTargetCS2", "CS2"},
+    };
+    for (const Pair &pair : pairs) {
+        SCOPED_TRACE(pair.caption);
+        const QWidget *caption = named(pair.caption);
+        const QWidget *field = named(pair.field);
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(controlText(caption).value_or(QString()).toStdString(), pair.text);
+        EXPECT_FALSE(caption->isHidden());
+        // On the field's row, ending just before it.
+        const QRect captionPlace = panel.windowRect(caption);
+        const QRect fieldPlace = panel.windowRect(field);
+        EXPECT_LT(captionPlace.right(), fieldPlace.left());
+        EXPECT_LE(fieldPlace.left() - captionPlace.right(), 12);
+        EXPECT_LE(qAbs(captionPlace.center().y() - fieldPlace.center().y()), 2);
+        // Both in the inner box of the central unit the row is for.
+        EXPECT_EQ(caption->parentWidget(), field->parentWidget());
+        const auto *box = qobject_cast<const QGroupBox *>(field->parentWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title().toStdString(), pair.box);
+    }
 }
 
 TEST(MfxPageSpeedTable, SpeedTableControlsStandAtTheirDesignPlaces)

@@ -55,7 +55,7 @@ MfxConfigModel modelIn(State state)
     return m;
 }
 
-struct Case
+struct RoutingCase
 {
     const char *name;
     State state;
@@ -64,7 +64,7 @@ struct Case
     S step;
 };
 
-const Case kCases[] = {
+const RoutingCase kCases[] = {
     {"root description byte", State::Scanned, 0, 3, S::RootBlockDescription},
     {"CV 0 index 0 is no type code", State::Scanned, 0, 0, S::RootBlockDescription},
     {"CV 0 past the description", State::Scanned, 0, 6, S::RootBlockDescription},
@@ -114,7 +114,8 @@ const Case kCases[] = {
     {"sensor beyond the counter", State::Scanned, 21, 1, S::Dropped},
     {"16-function mapping index 5", State::Scanned, 40, 5, S::FuncMapValue16},
     {"16-function mapping index 6", State::Scanned, 40, 6, S::Dropped},
-    {"16-function mapping comes before the timer", State::Scanned, 30, 4, S::FuncMapValue16},
+    // The timer line lies in block 4 too, but its bytes are its own.
+    {"timer before the 16-function mapping", State::Scanned, 30, 4, S::TimerValue},
     {"timer before the 64-function mapping", State::Mapping64, 30, 4, S::TimerValue},
     {"64-function mapping index 63", State::Mapping64, 40, 63, S::FuncMapValue64},
     {"64-function mapping index 64", State::Mapping64, 40, 64, S::Dropped},
@@ -126,7 +127,7 @@ const Case kCases[] = {
 
 TEST(MfxReplyRouting, ChoosesTheFirstStepThatHolds)
 {
-    for (const Case &c : kCases) {
+    for (const RoutingCase &c : kCases) {
         const MfxConfigModel m = modelIn(c.state);
         EXPECT_EQ(chooseMfxReplyRoute(m, c.cv, c.index).step, c.step) << c.name;
     }

@@ -1,3 +1,4 @@
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxTexts.h"
 #include "mfx/WindowMfxProgramming.h"
 
@@ -15,11 +16,11 @@ namespace {
 constexpr qint64 kFirstIndex = -3;
 constexpr qint64 kLastIndex = 30;
 
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kItalian = 3;
-constexpr qint64 kJapanese = 11;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kItalian;
+using LanguageIndex::kJapanese;
+using LanguageIndex::kPolish;
 constexpr qint64 kHungarian = 26;
 
 // French to Norwegian and Japanese.
@@ -289,7 +290,7 @@ TEST_F(MfxTextsTest, RegistryNamesEachMethodOnceWithOneFunction)
         EXPECT_EQ(int(method.plain != nullptr) + int(method.withText != nullptr), 1);
         EXPECT_EQ(method.withFlag, nullptr);
     }
-    EXPECT_EQ(names.size(), 147);
+    EXPECT_EQ(names.size(), 148);
     for (const QString &name : methodsWithPolishAndHungarian())
         EXPECT_TRUE(names.contains(name)) << name.toStdString();
     for (const auto &[name, languages] : englishWordsInOtherLanguages())

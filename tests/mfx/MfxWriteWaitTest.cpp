@@ -67,6 +67,27 @@ TEST(MfxWriteWaitTest, OnlyTheAwaitedByteMatchesAndOnlyWhileItIsAwaited)
     EXPECT_FALSE(wait.awaits(0x4A1F, 76, 1));
 }
 
+// The byte is awaited while it is being sent: an answer that comes before the
+// send returned still ends the wait, at the minimum counted from the send's end.
+TEST(MfxWriteWaitTest, AnAnswerWhileTheByteIsStillBeingSentCounts)
+{
+    MfxWriteWait wait(0x4A1F, 0, 4);
+    EXPECT_TRUE(wait.awaits(0x4A1F, 0, 4));
+    EXPECT_FALSE(wait.pass(5000).ended);
+    wait.confirm(true);
+    EXPECT_FALSE(wait.pass(5000).ended);
+    wait.startClock(10, 8, 10, 20);
+    EXPECT_FALSE(wait.pass(17).ended);
+    const MfxWriteWait::Pass pass = wait.pass(18);
+    EXPECT_TRUE(pass.ended);
+    EXPECT_FALSE(pass.reportTimeout);
+    EXPECT_EQ(wait.outcome(), Outcome::Confirmed);
+
+    MfxWriteWait cancelled(0x4A1F, 0, 4);
+    cancelled.cancel();
+    EXPECT_TRUE(cancelled.pass(0).ended);
+}
+
 TEST(MfxWriteWaitTest, AHugeSettingMeansVeryLongNeverAtOnce)
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();

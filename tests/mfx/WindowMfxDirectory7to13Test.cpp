@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr qint64 kUid = 0x4B20;
+constexpr qint64 kDirectory7to13Uid = 0x4B20;
 
 using namespace MfxWindowProbes;
 
@@ -47,7 +47,7 @@ protected:
         sim.setTickClock(&m_app->tickClock());
         fake.setMfxDecoders(&sim);
         sim.setSilent(true);
-        sim.addDecoder(quint32(kUid), MfxDecoders::loco16Functions());
+        sim.addDecoder(quint32(kDirectory7to13Uid), MfxDecoders::loco16Functions());
         openWindow();
     }
 
@@ -56,7 +56,7 @@ protected:
         delete window.data();
         window = WindowMfxProgramming::create();
         window->DetectDeviceConnected();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kDirectory7to13Uid);
         window->InitPrivateLastGetCV();
     }
 

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr qint64 kUid = 0x4B10;
+constexpr qint64 kDirectoryUid = 0x4B10;
 
 // A block as its description row offers it: block type, start CV, byte 4,
 // byte 5, version.
@@ -57,7 +57,7 @@ protected:
         sim.setTickClock(&m_app->tickClock());
         fake.setMfxDecoders(&sim);
         sim.setSilent(true);
-        sim.addDecoder(quint32(kUid), MfxDecoders::loco16Functions());
+        sim.addDecoder(quint32(kDirectoryUid), MfxDecoders::loco16Functions());
         openWindow();
     }
 
@@ -66,7 +66,7 @@ protected:
         delete window.data();
         window = WindowMfxProgramming::create();
         window->DetectDeviceConnected();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kDirectoryUid);
         window->InitPrivateLastGetCV();
     }
 

@@ -59,7 +59,7 @@ std::vector<Binding> join(std::initializer_list<std::vector<Binding>> parts)
 
 using Call = std::function<void(WindowMfxProgramming &)>;
 
-struct Case
+struct EnablingCase
 {
     const char *name;
     Call call;
@@ -112,7 +112,7 @@ protected:
 
     // Runs the case and checks its controls and bindings, and that nothing
     // else changed.
-    void expectCase(const Case &c)
+    void expectCase(const EnablingCase &c)
     {
         SCOPED_TRACE(c.name);
         QHash<QString, State> expected = snapshot();
@@ -182,7 +182,7 @@ TEST_F(WindowMfxEnablingTest, BindingSetsNumbersHelpTagAndEnabled)
 
 TEST_F(WindowMfxEnablingTest, MembersEnableTheirBoxesAndBindTheirPairsOnly)
 {
-    const Case cases[] = {
+    const EnablingCase cases[] = {
         {"motor boxes 6 to 9, one byte each",
          [](WindowMfxProgramming &w) { w.EnableGroupBoxMotor(40, 6, 9, 1, 1, true); },
          {"GroupBoxMotor_6", "GroupBoxMotor_7", "GroupBoxMotor_8", "GroupBoxMotor_9"},
@@ -359,7 +359,7 @@ TEST_F(WindowMfxEnablingTest, MembersEnableTheirBoxesAndBindTheirPairsOnly)
          {},
          {}},
     };
-    for (const Case &c : cases) {
+    for (const EnablingCase &c : cases) {
         // Each case on a fresh window, so that no case hides another's change.
         delete window;
         window = WindowMfxProgramming::create();

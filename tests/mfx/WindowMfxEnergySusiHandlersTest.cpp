@@ -10,6 +10,7 @@
 #include "mfx/MfxPageSusi.h"
 #include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
+#include "support/MenuTexts.h"
 #include "support/MfxSimulatedDecoderFixture.h"
 
 #include <QAction>
@@ -26,12 +27,6 @@ using Request = MfxDecoderSimulator::Request;
 // The ready play-world decoder: energy flags at CV 69 (bytes 11..14), the
 // slaves at CVs 48..50.
 constexpr int kFlagsCv = 69;
-
-QString caption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QStringLiteral("missing ") + QString::fromLatin1(item);
-}
 
 class WindowMfxEnergySusiHandlersTest : public MfxSimulatedDecoderFixture
 {

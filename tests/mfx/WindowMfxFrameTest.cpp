@@ -7,6 +7,7 @@
 #include "core/MenuBar1.h"
 #include "core/Pictures.h"
 #include "decoder/BottomButton.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxDelayRows.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -14,6 +15,7 @@
 #include "tools/ProgressWheel.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,18 +35,12 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kGerman;
+using LanguageIndex::kJapanese;
 
 QString colorName(const QColor &color)
 {
     return color.name(QColor::HexRgb).toUpper();
-}
-
-QString menuCaption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
 }
 
 void activate(QWidget *window)

@@ -14,6 +14,7 @@
 #include "mfx/MfxPageMapping.h"
 #include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
+#include "support/MenuTexts.h"
 #include "support/MfxSimulatedDecoderFixture.h"
 
 #include <QAction>
@@ -31,21 +32,6 @@ namespace {
 using Request = MfxDecoderSimulator::Request;
 using List64 = FuncMapMSD3ListBox;
 using MenuChoice = RecordingPresenter::MenuChoice;
-
-QString caption(const char *item)
-{
-    return app().menuBar1().item(QString::fromLatin1(item))->text();
-}
-
-QStringList menuOf(const std::function<void(QMenu &)> &build)
-{
-    QMenu menu;
-    build(menu);
-    QStringList items;
-    for (const QAction *a : menu.actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return items;
-}
 
 class WindowMfxFunctionListHandlers : public MfxSimulatedDecoderFixture
 {

@@ -5,6 +5,7 @@
 // decoder's scan chose survives a refresh.
 #include "mfx/WindowMfxProgramming.h"
 
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageSound.h"
 #include "mfx/MfxTexts.h"
@@ -22,12 +23,12 @@ namespace {
 using MfxCaptionSnapshot::at;
 using MfxCaptionSnapshot::Snapshot;
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kDutch = 4;
-constexpr qint64 kJapanese = 11;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kDutch;
+using LanguageIndex::kJapanese;
+using LanguageIndex::kPolish;
 constexpr qint64 kNetwork = 13;
 
 QString key(const QString &name, const char *property)

@@ -8,6 +8,7 @@
 #include "core/ListBoxExt.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageEnergy.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
@@ -17,6 +18,7 @@
 #include "mfx/MfxTexts.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 #include "support/MfxCaptionSnapshot.h"
 
 #include <QCheckBox>
@@ -28,10 +30,10 @@
 
 namespace {
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kPolish = 25;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kPolish;
 
 const QStringList kTypes16{"LoPi 2/3 M4",
                            "Mrkl. M4 (2010)",
@@ -43,14 +45,6 @@ const QStringList kTypes16{"LoPi 2/3 M4",
                            "-",
                            "Mrkl. mLD1/mSD1 M4 (16 Func.)"};
 const QStringList kTypes64{"Mrkl. mLD3/mSD3 M4 (64 Func.)", "LokSnd 5 M4 (32 Func.)", "Zimo MS450P22 M4 (32 Func.)"};
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int row = 0; row < popup->count(); ++row)
-        rows.append(popup->itemText(row));
-    return rows;
-}
 
 // Counts every signal a pop-up gives its owner about a change of choice.
 class ChangeCounter

@@ -6,6 +6,7 @@
 #include "core/ListBoxExt.h"
 #include "decoder/ValueRange.h"
 #include "decoder/StaticTextExt.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxInlineCaptions.h"
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageOutputs.h"
@@ -27,11 +28,11 @@ using MfxCaptionSnapshot::at;
 using MfxCaptionSnapshot::pageName;
 using Target = MfxInlineCaptions::Target;
 
-constexpr qint64 kEnglish = 0;
-constexpr qint64 kFrench = 1;
-constexpr qint64 kGerman = 2;
-constexpr qint64 kItalian = 3;
-constexpr qint64 kJapanese = 11;
+using LanguageIndex::kEnglish;
+using LanguageIndex::kFrench;
+using LanguageIndex::kGerman;
+using LanguageIndex::kItalian;
+using LanguageIndex::kJapanese;
 
 // Every index the refresh tells apart: the eleven blocks, and indexes that
 // fall back to English (Polish and Hungarian among them).

@@ -23,7 +23,7 @@ using Window = WindowMfxProgramming;
 // Group g's CVs: protocol at 100 + 10 g, flags, functions, address or speed
 // range after it.
 constexpr qint64 groupStart(qint64 g) { return 100 + 10 * g; }
-constexpr qint64 kProtocol = 0;
+constexpr qint64 kProtocolCv = 0;
 constexpr qint64 kFlags = 1;
 constexpr qint64 kFunctions = 2;
 constexpr qint64 kAddress = 3;
@@ -73,7 +73,7 @@ protected:
         for (qint64 g = 0; g < 5; ++g) {
             const qint64 cv = groupStart(g);
             window->pLegacyGroupStartCV[std::size_t(g)] = cv;
-            window->EnableGroupBoxLegacy(g, cv + kProtocol, 0, 0, 1, 0, true);
+            window->EnableGroupBoxLegacy(g, cv + kProtocolCv, 0, 0, 1, 0, true);
             window->EnableGroupBoxLegacy(g, cv + kFlags, 1, 1, 1, 0, true);
             window->EnableGroupBoxLegacy(g, cv + kFunctions, 2, 2, version >= 2 && g < 4 ? 8 : 2, 0, true);
             if (g < 2)
@@ -109,10 +109,10 @@ TEST_F(WindowMfxLegacyValuesTest, EachByteFillsTheFieldOfItsRow)
         qint64 index;
         qint64 field;
     } cases[] = {
-        {1, 0, kProtocol, 1, 0},   {1, 0, kFlags, 1, 1},      {1, 0, kFunctions, 1, 8},  {1, 0, kFunctions, 2, 9},
-        {1, 0, kAddress, 1, 10},   {1, 0, kAddress, 2, 11},   {1, 1, kProtocol, 1, 14},  {1, 1, kFunctions, 2, 23},
+        {1, 0, kProtocolCv, 1, 0},   {1, 0, kFlags, 1, 1},      {1, 0, kFunctions, 1, 8},  {1, 0, kFunctions, 2, 9},
+        {1, 0, kAddress, 1, 10},   {1, 0, kAddress, 2, 11},   {1, 1, kProtocolCv, 1, 14},  {1, 1, kFunctions, 2, 23},
         {1, 1, kAddress, 2, 25},   {1, 2, kFlags, 1, 29},     {1, 3, kAddress, 1, 52},   {1, 3, kAddress, 4, 55},
-        {1, 4, kProtocol, 1, 56},  {1, 4, kFlags, 1, 57},     {1, 4, kFunctions, 1, 58}, {1, 4, kFunctions, 2, 59},
+        {1, 4, kProtocolCv, 1, 56},  {1, 4, kFlags, 1, 57},     {1, 4, kFunctions, 1, 58}, {1, 4, kFunctions, 2, 59},
         {1, 4, kAddress, 1, 60},   {1, 4, kAddress, 4, 63},   {2, 0, kFunctions, 1, 2},  {2, 0, kFunctions, 8, 9},
         {2, 3, kFunctions, 1, 44}, {2, 3, kFunctions, 8, 51}, {2, 4, kFunctions, 1, 58}, {2, 4, kFunctions, 2, 59},
     };
@@ -209,7 +209,7 @@ TEST_F(WindowMfxLegacyValuesTest, BytesWithoutARowChangeNothing)
     } unshown[] = {
         {groupStart(0) - 1, 1},              // before the first group
         {groupStart(1) + 5, 1},              // bound to no button
-        {groupStart(0) + kProtocol, 0},      {groupStart(0) + kProtocol, 2},
+        {groupStart(0) + kProtocolCv, 0},      {groupStart(0) + kProtocolCv, 2},
         {groupStart(0) + kFlags, 2},         {groupStart(0) + kFunctions, 3}, // 2-byte mask in version 1
         {groupStart(0) + kAddress, 3},       // a speed range has two bytes
         {groupStart(3) + kAddress, 5},       // would be group 4's protocol field

@@ -11,6 +11,7 @@
 #include "mfx/MfxPageSpeedTable.h"
 
 #include "support/AppFixture.h"
+#include "support/ListBoxProbes.h"
 
 #include <QStackedWidget>
 #include <QTest>
@@ -19,33 +20,12 @@ namespace {
 
 using ColumnType = ListBox::ColumnType;
 
-QStringList column(const ListBox *list, qint64 column)
-{
-    QStringList cells;
-    for (qint64 row = 0; row < list->ListCount(); ++row)
-        cells.append(list->Cell(row, column));
-    return cells;
-}
-
 QStringList numbered(int count)
 {
     QStringList numbers;
     for (int n = 1; n <= count; ++n)
         numbers.append(QString::number(n));
     return numbers;
-}
-
-// Whether the user's edit key opens an editor on the cell.
-bool userCanEdit(ListBox *list, qint64 row, qint64 column)
-{
-    const QModelIndex cell = list->model()->index(int(row), int(column));
-    list->setCurrentIndex(cell);
-    QTest::keyClick(list, Qt::Key_F2);
-    QWidget *editor = list->indexWidget(cell);
-    if (!editor)
-        return false;
-    QTest::keyClick(editor, Qt::Key_Escape);
-    return true;
 }
 
 // The rows of the value column the user may edit.

@@ -1,5 +1,6 @@
 #include "mfx/WindowMfxProgramming.h"
 
+#include "support/AtTick.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
@@ -35,38 +36,6 @@ constexpr qint64 kServoCV = 60;
 constexpr qint64 kSpeedCV = 80;
 
 using Write = std::pair<std::pair<int, int>, int>; // ((CV, index), value)
-
-// Runs an action from the event loop at the first pump at which the fake
-// clock has reached a tick: a click in the middle of a list write.
-class AtTick : public QObject
-{
-public:
-    AtTick(const FakeTickClock &clock, qint64 tick, std::function<void()> action)
-        : m_clock(clock)
-        , m_tick(tick)
-        , m_action(std::move(action))
-    {
-        post();
-    }
-
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        if (m_clock.now < m_tick)
-            post();
-        else if (m_action)
-            std::exchange(m_action, nullptr)();
-        return true;
-    }
-
-private:
-    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
-    const FakeTickClock &m_clock;
-    qint64 m_tick;
-    std::function<void()> m_action;
-};
 
 // A window on decoder 0x4A1F behind the fake central unit over UDP loopback,
 // with short waits: a byte lasts at least 8 ticks, unanswered 20.

@@ -7,9 +7,12 @@
 #include "decoder/FuncMapIconBasic.h"
 #include "decoder/FuncMapListBox.h"
 #include "decoder/FuncMapMSD3ListBox.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageMapping.h"
 
 #include "support/AppFixture.h"
+#include "support/ListBoxProbes.h"
+#include "support/MenuTexts.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,18 +20,10 @@
 
 namespace {
 
-constexpr qint64 kGerman = 2;
+using LanguageIndex::kGerman;
 constexpr qint64 kBlockStart = 80;
 
 using ColumnType = ListBox::ColumnType;
-
-QStringList column(const ListBox *list, qint64 column)
-{
-    QStringList cells;
-    for (qint64 row = 0; row < list->ListCount(); ++row)
-        cells.append(list->Cell(row, column));
-    return cells;
-}
 
 QList<qint64> tags(const ListBox *list, qint64 column)
 {
@@ -36,14 +31,6 @@ QList<qint64> tags(const ListBox *list, qint64 column)
     for (qint64 row = 0; row < list->ListCount(); ++row)
         values.append(list->CellTag(row, column).isValid() ? list->CellTag(row, column).toLongLong() : -99);
     return values;
-}
-
-QStringList rowsOf(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int row = 0; row < popup->count(); ++row)
-        rows.append(popup->itemText(row));
-    return rows;
 }
 
 class WindowMfxMappingControlsTest : public AppFixture

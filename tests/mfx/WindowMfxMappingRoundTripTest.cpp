@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x5B20;
-constexpr qint64 kMappingStart = 20;
+constexpr quint32 kRoundTripUid = 0x5B20;
+constexpr qint64 kRoundTripMappingCv = 20;
 // Three functions at offsets 0, 3 and 6: mapping rows at CVs 21, 22, 24, 25, 27, 28.
 constexpr qint64 kRowKeys[] = {21, 22, 24, 25, 27, 28};
 
@@ -83,14 +83,14 @@ TEST_F(WindowMfxMappingRoundTripTest, RowsDecodedFromBytesAreWrittenBackAsTheSam
                 layout.byte(int(kRowKeys[row]), k, quint8(~byteOf(row, k)));
         }
         const MfxDecoderTable original = layout.build();
-        sim.removeDecoder(kUid);
-        sim.addDecoder(kUid, original);
+        sim.removeDecoder(kRoundTripUid);
+        sim.addDecoder(kRoundTripUid, original);
         sim.clearRequests();
         delete window.data();
         window = WindowMfxProgramming::create();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kRoundTripUid);
         window->DetectDeviceConnected();
-        window->SetBlockStartCV(4, kMappingStart);
+        window->SetBlockStartCV(4, kRoundTripMappingCv);
         window->SetBlockVersion(4, 1);
         for (qint64 offset : {0, 3, 6})
             window->EnableFuncMapping(QStringLiteral("F%1").arg(offset / 3), offset);
@@ -112,7 +112,7 @@ TEST_F(WindowMfxMappingRoundTripTest, RowsDecodedFromBytesAreWrittenBackAsTheSam
         for (int i = 0; i < 3; ++i)
             clock->processEvents();
 
-        EXPECT_EQ(sim.table(kUid), expected) << c.name;
+        EXPECT_EQ(sim.table(kRoundTripUid), expected) << c.name;
         for (qint64 row = 0; row < list->ListCount(); ++row)
             EXPECT_FALSE(list->IsChanged(row)) << c.name << " row " << row;
     }

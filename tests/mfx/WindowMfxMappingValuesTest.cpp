@@ -23,9 +23,9 @@
 namespace {
 
 using MfxMappingValues::Decoding;
-using Target = Decoding::Target;
+using DecodingTarget = Decoding::Target;
 
-constexpr qint64 kMappingStart = 20;
+constexpr qint64 kMappingStartCv = 20;
 
 // ------------------------------------------------------------- decoding
 
@@ -35,25 +35,25 @@ TEST(MfxMappingValues, TheDecoderTypeRowChoosesListAndCodecByBlockVersion)
     {
         qint64 version;
         qint64 row;
-        Target target;
+        DecodingTarget target;
         qint64 kind;
     };
     const Case cases[] = {
-        {1, -1, Target::Dropped, -1}, {1, 0, Target::Dropped, -1}, {1, 1, Target::Dropped, -1},
-        {1, 2, Target::Rows16, 0},    {1, 3, Target::Rows16, 11},  {1, 4, Target::Rows16, 1},
-        {1, 5, Target::Rows16, 12},   {1, 6, Target::Rows16, 12},  {1, 7, Target::Rows16, 24},
-        {1, 8, Target::Rows16, 2},    {1, 9, Target::Dropped, -1}, {1, 10, Target::Rows16, 23},
-        {1, 11, Target::Dropped, -1},
-        {2, 0, Target::Dropped, -1},  {2, 1, Target::Dropped, -1}, {2, 2, Target::Rows64, -1},
-        {2, 3, Target::Rows64, -1},   {2, 4, Target::Rows64, -1},  {2, 5, Target::Dropped, -1},
-        {2, 10, Target::Dropped, -1},
+        {1, -1, DecodingTarget::Dropped, -1}, {1, 0, DecodingTarget::Dropped, -1}, {1, 1, DecodingTarget::Dropped, -1},
+        {1, 2, DecodingTarget::Rows16, 0},    {1, 3, DecodingTarget::Rows16, 11},  {1, 4, DecodingTarget::Rows16, 1},
+        {1, 5, DecodingTarget::Rows16, 12},   {1, 6, DecodingTarget::Rows16, 12},  {1, 7, DecodingTarget::Rows16, 24},
+        {1, 8, DecodingTarget::Rows16, 2},    {1, 9, DecodingTarget::Dropped, -1}, {1, 10, DecodingTarget::Rows16, 23},
+        {1, 11, DecodingTarget::Dropped, -1},
+        {2, 0, DecodingTarget::Dropped, -1},  {2, 1, DecodingTarget::Dropped, -1}, {2, 2, DecodingTarget::Rows64, -1},
+        {2, 3, DecodingTarget::Rows64, -1},   {2, 4, DecodingTarget::Rows64, -1},  {2, 5, DecodingTarget::Dropped, -1},
+        {2, 10, DecodingTarget::Dropped, -1},
         // A block that was not found.
-        {0, 2, Target::Dropped, -1},  {3, 2, Target::Dropped, -1},
+        {0, 2, DecodingTarget::Dropped, -1},  {3, 2, DecodingTarget::Dropped, -1},
     };
     for (const Case &c : cases) {
         const Decoding d = MfxMappingValues::decodingOf(c.version, c.row);
         EXPECT_EQ(d.target, c.target) << "version " << c.version << " row " << c.row;
-        if (c.target == Target::Rows16) {
+        if (c.target == DecodingTarget::Rows16) {
             EXPECT_EQ(d.kind, c.kind) << "row " << c.row;
         }
     }
@@ -76,7 +76,7 @@ protected:
     {
         delete window.data();
         window = WindowMfxProgramming::create();
-        window->SetBlockStartCV(4, kMappingStart);
+        window->SetBlockStartCV(4, kMappingStartCv);
         window->SetBlockCount(4, 40);
         window->SetBlockVersion(4, version);
         window->AdjustSelectDecoderTypePopupToLanguage(popup());
@@ -115,7 +115,7 @@ TEST_F(WindowMfxMappingValues, Version1BytesGoThroughTheCodecOfTheChosenDecoderT
             window->SetMFXFuncMapValue(kCV, index, kBytes[index - 1]);
         const FuncMapRow decoded = list16()->rowState(1);
         const Decoding expected = MfxMappingValues::decodingOf(1, row);
-        EXPECT_EQ(decoded, expected.target == Target::Rows16 ? decodeDirectly(expected.kind) : FuncMapRow{})
+        EXPECT_EQ(decoded, expected.target == DecodingTarget::Rows16 ? decodeDirectly(expected.kind) : FuncMapRow{})
             << "pop-up row " << row;
     }
     // The bytes read differently in each codec (kinds 0, 1 and 11 share
@@ -249,7 +249,7 @@ TEST_F(WindowMfxMappingValues, EveryEntryByteComesBackFromTheIconList)
 
 // ------------------------------------------------- through the simulator
 
-constexpr quint32 kUid = 0x5B21;
+constexpr quint32 kMappingValuesUid = 0x5B21;
 
 class WindowMfxMappingValuesRead : public UdpLinkedFixture
 {
@@ -278,16 +278,16 @@ protected:
     // CV 20, with functions at the entry CVs given.
     void openWindow(const MfxDecoderTable &table, qint64 version, qint64 popupRow, const QList<qint64> &entryCVs)
     {
-        sim.addDecoder(kUid, table);
+        sim.addDecoder(kMappingValuesUid, table);
         window = WindowMfxProgramming::create();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kMappingValuesUid);
         window->DetectDeviceConnected();
-        window->SetBlockStartCV(4, kMappingStart);
+        window->SetBlockStartCV(4, kMappingStartCv);
         window->SetBlockCount(4, 40);
         window->SetBlockVersion(4, version);
         window->AdjustSelectDecoderTypePopupToLanguage(window->pageMapping->PopupMenuM4FuncMapping);
         for (qint64 cv : entryCVs)
-            window->EnableFuncMapping(QStringLiteral("F%1").arg(cv), cv - kMappingStart);
+            window->EnableFuncMapping(QStringLiteral("F%1").arg(cv), cv - kMappingStartCv);
         window->pageMapping->PopupMenuM4FuncMapping->setCurrentIndex(int(popupRow));
         QObject::connect(window.data(), &WindowMfxProgramming::cvReplyRouted, window.data(),
                          [this](qint64, qint64, qint64, int) { ++routed; });
@@ -353,7 +353,7 @@ TEST_F(WindowMfxMappingValuesRead, A16FunctionMappingReadAndWrittenBackLeavesThe
     writeBack(window->pageMapping->ListboxFuncMapping16);
 
     EXPECT_EQ(sim.requests().size(), 3 * 3 + 6 * 5);
-    EXPECT_EQ(sim.table(kUid), original);
+    EXPECT_EQ(sim.table(kMappingValuesUid), original);
 }
 
 TEST_F(WindowMfxMappingValuesRead, A64FunctionMappingReadAndWrittenBackLeavesTheDecoderAsItWas)
@@ -374,7 +374,7 @@ TEST_F(WindowMfxMappingValuesRead, A64FunctionMappingReadAndWrittenBackLeavesThe
     const MfxDecoderTable original = layout.build();
     openWindow(original, 2, 3, entries);
     for (const auto &[cv, size] : groups)
-        window->EnableFuncMapLine64(size, cv - kMappingStart);
+        window->EnableFuncMapLine64(size, cv - kMappingStartCv);
     for (qint64 entry : entries)
         read(entry, 3);
     for (const auto &[cv, size] : groups)
@@ -384,7 +384,7 @@ TEST_F(WindowMfxMappingValuesRead, A64FunctionMappingReadAndWrittenBackLeavesThe
     writeBack(window->pageMapping->ListboxFuncMapping64);
 
     EXPECT_EQ(sim.requests().size(), 2 * 3 + 6 + 9);
-    EXPECT_EQ(sim.table(kUid), original);
+    EXPECT_EQ(sim.table(kMappingValuesUid), original);
 }
 
 } // namespace

@@ -19,9 +19,11 @@
 #include "mfx/MfxPageSusi.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
+#include "support/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,12 +42,6 @@ namespace {
 constexpr const char *kUntouched = "untouched";
 // The 16-function list's column of sound slots.
 constexpr qint64 kSoundSlots = 18;
-
-QString menuCaption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
-}
 
 QImage filled(QColor color)
 {
@@ -452,6 +448,8 @@ TEST_F(WindowMfxMenusLinked, CloseDuringAListWriteEndsItWithoutAFurtherFrame)
     CloseFromTheLoop closer(window);
     window->SendAllChangedOutputsMFXValues();
     EXPECT_TRUE(closer.closed);
+    EXPECT_TRUE(pumpUntil([&] { return writesReceived() >= 1; }));
+    // A second write would be under way by now.
     for (int i = 0; i < 40; ++i)
         clock->processEvents();
     EXPECT_EQ(writesReceived(), 1);

@@ -25,7 +25,7 @@ namespace {
 
 using Window = WindowMfxProgramming;
 using CV = qint64 MfxConfigModel::*;
-constexpr qint64 kNoGroupCV = 99;
+using MfxDecoderLimits::kNoGroupCV;
 
 template <typename Array>
 QStringList texts(const Array &fields)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 
 #include <functional>
 
@@ -147,6 +148,48 @@ TEST_F(WindowMfxMotorHandlersTest, ValuesTheRowCannotHoldAreRefused)
         EXPECT_EQ(writesSent(), 0);
     }
     EXPECT_TRUE(status().contains(QStringLiteral("65535")));
+}
+
+// What the user typed and the decoder refused does not stay on the page: the
+// field, and the slider that followed it, go back to the value the decoder
+// holds, and the refusal is shown whole even though the status line is small.
+TEST_F(WindowMfxMotorHandlersTest, ARefusedValueLeavesTheRowAsTheDecoderHasIt)
+{
+    QSlider &slider = *page().SliderMotorCV(2);
+    page().PushButtonMotorReadCV(2)->click();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_EQ(field(2).text(), QStringLiteral("3"));
+    ASSERT_EQ(slider.value(), 3);
+
+    const auto type = [this](const char *text) {
+        field(2).selectAll();
+        QTest::keyClicks(&field(2), QString::fromLatin1(text));
+        ASSERT_EQ(field(2).text(), QString::fromLatin1(text));
+    };
+    for (const char *refused : {"300", "abc", "-1"}) {
+        SCOPED_TRACE(refused);
+        type(refused);
+        const qsizetype messages = presenter->messages.size();
+        page().PushButtonMotorWriteCV(2)->click();
+
+        EXPECT_EQ(field(2).text(), QStringLiteral("3"));
+        EXPECT_EQ(slider.value(), 3);
+        EXPECT_EQ(writesSent(), 0);
+        EXPECT_EQ(status(), MfxValueCheck::refusal(1));
+        ASSERT_EQ(presenter->messages.size(), messages + 1) << "the status line cannot hold it";
+        EXPECT_EQ(presenter->messages.constLast(), MfxValueCheck::refusal(1));
+        EXPECT_TRUE(presenter->messages.constLast().endsWith(QStringLiteral("from 0 to 255.")));
+    }
+
+    // A value written is the one the row goes back to.
+    type("77");
+    page().PushButtonMotorWriteCV(2)->click();
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(decoderByte(&MfxConfigModel::pMotorXcelCV, 1), 77);
+    type("1000");
+    page().PushButtonMotorWriteCV(2)->click();
+    EXPECT_EQ(field(2).text(), QStringLiteral("77"));
+    EXPECT_EQ(slider.value(), 77);
 }
 
 // Without a frequency code there is nothing to write, and the user is told so.

@@ -39,7 +39,7 @@ const struct
     {&MfxConfigModel::pMotor1ECV, 44},           {&MfxConfigModel::pMotorBrakeABCCV, 45},
     {&MfxConfigModel::pMotorBrakeSXCV, 46},      {&MfxConfigModel::pMotorControlInfoMTCV, 47},
 };
-constexpr qint64 kNoGroupCV = 99;
+using MfxDecoderLimits::kNoGroupCV;
 
 // Everything the motor page shows, one line per control, so that a test can
 // see that a byte changed exactly what it should and nothing else.

@@ -8,25 +8,13 @@
 #include "mfx/MfxPageOutputs.h"
 
 #include "support/AppFixture.h"
+#include "support/ListBoxProbes.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
 namespace {
-
-// Whether the user's edit key opens an editor on the cell.
-bool userCanEdit(ListBox *list, qint64 row, qint64 column)
-{
-    const QModelIndex cell = list->model()->index(int(row), int(column));
-    list->setCurrentIndex(cell);
-    QTest::keyClick(list, Qt::Key_F2);
-    QWidget *editor = list->indexWidget(cell);
-    if (!editor)
-        return false;
-    QTest::keyClick(editor, Qt::Key_Escape);
-    return true;
-}
 
 class WindowMfxOutputsTest : public AppFixture
 {

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr qint64 kUid = 0x4B20;
+constexpr qint64 kReadSequenceUid = 0x4B20;
 constexpr qint64 kDelay = 30;
 // Where the basic values sit in the decoder the tests set up.
 constexpr qint64 kNameCV = 5;
@@ -54,11 +54,11 @@ protected:
         app().gDelayTicksBetweenMfxCVRead = kDelay;
         sim.setTickClock(&m_app->tickClock());
         fake.setMfxDecoders(&sim);
-        sim.addDecoder(quint32(kUid), MfxDecoders::loco16Functions());
+        sim.addDecoder(quint32(kReadSequenceUid), MfxDecoders::loco16Functions());
         window = WindowMfxProgramming::create();
         window->InitWindow();
         window->DetectDeviceConnected();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kReadSequenceUid);
     }
 
     // The root groups and one function's icon row, as a scan finds them; the
@@ -129,7 +129,7 @@ TEST_F(WindowMfxReadSequences, BasicValuesAreReadStepByStepEachStepLastingTheRea
         window = WindowMfxProgramming::create();
         window->InitWindow();
         window->DetectDeviceConnected();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kReadSequenceUid);
         foundBasicGroups(c.analog);
         endStepsOnTheirLastByte();
         sim.clearRequests();
@@ -171,7 +171,7 @@ TEST_F(WindowMfxReadSequences, AStepWithoutAllItsRepliesIsAReadTimeoutOfItsOwnRe
     window->pRootTargetCV = -1;
     window->pageMapping->ListboxFuncBasic->DeleteAllRows();
     endStepsOnTheirLastByte();
-    sim.silenceAddress(quint32(kUid), kNameCV, 16);
+    sim.silenceAddress(quint32(kReadSequenceUid), kNameCV, 16);
     sim.clearRequests();
     const int beepsBefore = presenter->beeps;
 

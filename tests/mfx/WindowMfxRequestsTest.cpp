@@ -20,10 +20,11 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 namespace {
 
-constexpr qint64 kUid = 0x4A1F;
+constexpr qint64 kRequestsUid = 0x4A1F;
 
 // A frame written as hex with "hh hh" where the sending codec's hash goes.
 QByteArray frameWithHash(QByteArray hexText, const CANMaster13 &codec)
@@ -50,7 +51,7 @@ protected:
         open();
         fake.setMfxDecoders(&decoders);
         decoders.setTickClock(&m_app->tickClock());
-        decoders.addDecoder(kUid, MfxDecoders::loco16Functions());
+        decoders.addDecoder(kRequestsUid, MfxDecoders::loco16Functions());
     }
 
     void connectUdpAndOpenWindow()
@@ -60,7 +61,7 @@ protected:
         window = openWindow();
     }
 
-    static WindowMfxProgramming *openWindow(qint64 uid = kUid)
+    static WindowMfxProgramming *openWindow(qint64 uid = kRequestsUid)
     {
         WindowMfxProgramming *w = WindowMfxProgramming::create();
         w->DetectDeviceConnected();
@@ -289,7 +290,7 @@ TEST_F(MfxRequests, TheDecoderAnswersEveryByteOfARun)
     ASSERT_EQ(framesAfter(1).size(), 1);
     ASSERT_EQ(decoders.requests().size(), 1);
     const MfxDecoderSimulator::Request request = decoders.requests().first();
-    EXPECT_EQ(request.uid, quint32(kUid));
+    EXPECT_EQ(request.uid, quint32(kRequestsUid));
     EXPECT_EQ(request.cv, 1);
     EXPECT_EQ(request.index, 0);
     EXPECT_EQ(request.count, 3);
@@ -332,8 +333,8 @@ TEST_F(MfxRequests, DispatcherRecordsEveryRequestAndSendsOnlyForMfxUids)
         {"above the range", 1, 0x8000, 5, 0, 2, false, {-1, -1, -1, 0, 1}},
         {"first uid", 0, 0x4000, 5, 0, 1, true, {0, 0x4000, 5, 0, 1}},
         {"last uid", 1, 0x7FFF, 5, 1, 2, true, {1, 0x7FFF, 5, 1, 2}},
-        {"single forces one byte", 0, kUid, 5, 2, 5, true, {0, kUid, 5, 2, 1}},
-        {"unknown call type", 3, kUid, 5, 2, 5, false, {3, kUid, 5, 2, 5}},
+        {"single forces one byte", 0, kRequestsUid, 5, 2, 5, true, {0, kRequestsUid, 5, 2, 1}},
+        {"unknown call type", 3, kRequestsUid, 5, 2, 5, false, {3, kRequestsUid, 5, 2, 5}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -351,7 +352,7 @@ TEST_F(MfxRequests, DispatcherRecordsEveryRequestAndSendsOnlyForMfxUids)
     }
 }
 
-TEST_F(MfxRequests, UnsupportedDeviceIsReportedWithABeepAndNoLinkIsSilent)
+TEST_F(MfxRequests, UnsupportedDeviceIsReportedWithABeep)
 {
     connectUdpAndOpenWindow();
     app().gDevice = 0;
@@ -361,19 +362,119 @@ TEST_F(MfxRequests, UnsupportedDeviceIsReportedWithABeepAndNoLinkIsSilent)
     EXPECT_EQ(textColor(window->HinweisTextSchreibErfolg), QColor(255, 1, 1));
     EXPECT_EQ(presenter->beeps, 1);
     EXPECT_FALSE(window->busy()) << "the busy indicator is not switched on";
+}
 
-    // A network device without a usable link: nothing sent, nothing said, the
-    // busy indicator as it was.
-    for (const qint64 device : {13, 14}) {
-        app().gDevice = device;
+// A read that no link can carry would never be answered: it ends at once with
+// the busy indicator off (a scan stops with it) and says that there is no
+// connection. A read the user starts once connected goes out.
+TEST_F(MfxRequests, AReadWithoutAConnectionEndsAtOnceAndSaysSo)
+{
+    struct Link
+    {
+        const char *name;
+        qint64 device;
+        bool useEthernet;
+        qint64 protocol;
+        qint64 comPort;
+    };
+    const Link links[] = {
+        {"network without a protocol", 13, true, -1, -1},
+        {"network off", 14, false, 1, -1},
+        {"UDP chosen, not connected", 13, true, 1, -1},
+        {"TCP chosen, not connected", 14, true, 0, -1},
+        {"serial without a port", 9, true, 1, -1},
+        {"serial port chosen, not open", 9, true, 1, 0},
+    };
+    struct Read
+    {
+        const char *name;
+        std::function<void(WindowMfxProgramming &)> start;
+    };
+    const Read reads[] = {
+        {"structure scan", [](WindowMfxProgramming &w) { w.pageIdentify->PushButtonM4RootBlockbeschreibung->click(); }},
+        {"read button", [](WindowMfxProgramming &w) { w.PushButtonRootInfoReadCV_Clicked(0); }},
+        {"read within a sequence",
+         [](WindowMfxProgramming &w) {
+             w.EnableChasingArrowAndCancelButton();
+             w.MakeMultipleCVMfxRequest(76, 1, 2);
+         }},
+        {"speed table", [](WindowMfxProgramming &w) { w.MakeAllSpeedTableMFXRequest(); }},
+        {"repeat button", [](WindowMfxProgramming &w) { w.BevelButtonRepeatGetCV->click(); }},
+    };
+    app().gLanguage = 2;
+    window = openWindow();
+    for (const Link &link : links) {
+        app().gUseEthernet = link.useEthernet;
+        app().gEthernetProtocol = link.protocol;
+        app().gComPort = link.comPort;
+        app().gDevice = link.device;
         window->DetectDeviceConnected();
-        app().gEthernetProtocol = -1;
-        window->EnableChasingArrowAndCancelButton();
-        EXPECT_EQ(logRowsDuring([&] { window->MakeMultipleCVMfxRequest(76, 1, 2); }), 0);
-        EXPECT_TRUE(status().isEmpty());
-        EXPECT_TRUE(window->busy());
+        for (const Read &read : reads) {
+            SCOPED_TRACE(std::string(link.name) + ", " + read.name);
+            // A scan starts from a new model.
+            window->pRootNameCV = 3;
+            window->pMotorSpeedTableCV = 76;
+            window->HinweisTextSchreibErfolg->setText(QStringLiteral("earlier report"));
+            window->pLastGetCVCalltype = 1;
+            window->pLastGetCVVehicleID = kRequestsUid;
+            window->pLastGetCVnumber = 76;
+            read.start(*window);
+            EXPECT_EQ(status(), QStringLiteral("Zentrale nicht verbunden."));
+            EXPECT_EQ(textColor(window->HinweisTextSchreibErfolg), QColor(255, 1, 1));
+            EXPECT_FALSE(window->busy());
+            EXPECT_FALSE(window->PushButtonM4Cancel->isEnabled());
+            EXPECT_FALSE(window->thisReadingIsPending);
+        }
     }
-    EXPECT_EQ(presenter->beeps, 1);
+    EXPECT_TRUE(fake.received().isEmpty());
+
+    connectUdp(fake);
+    window->DetectDeviceConnected();
+    window->pRootNameCV = 3;
+    window->PushButtonRootInfoReadCV_Clicked(0);
+    EXPECT_EQ(framesAfter(1).size(), 1);
+    EXPECT_TRUE(window->busy());
+    EXPECT_TRUE(status().isEmpty());
+}
+
+// The note is shown whole in every language: the status line beside the
+// address field is small and wraps, so the wrapped text must lie within it.
+TEST_F(MfxRequests, TheNoConnectionNoteFitsTheStatusLineInEveryLanguage)
+{
+    struct Language
+    {
+        qint64 index;
+        const char16_t *note;
+    };
+    const Language languages[] = {
+        {0, u"Central unit not connected."},  {1, u"Centrale non connectée."},
+        {2, u"Zentrale nicht verbunden."},    {3, u"Centrale non collegata."},
+        {4, u"Centrale niet verbonden."},     {5, u"Centralen är inte ansluten."},
+        {6, u"Central no conectada."},        {7, u"Centralen er ikke forbundet."},
+        {8, u"Central não ligada."},          {9, u"Sentralen er ikke tilkoblet."},
+        {11, u"セントラル未接続です。"},
+    };
+    app().gUseEthernet = true;
+    app().gEthernetProtocol = -1;
+    app().gDevice = 13;
+    window = openWindow();
+    // Shown, so the label is measured as styled on screen; the model is set
+    // after, as showing starts it afresh.
+    window->show();
+    window->pRootNameCV = 3;
+    QLabel *line = window->HinweisTextSchreibErfolg;
+    for (const Language &language : languages) {
+        const QString note = QString::fromUtf16(language.note);
+        SCOPED_TRACE(note.toStdString());
+        app().gLanguage = language.index;
+        window->PushButtonRootInfoReadCV_Clicked(0);
+        ASSERT_EQ(line->text(), note) << line->text().toStdString();
+        const QRect room = line->contentsRect();
+        const QRect needed = QFontMetrics(line->font()).boundingRect(QRect(room.topLeft(), QSize(room.width(), 10 * room.height())),
+                                                                     Qt::TextWordWrap | int(line->alignment()), note);
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+    }
 }
 
 TEST_F(MfxRequests, RepeatButtonReplaysTheLastRequest)

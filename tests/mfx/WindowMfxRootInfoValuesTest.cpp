@@ -310,7 +310,7 @@ TEST_F(WindowMfxRootInfoValues, ReInitEmptiesTheSelectedRowsOrAllButTheirCaption
 
 // ----------------------------------------------- the version read, on a decoder
 
-constexpr qint64 kUid = 0x4B31;
+constexpr qint64 kRootInfoUid = 0x4B31;
 constexpr quint8 kAuth = 26;
 constexpr quint8 kHardcode = 27;
 
@@ -348,11 +348,11 @@ protected:
         MfxDecoderLayout layout;
         for (const Element &e : elements)
             layout.rootElement(e.code, e.bytes);
-        sim.addDecoder(quint32(kUid), layout.build());
+        sim.addDecoder(quint32(kRootInfoUid), layout.build());
         window = WindowMfxProgramming::create();
         window->InitWindow();
         window->DetectDeviceConnected();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kRootInfoUid);
         window->pRootBlockStartCV = 0;
         window->pRootBlockCount = elements.size() + 1;
         for (qsizetype i = 0; i < elements.size(); ++i) {
@@ -371,11 +371,13 @@ protected:
         }
     }
 
-    // The reads once count were asked for and the indicator went off, and a
-    // little longer, for any that should not come.
+    // The reads once count were asked for, the indicator went off and every
+    // answer sent was handled by the window, and a little longer, for any
+    // that should not come.
     QStringList readsWhenDone(qsizetype count)
     {
-        waitFor([&] { return sim.requests().size() >= count && !window->busy(); }, 3000);
+        pumpUntil([&] { return sim.requests().size() >= count && !window->busy() && sim.pendingReplies() == 0; });
+        dispatched(fake);
         QTest::qWait(50);
         QStringList out;
         for (const MfxDecoderSimulator::Request &r : sim.requests())

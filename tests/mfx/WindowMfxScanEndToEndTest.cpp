@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x7A10;
+constexpr quint32 kEndToEndUid = 0x7A10;
 
 using Read = std::tuple<int, int, int>; // cv, index, count
 
@@ -67,12 +67,12 @@ protected:
     // locomotive box and the basic values ticked, the accessory box not.
     void openWindow(const MfxDecoderTable &table)
     {
-        sim.removeDecoder(kUid);
-        sim.addDecoder(kUid, table);
+        sim.removeDecoder(kEndToEndUid);
+        sim.addDecoder(kEndToEndUid, table);
         delete window.data();
         window = WindowMfxProgramming::create();
         window->InitWindow();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kEndToEndUid);
         sim.clearRequests();
     }
 
@@ -436,7 +436,7 @@ TEST_F(WindowMfxScanEndToEndTest, OutputsBlockOfEachVersionListsItsOutputsWithTh
         ASSERT_EQ(outputs->ListCount(), MfxDecoders::kOutputsGroupCount - 1);
         for (qint64 r = 0; r < outputs->ListCount(); ++r) {
             const int cv = int(outputs->CellTag(r, 0).toLongLong());
-            const quint8 kind = sim.byte(kUid, cv, 0).value_or(0);
+            const quint8 kind = sim.byte(kEndToEndUid, cv, 0).value_or(0);
             EXPECT_EQ(outputs->CellTag(r, 2).toLongLong(), kind) << r;
             EXPECT_EQ(outputs->CellTag(r, 3).toLongLong(), MfxDecoders::outputByteCount(kind, v.version)) << r;
         }

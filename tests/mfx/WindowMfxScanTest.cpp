@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x4A1F;
+constexpr quint32 kScanUid = 0x4A1F;
 
 using Read = std::tuple<int, int, int>; // cv, index, count
 
@@ -65,10 +65,10 @@ protected:
     // are ticked, so a scan reads no more than a test asks for.
     void openWindow(const MfxDecoderTable &table, std::initializer_list<QCheckBox *MfxPageIdentify::*> ticked = {})
     {
-        sim.addDecoder(kUid, table);
+        sim.addDecoder(kScanUid, table);
         window = WindowMfxProgramming::create();
         window->InitWindow();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kScanUid);
         MfxPageIdentify *page = window->pageIdentify;
         for (QCheckBox *MfxPageIdentify::*box :
              {&MfxPageIdentify::CheckBoxReadMotorElements, &MfxPageIdentify::CheckBoxReadLegacyElements,
@@ -105,7 +105,7 @@ protected:
     {
         QString text;
         for (int i = 0; i < 6; ++i)
-            text += QString::number(sim.byte(kUid, cv, i).value_or(0), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            text += QString::number(sim.byte(kScanUid, cv, i).value_or(0), 16).toUpper().rightJustified(2, QLatin1Char('0'));
         return text;
     }
 
@@ -235,8 +235,8 @@ TEST_F(WindowMfxScanTest, ScanReadsRootElementsOffsetsAndDescriptionsOneRequestA
     EXPECT_EQ(offsets()->Cell(3, 1), QStringLiteral("13h => CV 76"));
     EXPECT_EQ(offsets()->CellTag(3, 1).toLongLong(), 76);
     EXPECT_EQ(offsets()->Cell(3, 2), description(76));
-    EXPECT_EQ(offsets()->CellTag(3, 3).toLongLong(), sim.byte(kUid, 76, 4).value_or(0));
-    EXPECT_EQ(offsets()->CellTag(3, 2).toLongLong(), sim.byte(kUid, 76, 5).value_or(0));
+    EXPECT_EQ(offsets()->CellTag(3, 3).toLongLong(), sim.byte(kScanUid, 76, 4).value_or(0));
+    EXPECT_EQ(offsets()->CellTag(3, 2).toLongLong(), sim.byte(kScanUid, 76, 5).value_or(0));
     EXPECT_FALSE(cellFont(offsets(), 3, 0).italic());
     // An offset of 0: no block, no caption.
     EXPECT_TRUE(offsets()->Cell(9, 0).isEmpty());
@@ -278,7 +278,7 @@ TEST_F(WindowMfxScanTest, ScansStopWhereTheStructureEnds)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        sim.removeDecoder(kUid);
+        sim.removeDecoder(kScanUid);
         openWindow(row.table, {&MfxPageIdentify::CheckBoxReadMotorElements});
         ASSERT_TRUE(scan());
         EXPECT_EQ(reads(), row.reads);
@@ -313,7 +313,7 @@ TEST_F(WindowMfxScanTest, FirstBlockIsFoundByItsIdentifyString)
                    .build(),
                {&MfxPageIdentify::CheckBoxReadMotorElements});
     // The directory's replies are lost, so the scan stops at its first CV.
-    sim.silenceAddress(kUid, 13, 0);
+    sim.silenceAddress(kScanUid, 13, 0);
     window->pageIdentify->PushButtonM4RootBlockbeschreibung->click();
     ASSERT_TRUE(waitFor([this] { return reads().contains(Read{13, 0, 1}); }));
 
@@ -338,7 +338,7 @@ TEST_F(WindowMfxScanTest, BlockWithoutByte4IsPassedOver)
 {
     openWindow(smallDecoder().block(MfxCodes::MotorBlock, 1, groups(3), 1, 12).build(),
                {&MfxPageIdentify::CheckBoxReadMotorElements});
-    sim.silenceAddress(kUid, 12, 4);
+    sim.silenceAddress(kScanUid, 12, 4);
     ASSERT_TRUE(scan());
     EXPECT_EQ(window->GetBlockStartCV(0), 12);
     EXPECT_EQ(window->GetBlockCount(0), -1);
@@ -504,11 +504,11 @@ TEST_F(WindowMfxScanTest, FullScansReadEveryChosenBlockInOrderAndSetUpThePages)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        sim.removeDecoder(kUid);
-        sim.addDecoder(kUid, row.table);
+        sim.removeDecoder(kScanUid);
+        sim.addDecoder(kScanUid, row.table);
         window = WindowMfxProgramming::create();
         window->InitWindow();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kScanUid);
         int basicValueReads = 0;
         QObject::connect(window, &WindowMfxProgramming::basicValueReadStarted, window,
                          [&basicValueReads] { ++basicValueReads; });
@@ -588,7 +588,7 @@ TEST_F(WindowMfxScanTest, FullScanReadsTheMappingInputsPacedAndFillsTheMappingLi
     EXPECT_EQ(list64->CellTag(1, 6).toLongLong(), 4);
     EXPECT_EQ(list64->CellTag(1, 4).toLongLong(), 45);
 
-    sim.removeDecoder(kUid);
+    sim.removeDecoder(kScanUid);
     delete window.data();
     openWindow(MfxDecoders::loco16Functions(), {&MfxPageIdentify::CheckBoxReadFuncMapElements});
     ASSERT_TRUE(scan());
@@ -615,7 +615,7 @@ TEST_F(WindowMfxScanTest, CancelStopsTheDirectoryAfterTheReplyUnderWay)
 {
     openWindow(MfxDecoders::loco16Functions(), {&MfxPageIdentify::CheckBoxReadMotorElements});
     // The reply to CV 79 is held back, to arrive after the Cancel.
-    sim.silenceAddress(kUid, 79, 0);
+    sim.silenceAddress(kScanUid, 79, 0);
     window->pageIdentify->PushButtonM4RootBlockbeschreibung->click();
     ASSERT_TRUE(waitFor([this] { return reads().contains(Read{79, 0, 1}); }, 20000));
     window->PushButtonM4Cancel->click();

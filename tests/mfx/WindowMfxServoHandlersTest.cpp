@@ -15,6 +15,7 @@
 #include "mfx/MfxTexts.h"
 #include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
+#include "support/MenuTexts.h"
 #include "support/MfxSimulatedDecoderFixture.h"
 
 #include <QAction>
@@ -33,26 +34,6 @@ namespace {
 using Request = MfxDecoderSimulator::Request;
 
 constexpr qint64 kServoPage = 13;
-
-QString caption(const char *item)
-{
-    return app().menuBar1().item(QString::fromLatin1(item))->text();
-}
-
-QStringList zoomItems()
-{
-    return {caption("ViewZoomIn"), caption("ViewZoomOut"), caption("ViewZoomDefault")};
-}
-
-QStringList menuOf(const std::function<void(QMenu &)> &build)
-{
-    QMenu menu;
-    build(menu);
-    QStringList items;
-    for (const QAction *a : menu.actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    return items;
-}
 
 QImage filled(Qt::GlobalColor color)
 {

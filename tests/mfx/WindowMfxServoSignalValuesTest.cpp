@@ -49,7 +49,7 @@ const struct
 };
 constexpr qint64 kSupportPointsCV = 40;
 constexpr qint64 kServoCVs[] = {41, 42};
-constexpr qint64 kNoGroupCV = 99;
+using MfxDecoderLimits::kNoGroupCV;
 
 // Everything a page shows, one line per control and list cell, so that a
 // test sees that a byte changed exactly what it should and nothing else.

@@ -8,6 +8,7 @@
 #include "mfx/MfxPageSignal.h"
 #include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
+#include "support/MenuTexts.h"
 #include "support/MfxSimulatedDecoderFixture.h"
 
 #include <QAction>
@@ -30,11 +31,6 @@ using Request = MfxDecoderSimulator::Request;
 constexpr qint64 kValueColumn = 3;
 constexpr qint64 kTrackColumn = 1;
 constexpr qint64 kPolarityColumn = 2;
-
-QString caption(const char *item)
-{
-    return app().menuBar1().item(QString::fromLatin1(item))->text();
-}
 
 class WindowMfxSignalHandlersTest : public MfxSimulatedDecoderFixture
 {

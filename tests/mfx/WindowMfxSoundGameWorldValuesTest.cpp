@@ -55,12 +55,12 @@ const struct
     {&MfxConfigModel::pSpieleweltSimGearCV, 70},
     {&MfxConfigModel::pSpieleweltSimFahrpulttypCV, 71},
 };
-constexpr qint64 kNoGroupCV = 99;
+using MfxDecoderLimits::kNoGroupCV;
 
 // Everything a page shows, one line per control, so that a test can see that
 // a byte changed exactly what it should and nothing else. Sliders are left
 // out: the page's handlers move them after their fields.
-QStringList pageState(const QWidget &page)
+QStringList soundPageState(const QWidget &page)
 {
     QStringList state;
     for (const QWidget *w : page.findChildren<QWidget *>()) {
@@ -168,9 +168,9 @@ TEST_F(WindowMfxSoundGameWorldValuesTest, SoundBytesFillTheirRowsOnly)
         // another row is seen.
         for (qint64 row = 0; row < 15; ++row)
             sound().EditFieldSoundCV(row)->setText(QStringLiteral("x"));
-        const QStringList before = pageState(sound());
+        const QStringList before = soundPageState(sound());
         feedSound(c.cv, c.index, c.value);
-        const QStringList changed = MfxWindowProbes::changedLines(before, pageState(sound()));
+        const QStringList changed = MfxWindowProbes::changedLines(before, soundPageState(sound()));
         if (c.row < 0) {
             EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char(' ')).toStdString();
         } else {
@@ -295,9 +295,9 @@ TEST_F(WindowMfxSoundGameWorldValuesTest, GameWorldOneByteFieldsAndIndexesBeyond
         SCOPED_TRACE(c.name);
         for (qint64 k = 0; k < 24; ++k)
             gameWorldField(k).setText(QStringLiteral("5"));
-        const QStringList before = pageState(plus());
+        const QStringList before = soundPageState(plus());
         feedGameWorld(c.cv, c.index, 77);
-        const QStringList changed = MfxWindowProbes::changedLines(before, pageState(plus()));
+        const QStringList changed = MfxWindowProbes::changedLines(before, soundPageState(plus()));
         if (c.field < 0) {
             EXPECT_TRUE(changed.isEmpty()) << changed.join(QLatin1Char(' ')).toStdString();
         } else {

@@ -16,6 +16,7 @@
 #include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 #include "support/MfxSimulatedDecoderFixture.h"
 
 #include <QAction>
@@ -32,16 +33,6 @@
 namespace {
 
 using Request = MfxDecoderSimulator::Request;
-
-QString caption(const char *item)
-{
-    return app().menuBar1().item(QString::fromLatin1(item))->text();
-}
-
-QStringList zoomItems()
-{
-    return {caption("ViewZoomIn"), caption("ViewZoomOut"), caption("ViewZoomDefault")};
-}
 
 class WindowMfxSpeedTableOutputsHandlers : public MfxSimulatedDecoderFixture
 {

@@ -23,8 +23,8 @@ using CV = qint64 MfxConfigModel::*;
 using namespace MfxWindowProbes;
 
 constexpr qint64 kParticipant = 45, k1020 = 46, k1021 = 47, kSlave1 = 48, kSlave2 = 49, kSlave3 = 50;
-constexpr qint64 kFlags = 69, kWege = 70, kZeiten = 71, kFaktor = 72, kWait = 73;
-constexpr qint64 kNoGroupCV = 99;
+constexpr qint64 kSusiFlags = 69, kWege = 70, kZeiten = 71, kFaktor = 72, kWait = 73;
+using MfxDecoderLimits::kNoGroupCV;
 
 // Every value the two pages show, one line each, so a test sees that a byte
 // changed exactly one of them.
@@ -53,7 +53,7 @@ protected:
         window->InitWindow();
         const std::pair<CV, qint64> groups[] = {
             {&MfxConfigModel::pSusiTeilnehmerNrCV, kParticipant}, {&MfxConfigModel::pSusiCV1020CV, k1020},
-            {&MfxConfigModel::pSusiCV1021CV, k1021},              {&MfxConfigModel::pEnergyConfigFlagsCV, kFlags},
+            {&MfxConfigModel::pSusiCV1021CV, k1021},              {&MfxConfigModel::pEnergyConfigFlagsCV, kSusiFlags},
             {&MfxConfigModel::pEnergyWegeCV, kWege},              {&MfxConfigModel::pEnergyZeitenCV, kZeiten},
             {&MfxConfigModel::pEnergyFaktorCV, kFaktor},          {&MfxConfigModel::pEnergyWaitCV, kWait},
         };
@@ -86,7 +86,7 @@ protected:
         for (qint64 k = 3; k <= 5; ++k)
             window->EnableGroupBoxSUSI(k, kSlave1 + k - 3, 40, true);
         for (qint64 frame = 0; frame < 5; ++frame)
-            window->EnableGroupBoxEnergy(frame, kFlags + frame, 4, true);
+            window->EnableGroupBoxEnergy(frame, kSusiFlags + frame, 4, true);
     }
 
     QPointer<Window> window;
@@ -113,7 +113,7 @@ TEST_F(WindowMfxSusiEnergyValuesTest, SusiBytesLandInTheirFieldOrListRow)
         {"slave 1 past its rows", kSlave1, 41, 9, {}},
         {"slave 2 index 0", kSlave2, 0, 9, {}},
         {"a CV of no group", kNoGroupCV, 1, 9, {}},
-        {"an energy CV", kFlags, 1, 9, {}},
+        {"an energy CV", kSusiFlags, 1, 9, {}},
     };
     window->pageSusi->EditFieldSusiCV(2)->setText(QStringLiteral("99"));
     for (const ByteCase &c : cases) {
@@ -133,11 +133,11 @@ TEST_F(WindowMfxSusiEnergyValuesTest, SusiBytesLandInTheirFieldOrListRow)
 TEST_F(WindowMfxSusiEnergyValuesTest, EnergyBytesLandInTheFieldOfTheirIndex)
 {
     const ByteCase cases[] = {
-        {"flag byte 1", kFlags, 1, 0x0B, {"energy field 0=11"}},
-        {"flag byte 2", kFlags, 2, 0xF0, {"energy field 1=240"}},
-        {"flag byte 3", kFlags, 3, 0, {"energy field 2=0"}},
-        {"flag byte 4", kFlags, 4, 0x83, {"energy field 3=131"}},
-        {"flags past the group", kFlags, 5, 1, {}},
+        {"flag byte 1", kSusiFlags, 1, 0x0B, {"energy field 0=11"}},
+        {"flag byte 2", kSusiFlags, 2, 0xF0, {"energy field 1=240"}},
+        {"flag byte 3", kSusiFlags, 3, 0, {"energy field 2=0"}},
+        {"flag byte 4", kSusiFlags, 4, 0x83, {"energy field 3=131"}},
+        {"flags past the group", kSusiFlags, 5, 1, {}},
         {"distance", kWege, 1, 30, {"energy field 4=30"}},
         {"stopping distance", kWege, 2, 31, {"energy field 5=31"}},
         {"motor energy", kWege, 3, 32, {"energy field 6=32"}},
@@ -151,7 +151,7 @@ TEST_F(WindowMfxSusiEnergyValuesTest, EnergyBytesLandInTheFieldOfTheirIndex)
         {"wait setting", kWait, 1, 3, {"energy field 11=3"}},
         {"wait threshold", kWait, 2, 60, {"energy field 12=60"}},
         {"wait past the group", kWait, 3, 1, {}},
-        {"index 0", kFlags, 0, 1, {}},
+        {"index 0", kSusiFlags, 0, 1, {}},
         {"a CV of no group", kNoGroupCV, 1, 1, {}},
         {"a SUSI CV", kParticipant, 1, 1, {}},
     };
@@ -204,7 +204,7 @@ TEST_F(WindowMfxSusiEnergyValuesTest, EnergyEnablingBindsOnePairPerByte)
     } frames[] = {{0, 0, 4}, {1, 4, 3}, {2, 7, 3}, {3, 10, 1}, {4, 11, 2}};
     for (const auto &f : frames) {
         SCOPED_TRACE(f.frame);
-        const qint64 cv = kFlags + f.frame;
+        const qint64 cv = kSusiFlags + f.frame;
         // The count is the group's size; every pair stands for one byte all the same.
         window->EnableGroupBoxEnergy(f.frame, cv, 4, true);
         EXPECT_TRUE(enabledBoxes(page.GroupBoxEnergy).contains(f.frame));
@@ -239,7 +239,7 @@ TEST_F(WindowMfxSusiEnergyValuesTest, ClearingDisablesUnbindsAndEmptiesBothPages
     for (qint64 index = 1; index <= 4; ++index) {
         window->SetMFXSusiInfoValue(kParticipant + index - 1, 1, 5);
         window->SetMFXSusiInfoValue(kSlave3, index, 5);
-        window->SetMFXEnergyInfoValue(kFlags, index, 0xFF);
+        window->SetMFXEnergyInfoValue(kSusiFlags, index, 0xFF);
         window->SetMFXEnergyInfoValue(kWait, index, 5);
     }
     window->pageSusi->ListboxSusiCV(4)->SetSUSICVValue(39, 8);

@@ -178,4 +178,34 @@ TEST_F(WindowMfxTimerHandlersTest, ValuesThatAreNoByteAndAbsentLinesSendNothing)
     EXPECT_TRUE(sim.requests().isEmpty());
 }
 
+// The 16-function loco's mapping block is of version 1, whose mapping bytes
+// share indexes 1 to 5 with the timer line: the timer's own reply still
+// reaches its row.
+class WindowMfxTimerOn16FunctionLoco : public MfxSimulatedDecoderFixture
+{
+protected:
+    void SetUp() override
+    {
+        MfxSimulatedDecoderFixture::SetUp();
+        openWithDecoder(MfxDecoders::loco16Functions());
+        useShortWaits();
+        ASSERT_TRUE(scanOnly({&MfxPageIdentify::CheckBoxReadFuncMapElements}));
+        ASSERT_EQ(window->GetBlockVersion(4), 1);
+        ASSERT_GT(window->pTimerLine1CV, 0);
+    }
+
+    MfxPageTimer &page() const { return *window->pageTimer; }
+};
+
+TEST_F(WindowMfxTimerOn16FunctionLoco, TheTimerReplyMovesItsSliderAndEndsTheRead)
+{
+    page().PushButtonTimerReadCV(1)->click();
+    EXPECT_TRUE(window->busy());
+    ASSERT_TRUE(waitUntilIdle());
+    EXPECT_EQ(page().SliderTimerCV(1)->value(), 10);
+    EXPECT_EQ(page().EditFieldTimerCV(1)->text(), QStringLiteral("10"));
+    EXPECT_EQ(page().StaticTextExplainTimerCV(1)->text(), QStringLiteral("2.50 sec."));
+    EXPECT_FALSE(window->busy());
+}
+
 } // namespace

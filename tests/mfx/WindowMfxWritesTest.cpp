@@ -1,8 +1,10 @@
 #include "mfx/WindowMfxProgramming.h"
 
+#include "support/AtTick.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 #include "support/UdpLinkedFixture.h"
+#include "support/WaitFor.h"
 
 #include "core/Sonderzeichen.h"
 #include "tools/ProgressWheel.h"
@@ -17,41 +19,8 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x4A1F;
+constexpr quint32 kWritesUid = 0x4A1F;
 constexpr int kCV = 76;
-
-// Runs an action from the event loop at the first pump at which the fake
-// clock has reached a tick: a user's click or a window closing in the middle
-// of a wait, at a known moment.
-class AtTick : public QObject
-{
-public:
-    AtTick(const FakeTickClock &clock, qint64 tick, std::function<void()> action)
-        : m_clock(clock)
-        , m_tick(tick)
-        , m_action(std::move(action))
-    {
-        post();
-    }
-
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        if (m_clock.now < m_tick)
-            post();
-        else if (m_action)
-            std::exchange(m_action, nullptr)();
-        return true;
-    }
-
-private:
-    void post() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
-
-    const FakeTickClock &m_clock;
-    qint64 m_tick;
-    std::function<void()> m_action;
-};
 
 // A window on decoder 0x4A1F, whose simulator answers behind the fake central
 // unit over UDP loopback.
@@ -67,11 +36,11 @@ protected:
         bindIncomingLink();
         if (HasFatalFailure())
             return;
-        sim.addDecoder(kUid, MfxDecoderLayout().byte(kCV, 1, 0x11).byte(kCV, 2, 0x22).byte(kCV, 3, 0x33).build());
+        sim.addDecoder(kWritesUid, MfxDecoderLayout().byte(kCV, 1, 0x11).byte(kCV, 2, 0x22).byte(kCV, 3, 0x33).build());
         sim.setTickClock(&m_app->tickClock());
         fake.setMfxDecoders(&sim);
         window = WindowMfxProgramming::create();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kWritesUid);
         window->DetectDeviceConnected();
     }
 
@@ -149,8 +118,8 @@ TEST_F(WindowMfxWrites, EachByteWaitsForItsConfirmationAtLeastTheMinimumAndAtMos
         EXPECT_EQ(ticksOf([&] { window->SendSingleCVMFXValue(kCV, 2, 0x5A); }), c.endsAfter) << c.name;
         EXPECT_EQ(status(), QString::fromLatin1(c.status)) << c.name;
         EXPECT_FALSE(window->busy()) << c.name;
-        EXPECT_EQ(sim.byte(kUid, kCV, 2), c.answerAfter < 0 ? 0x22 : 0x5A) << c.name;
-        sim.setByte(kUid, kCV, 2, 0x22);
+        EXPECT_EQ(sim.byte(kWritesUid, kCV, 2), c.answerAfter < 0 ? 0x22 : 0x5A) << c.name;
+        sim.setByte(kWritesUid, kCV, 2, 0x22);
         pump(3);
     }
 }
@@ -192,11 +161,29 @@ TEST_F(WindowMfxWrites, TheDecoderResetGoesOutAsOneFrameAndItsTimeOutNamesCv0Ind
     EXPECT_EQ(frame.toHex(' '), QByteArray("00 10 00 00 08 00 00 4a 1f 10 00 c6 00"));
 }
 
+// The UDP link waits after sending the reset; a decoder that answers at once
+// confirms within that wait, and the reset ends at its minimum.
+TEST_F(WindowMfxWrites, AResetConfirmedWhileTheLinkStillWaitsAfterSendingEndsAtItsMinimum)
+{
+    m_app->gDelayTicksBetweenMfxCVRead = 8;
+    m_app->gDelayTicksTimeoutMfxCVWrite = 20;
+    // Long enough for the loopback answer to come within the link's wait.
+    m_app->gDelayTicksCommand = 10;
+    const QString okay = QStringLiteral("4A1Fh: CV 0h, idx 4h okay!");
+    QString statusWhileSending;
+    auto look = after(m_app->gDelayTicksCommand - 1, [&] { statusWhileSending = status(); });
+    const qint64 took = ticksOf([&] { window->SendMFXDecoderReset(); });
+    ASSERT_EQ(statusWhileSending, okay) << "the decoder did not answer within the send";
+    EXPECT_EQ(status(), okay);
+    EXPECT_EQ(took, m_app->gDelayTicksCommand + 8);
+    EXPECT_FALSE(window->busy());
+}
+
 TEST_F(WindowMfxWrites, ARunWritesItsBytesInTextOrderEachConfirmed)
 {
     window->SendMultipleCVMFXValues(kCV, 1, 2, QStringLiteral("0A1B"));
-    EXPECT_EQ(sim.byte(kUid, kCV, 1), 0x0A);
-    EXPECT_EQ(sim.byte(kUid, kCV, 2), 0x1B);
+    EXPECT_EQ(sim.byte(kWritesUid, kCV, 1), 0x0A);
+    EXPECT_EQ(sim.byte(kWritesUid, kCV, 2), 0x1B);
     const QList<MfxDecoderSimulator::Request> writes = writesReceived();
     ASSERT_EQ(writes.size(), 2);
     EXPECT_EQ(writes.at(0).index, 1);
@@ -230,7 +217,7 @@ TEST_F(WindowMfxWrites, AHexTextThatIsNotTwoDigitsPerByteIsRefusedWholeAndNothin
     }
     pump(10);
     EXPECT_TRUE(writesReceived().isEmpty());
-    EXPECT_EQ(sim.byte(kUid, kCV, 1), 0x11);
+    EXPECT_EQ(sim.byte(kWritesUid, kCV, 1), 0x11);
 }
 
 TEST_F(WindowMfxWrites, TheRefusalOfAHexTextSpeaksTheUsersLanguage)
@@ -288,6 +275,7 @@ TEST_F(WindowMfxWrites, CancelStopsTheRunItsByteBelongsTo)
     sim.setSilent(true);
     auto cancel = after(40, [&] { window->PushButtonM4Cancel->click(); });
     window->SendMultipleCVMFXValues(kCV, 1, 3, QStringLiteral("0A0B0C"));
+    EXPECT_TRUE(pumpUntil([&] { return !writesReceived().isEmpty(); }));
     pump(10);
     const QList<MfxDecoderSimulator::Request> writes = writesReceived();
     ASSERT_EQ(writes.size(), 1);
@@ -314,11 +302,12 @@ TEST_F(WindowMfxWrites, ClosingQuittingOrDeletingDuringAWaitEndsItAndSendsNothin
         sim.clearRequests();
         QPointer<WindowMfxProgramming> w = WindowMfxProgramming::create();
         w->show();
-        w->SetLocalID(kUid);
+        w->SetLocalID(kWritesUid);
         w->DetectDeviceConnected();
         auto end = after(50, [&] { c.end(w); });
         const qint64 took = ticksOf([&] { w->SendMultipleCVMFXValues(kCV, 1, 3, QStringLiteral("0A0B0C")); });
         EXPECT_LE(took, 53) << c.name;
+        EXPECT_TRUE(pumpUntil([&] { return !writesReceived().isEmpty(); })) << c.name;
         pump(10);
         EXPECT_EQ(writesReceived().size(), 1) << c.name;
         // A closed window goes once its writes have unwound, not before.
@@ -340,7 +329,7 @@ TEST_F(WindowMfxWrites, WithoutADecoderOrAServedDeviceNothingIsSent)
     };
     const Case cases[] = {
         {"no address", -1, 13, "Error: invalid address", 0},
-        {"device not served", kUid, 0, "Device offline or not supported", 1},
+        {"device not served", kWritesUid, 0, "Device offline or not supported", 1},
     };
     for (const Case &c : cases) {
         const int beepsBefore = presenter->beeps;

@@ -16,6 +16,7 @@
 #include "mfx/MfxPageSpeedTable.h"
 
 #include "support/AppFixture.h"
+#include "support/MenuTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,12 +26,6 @@
 #include <utility>
 
 namespace {
-
-QString menuCaption(const char *item)
-{
-    const QAction *action = app().menuBar1().item(QString::fromLatin1(item));
-    return action ? action->text() : QString();
-}
 
 int textSize(const QWidget *widget)
 {

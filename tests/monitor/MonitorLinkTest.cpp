@@ -4,6 +4,7 @@
 
 #include "support/ConnectFixture.h"
 #include "support/FakeCanDevices.h"
+#include "support/WaitFor.h"
 
 #include "can/CanCommands.h"
 #include "core/ListBoxExt.h"
@@ -41,6 +42,10 @@ protected:
         ConnectFixture::SetUp();
         devices.devices = FakeCanDevices::standardDevices(unit.uid());
         unit.setDevices(&devices);
+        // The tests start every pass of requests themselves: the window's own
+        // poll, every 6 s of real time, would add passes to a test that runs
+        // that long on a busy machine.
+        app().gSyntaxTimerLookingForCS2Abfragekanaele = 0;
         open();
         if (GetParam() == Link::Udp)
             connectUdp(unit);
@@ -59,14 +64,89 @@ protected:
         devices.valueRequests.clear();
     }
 
+    // A fixed number of ticks: only for "nothing more comes" after the
+    // expected has been waited for.
     static void pump(qint64 ticks) { App::gmWaitTicks(ticks); }
 
+    // A new window asks for the system status as it opens: waited for here,
+    // that query and anything answered to it cannot land among a test's own
+    // frames.
     WindowCS2Specials *shownMonitor()
     {
+        const auto statusQueries = [this] {
+            const QList<QByteArray> frames = unit.received();
+            return std::count_if(frames.cbegin(), frames.cend(), [](const QByteArray &frame) {
+                return quint8(frame[1]) >> 1 == CanCommand::System && frame[4] == 4;
+            });
+        };
+        const auto before = statusQueries();
+        // A reply routed to the monitor may have made it already, hidden.
+        const bool made = !WindowCS2Specials::existing();
         WindowCS2Specials *w = WindowCS2Specials::instance();
         w->show();
-        pump(2);
+        if (made) {
+            EXPECT_TRUE(pumpUntil([&] { return statusQueries() > before; }));
+        }
+        EXPECT_TRUE(dispatched(unit));
         return w;
+    }
+
+    // Everything the program sent before has reached the fake once a marker
+    // sent behind it on the same link has.
+    bool arrivedAtUnit()
+    {
+        static quint32 markers = 0;
+        const QByteArray marker = CanFrame::build(0x7F, false, unit.hash(), QByteArray("SENT") + CanFrame::be32(++markers));
+        if (GetParam() == Link::Tcp)
+            app().gEthernetDevice->SendBytesCS2(marker);
+        else
+            app().gBroadcastOutDevice->SendBytesCS2(marker);
+        return FakeCentralUnit::waitFor([&] { return unit.received().contains(marker); });
+    }
+
+    // On a busy machine a description wait may run out and the request go
+    // twice; the late answers carry the chain on for a while. It has run out
+    // once a whole round trip over the link brings no new request.
+    void waitUntilTheDescriptionsRest()
+    {
+        for (int round = 0; round < 100; ++round) {
+            const qsizetype before = devices.descriptionRequests.size();
+            EXPECT_TRUE(dispatched(unit));
+            EXPECT_TRUE(arrivedAtUnit());
+            if (devices.descriptionRequests.size() == before)
+                return;
+        }
+        ADD_FAILURE() << "the description requests never rest";
+    }
+
+    // Every row of the table has its description and those of all its channels.
+    static bool describedRows(WindowCS2Specials *w, qint64 rows)
+    {
+        if (w->rowCount() != rows)
+            return false;
+        for (qint64 r = 0; r < rows; ++r) {
+            const std::shared_ptr<WindowCS2Specials::DeviceRecord> device = w->record(r);
+            if (!device || device->channelCount < 0)
+                return false;
+            for (qint64 k = 0; k < qMin<qint64>(device->channelCount, WindowCS2Specials::kMaxChannels); ++k) {
+                if (!device->channels[size_t(k)].described)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Every described channel of the row has had its measured value.
+    static bool valuesArrived(WindowCS2Specials *w, qint64 row)
+    {
+        const std::shared_ptr<WindowCS2Specials::DeviceRecord> device = w->record(row);
+        if (!device)
+            return false;
+        for (qint64 k = 0; k < qMin<qint64>(device->channelCount, WindowCS2Specials::kMaxChannels); ++k) {
+            if (!device->channels[size_t(k)].valueArrived)
+                return false;
+        }
+        return true;
     }
 
     // The frames of one command received since the last clear, as hex text
@@ -90,7 +170,8 @@ TEST_P(MonitorLinkTest, PingAllListsDevicesAndReadsTheirDescriptions)
     WindowCS2Specials *w = shownMonitor();
     ListBoxExt *list = w->ListboxConnectedDevices;
     w->PushButtonPingAll_Action();
-    pump(120);
+    ASSERT_TRUE(pumpUntil([w] { return describedRows(w, 3); }));
+    waitUntilTheDescriptionsRest();
 
     EXPECT_EQ(receivedOf(CanCommand::Ping), std::vector<std::string>{"00 30 00 00 00 00 00 00 00 00 00"});
     ASSERT_EQ(w->rowCount(), 3);
@@ -123,6 +204,7 @@ TEST_P(MonitorLinkTest, PingAllListsDevicesAndReadsTheirDescriptions)
     unit.clearReceived();
     unit.send(CanFrame::build(CanCommand::Ping, true, unit.hash(),
                               CanFrame::be32(kBooster) + QByteArray::fromHex("01060000")));
+    EXPECT_TRUE(pumpUntil([list] { return list->Cell(1, 4) == QStringLiteral("v1.6"); }));
     pump(40);
     EXPECT_EQ(w->rowCount(), 3);
     EXPECT_EQ(list->Cell(1, 4), QStringLiteral("v1.6"));
@@ -134,16 +216,18 @@ TEST_P(MonitorLinkTest, PollsMeasuredValuesIntoTheRows)
 {
     WindowCS2Specials *w = shownMonitor();
     w->PushButtonPingAll_Action();
-    pump(120);
+    ASSERT_TRUE(pumpUntil([w] { return describedRows(w, 3); }));
+    pump(20);
     ASSERT_EQ(w->record(1)->channelCount, 3);
     unit.clearReceived();
     devices.valueRequests.clear();
 
     w->ListboxConnectedDevices->SetListIndex(2);
     w->PushButtonRequestAllMesswerte_Action();
-    pump(20);
     const QList<QPair<quint32, int>> expected{
         {unit.uid(), 1}, {unit.uid(), 4}, {kBooster, 1}, {kBooster, 2}, {kBooster, 3}};
+    EXPECT_TRUE(pumpUntil([w] { return valuesArrived(w, 0) && valuesArrived(w, 1); }));
+    pump(20);
     EXPECT_EQ(devices.valueRequests, expected);
     const std::vector<std::string> system = receivedOf(CanCommand::System);
     EXPECT_NE(std::find(system.begin(), system.end(), "00 00 06 53 38 01 23 0B 02 00 00"), system.end());
@@ -160,6 +244,7 @@ TEST_P(MonitorLinkTest, PollsMeasuredValuesIntoTheRows)
     EXPECT_TRUE(devices.valueRequests.isEmpty());
     w->show();
     w->TimerRequestMesswerte_Action();
+    EXPECT_TRUE(pumpUntil([&] { return devices.valueRequests.size() >= 5; }));
     pump(10);
     EXPECT_EQ(devices.valueRequests.size(), 5);
 }
@@ -173,10 +258,13 @@ TEST_P(MonitorLinkTest, TenDescribedChannelsGiveEightRequests)
     devices.devices = {big};
     WindowCS2Specials *w = shownMonitor();
     w->PushButtonPingAll_Action();
-    pump(200);
+    ASSERT_TRUE(pumpUntil([w] { return describedRows(w, 1); }));
+    pump(20);
     ASSERT_EQ(w->record(0)->channelCount, 10);
     devices.valueRequests.clear();
     w->ActionRequestAllMesswerte();
+    ASSERT_TRUE(pumpUntil([&] { return devices.valueRequests.size() >= 8; }));
+    // A ninth would be under way by now.
     pump(10);
     ASSERT_EQ(devices.valueRequests.size(), 8);
     EXPECT_EQ(devices.valueRequests.last().second, 8);
@@ -187,9 +275,12 @@ TEST_P(MonitorLinkTest, StopGoAndProtocolsSendTheirFramesAndReportsShow)
 {
     WindowCS2Specials *w = shownMonitor();
     unit.clearReceived();
+    const qsizetype echoes = unit.sent().size() + 2;
     w->ButtonStop->click();
     w->ButtonGo->click();
-    pump(5);
+    // Both confirmations come back; the later one leaves Go on.
+    EXPECT_TRUE(pumpUntil([&] { return unit.sent().size() >= echoes; }));
+    EXPECT_TRUE(dispatched(unit));
     EXPECT_TRUE(w->ButtonGo->isChecked());
     w->CheckBoxGFP[0]->click(); // MM2 off
     w->CheckBoxGFP[1]->click(); // MFX off: DCC alone
@@ -230,6 +321,7 @@ TEST_P(MonitorLinkTest, ClosingOrPingingInsideWaitsLeavesNothingBehind)
     QPointer<WindowCS2Specials> watched(w);
     QTimer::singleShot(30, w, [w] { w->close(); });
     w->PushButtonPingAll_Action();
+    EXPECT_TRUE(pumpUntil([&] { return watched.isNull(); }));
     pump(100);
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(devices.descriptionRequests.isEmpty());
@@ -238,12 +330,14 @@ TEST_P(MonitorLinkTest, ClosingOrPingingInsideWaitsLeavesNothingBehind)
     w = shownMonitor();
     EXPECT_EQ(w->rowCount(), 0) << "a new window starts empty";
     w->PushButtonPingAll_Action();
-    pump(120);
+    EXPECT_TRUE(pumpUntil([w] { return describedRows(w, 3); }));
+    pump(20);
     ASSERT_EQ(w->rowCount(), 3);
     int pings = devices.pings;
     QTimer::singleShot(0, w, [w] { w->PushButtonPingAll->click(); });
     w->ActionRequestAllAbfrageKanalStatusConfig(true);
-    pump(120);
+    EXPECT_TRUE(pumpUntil([&] { return devices.pings > pings && describedRows(w, 3); }));
+    pump(20);
     EXPECT_EQ(devices.pings, pings + 1);
     EXPECT_EQ(w->rowCount(), 3);
     EXPECT_EQ(w->record(1)->channelCount, 3);
@@ -270,6 +364,8 @@ TEST_P(MonitorLinkTest, AWindowMadeByAReplyPingsAfterTheReply)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(w->ButtonStop->isChecked());
     EXPECT_EQ(devices.pings, pings) << "no ping inside the dispatch";
+    EXPECT_TRUE(pumpUntil([&] { return devices.pings > pings; }));
+    // The replies come back meanwhile.
     pump(60);
     EXPECT_EQ(devices.pings, pings + 1);
     EXPECT_EQ(w->rowCount(), 0) << "a hidden window hears no replies";
@@ -290,7 +386,8 @@ TEST_P(MonitorNestingTest, NestedPassesStopAtTheirLimit)
 {
     WindowCS2Specials *w = shownMonitor();
     w->PushButtonPingAll_Action();
-    pump(120);
+    EXPECT_TRUE(pumpUntil([w] { return describedRows(w, 3); }));
+    pump(20);
     ASSERT_EQ(w->rowCount(), 3);
     int started = 0;
     std::function<void()> again = [&] {
@@ -300,7 +397,8 @@ TEST_P(MonitorNestingTest, NestedPassesStopAtTheirLimit)
         }
     };
     QTimer::singleShot(0, w, again);
-    pump(200);
+    EXPECT_TRUE(pumpUntil([&] { return started >= 20 && w->passDepth() <= 0; }));
+    pump(20);
     EXPECT_LE(w->passDepth(), 0);
     ASSERT_FALSE(presenter->messages.isEmpty());
     EXPECT_EQ(presenter->messages.first(),

@@ -91,17 +91,25 @@ protected:
         tcpUnit.clearReceived();
         serialPort->writes.clear();
         call();
-        // Replies come back and are dispatched in the meantime.
-        settle();
-        const QList<QByteArray> serial = serialPort->writes;
-        QList<QByteArray> udp = udpUnit.received();
-        QList<QByteArray> tcp = tcpUnit.received();
-        flushLinks();
-        udp += udpUnit.received();
-        tcp += tcpUnit.received();
+        // The fakes echo each frame as it arrives: once the call's frames are
+        // in, every echo is written, and once the program has dispatched
+        // them, whatever they made it send follows; that arrives too.
+        QList<QByteArray> udp, tcp;
+        const auto collect = [&] {
+            udp += udpUnit.received();
+            tcp += tcpUnit.received();
+            flushLinks();
+            udp += udpUnit.received();
+            tcp += tcpUnit.received();
+            udpUnit.clearReceived();
+            tcpUnit.clearReceived();
+        };
+        collect();
+        EXPECT_TRUE(dispatched(udpUnit) && dispatched(tcpUnit));
+        collect();
         udp.removeAll(kMarker);
         tcp.removeAll(kMarker);
-        return {udp, tcp, serial};
+        return {udp, tcp, serialPort->writes};
     }
 
     void flushLinks()
@@ -114,7 +122,8 @@ protected:
         EXPECT_TRUE(FakeCentralUnit::waitFor([&] { return arrived(udpUnit) && arrived(tcpUnit); }));
     }
 
-    // Lets the links deliver and dispatch what is under way.
+    // Lets a fixed time pass, events running: only for "nothing changes
+    // meanwhile" checks; what is expected to arrive is waited for.
     static void settle(int ms = 60) { QTest::qWait(ms); }
 
     static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }

@@ -1,6 +1,7 @@
 // The cab window's fuel: levels and capacities as they arrive, the requests
 // through the link the interface settings choose (frames byte for byte), the
 // refill sequence with its waits, polling, and the fuel area's height.
+#include "OperateTestSupport.h"
 #include "support/ConnectFixture.h"
 #include "support/UdpLinkedFixture.h"
 
@@ -17,20 +18,7 @@
 
 namespace {
 
-constexpr qint64 kUid = 0x4005;
-
-// A 13-byte frame: command, response bit, hash, DLC and data as hex.
-QByteArray frame(quint8 command, bool response, const QByteArray &hash, int dlc, const char *dataHex)
-{
-    QByteArray bytes;
-    bytes += char(command >> 7);
-    bytes += char(((command << 1) & 0xFE) | (response ? 1 : 0));
-    bytes += hash;
-    bytes += char(dlc);
-    QByteArray data = QByteArray::fromHex(dataHex);
-    data.resize(8, '\0');
-    return bytes + data;
-}
+constexpr qint64 kFuelLocoUid = 0x4005;
 
 // What an mfx decoder answers through the central unit: a read of one byte
 // (CV 145/146 at an index) or the confirmation of a write.
@@ -38,7 +26,7 @@ QByteArray readReply(qint64 cv, qint64 index, quint8 value)
 {
     QByteArray data;
     for (int shift = 24; shift >= 0; shift -= 8)
-        data += char((kUid >> shift) & 0xFF);
+        data += char((kFuelLocoUid >> shift) & 0xFF);
     data += char((index << 2) | (cv >> 8));
     data += char(cv & 0xFF);
     data += char(value);
@@ -55,23 +43,23 @@ protected:
         UdpLinkedFixture::SetUp();
         cab = m_app->NeuesControlLocoFenster();
         ASSERT_NE(cab, nullptr);
-        cab->SetUID(kUid);
+        cab->SetUID(kFuelLocoUid);
         hash = m_app->gBroadcastOutDevice->myCAN->pCS2HashString;
         // Opening asks the central unit for its status; that frame is not ours.
         fake.waitForReceived(1, 1000);
         fake.clearReceived();
     }
 
-    QByteArray levelRead() const { return frame(0x07, false, hash, 7, "0000400504910400"); }
+    QByteArray levelRead() const { return canFrame(0x07, false, hash, 7, "0000400504910400"); }
     QByteArray capacityRead(int slot) const
     {
         const QByteArray data = QByteArray::fromHex("00004005") + char((2 * slot + 1) << 2) + char(0x92) + char(2);
-        return frame(0x07, false, hash, 7, data.toHex().constData());
+        return canFrame(0x07, false, hash, 7, data.toHex().constData());
     }
     QByteArray refill(int slot) const
     {
         const QByteArray data = QByteArray::fromHex("00004005") + char((slot + 1) << 2) + char(0x91) + char(0xFF);
-        return frame(0x08, false, hash, 8, data.toHex().constData());
+        return canFrame(0x08, false, hash, 8, data.toHex().constData());
     }
 
     // The frames the fake has received once at least count of them came,
@@ -254,13 +242,13 @@ TEST_F(CabFuelTest, TheGateSendsOnlyForMfxDecodersAndBeepsForUnknownInterfaces)
         int frames, beeps;
     };
     const Case cases[] = {
-        {"UDP", kUid, 13, 1, 1, 0},
+        {"UDP", kFuelLocoUid, 13, 1, 1, 0},
         {"below the mfx range", 0x3FFF, 13, 1, 0, 0},
         {"above the mfx range", 0x8000, 13, 1, 0, 0},
-        {"no protocol chosen", kUid, 13, -1, 0, 0},
-        {"serial without port", kUid, 9, 1, 0, 0},
-        {"another interface", kUid, 5, 1, 0, 1},
-        {"the old Ethernet code", kUid, 14, 1, 0, 1},
+        {"no protocol chosen", kFuelLocoUid, 13, -1, 0, 0},
+        {"serial without port", kFuelLocoUid, 9, 1, 0, 0},
+        {"another interface", kFuelLocoUid, 5, 1, 0, 1},
+        {"the old Ethernet code", kFuelLocoUid, 14, 1, 0, 1},
     };
     for (const Case &c : cases) {
         cab->SetUID(c.uid);
@@ -287,7 +275,7 @@ protected:
     WindowControlLoco *openCab()
     {
         WindowControlLoco *cab = m_app->NeuesControlLocoFenster();
-        cab->SetUID(kUid);
+        cab->SetUID(kFuelLocoUid);
         return cab;
     }
     FakeCentralUnit fake;
@@ -300,12 +288,12 @@ TEST_F(CabFuelLinkTest, RepliesOverTcpFillEveryWindowOfTheUid)
     WindowControlLoco *first = openCab();
     WindowControlLoco *second = openCab();
     WindowControlLoco *other = m_app->NeuesControlLocoFenster();
-    other->SetUID(kUid + 1);
+    other->SetUID(kFuelLocoUid + 1);
 
     first->RequestFuelActual();
     ASSERT_TRUE(fake.waitForReceived(1));
     const QByteArray hash = m_app->gEthernetDevice->myCAN->pCS2HashString;
-    EXPECT_EQ(fake.received().constLast(), frame(0x07, false, hash, 7, "0000400504910400"));
+    EXPECT_EQ(fake.received().constLast(), canFrame(0x07, false, hash, 7, "0000400504910400"));
 
     fake.send(readReply(146, 3, 0));
     fake.send(readReply(146, 4, 40));

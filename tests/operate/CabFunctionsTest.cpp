@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x4005;
+constexpr quint32 kFunctionsLocoUid = 0x4005;
 
 QImage iconOf(const BevelButtonExt *button)
 {
@@ -24,26 +24,26 @@ using CabFunctionsTest = CabFixture;
 
 TEST_F(CabFunctionsTest, LatchingAndMomentaryButtons)
 {
-    WindowControlLoco *cab = openCab(kUid);
+    WindowControlLoco *cab = openCab(kFunctionsLocoUid);
     BevelButtonExt *f1 = cab->ButtonFunc[1];
     BevelButtonExt *f2 = cab->ButtonFunc[2];
 
     // A fresh button latches: each click sends its new state.
     Sent sent = sentBy([&] { click(f1); });
-    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kUid, 1, true)});
+    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 1, true)});
     EXPECT_TRUE(f1->isChecked());
-    EXPECT_TRUE(udpUnit.locoFunction(kUid, 1));
+    EXPECT_TRUE(udpUnit.locoFunction(kFunctionsLocoUid, 1));
     sent = sentBy([&] { click(f1); });
-    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kUid, 1, false)});
+    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 1, false)});
     EXPECT_FALSE(f1->isChecked());
 
     // A momentary one is on while held and never toggles through a click.
     cab->SetFuncIcon(2, 128 + 5, 0, 0);
     sent = sentBy([&] { press(f2); });
-    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kUid, 2, true)});
+    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 2, true)});
     EXPECT_TRUE(f2->isChecked());
     sent = sentBy([&] { release(f2); });
-    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kUid, 2, false)});
+    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 2, false)});
     EXPECT_FALSE(f2->isChecked());
 
     // While the window itself sets a button, a press is claimed and does nothing.
@@ -58,7 +58,7 @@ TEST_F(CabFunctionsTest, LatchingAndMomentaryButtons)
         click(cab->ButtonFunc[40]);
         cab->SetFunc(64, true, true);
         cab->SetFunc(-1, true, true);
-        udpUnit.send(CanFrame::build(0x06, true, udpUnit.hash(), CanFrame::be32(kUid) + char(70) + char(1)));
+        udpUnit.send(CanFrame::build(0x06, true, udpUnit.hash(), CanFrame::be32(kFunctionsLocoUid) + char(70) + char(1)));
     });
     EXPECT_TRUE(sent.all().isEmpty());
     for (int n = 0; n < WindowControlLoco::kFunctionCount; ++n)
@@ -67,17 +67,17 @@ TEST_F(CabFunctionsTest, LatchingAndMomentaryButtons)
 
 TEST_F(CabFunctionsTest, ReportsSwitchEveryWindowOfTheLocoWithoutSending)
 {
-    WindowControlLoco *first = openCab(kUid);
-    WindowControlLoco *second = openCab(kUid);
+    WindowControlLoco *first = openCab(kFunctionsLocoUid);
+    WindowControlLoco *second = openCab(kFunctionsLocoUid);
     second->SetFuncIcon(3, 5, 3, 0);
     const Sent sent = sentBy([&] {
         click(first->ButtonFunc[7]);
-        udpUnit.send(CanFrame::build(0x06, true, udpUnit.hash(), CanFrame::be32(kUid) + char(3) + char(1)));
+        udpUnit.send(CanFrame::build(0x06, true, udpUnit.hash(), CanFrame::be32(kFunctionsLocoUid) + char(3) + char(1)));
         ASSERT_TRUE(FakeCentralUnit::waitFor([&] { return second->ButtonFunc[3]->isChecked(); }));
     });
     // The click's own echo sets F7 again without a second command; the timed
     // F3 goes on by report and neither sends nor waits.
-    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kUid, 7, true)});
+    EXPECT_EQ(sent.udp, QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 7, true)});
     EXPECT_TRUE(second->ButtonFunc[7]->isChecked());
     EXPECT_TRUE(first->ButtonFunc[3]->isChecked());
     settle(100);
@@ -86,7 +86,7 @@ TEST_F(CabFunctionsTest, ReportsSwitchEveryWindowOfTheLocoWithoutSending)
 
 TEST_F(CabFunctionsTest, ATimedFunctionGoesOffAfterItsDurationWithEverythingUsable)
 {
-    WindowControlLoco *cab = openCab(kUid);
+    WindowControlLoco *cab = openCab(kFunctionsLocoUid);
     cab->SetFuncIcon(3, 5, 3, 0);
     bool otherClickRan = false;
     const qint64 before = clock->now;
@@ -99,9 +99,9 @@ TEST_F(CabFunctionsTest, ATimedFunctionGoesOffAfterItsDurationWithEverythingUsab
         click(cab->ButtonFunc[3]);
     });
     EXPECT_TRUE(otherClickRan);
-    EXPECT_EQ(sent.udp, (QList<QByteArray>{functionFrame(Link::Udp, kUid, 3, true),
-                                           functionFrame(Link::Udp, kUid, 1, true),
-                                           functionFrame(Link::Udp, kUid, 3, false)}));
+    EXPECT_EQ(sent.udp, (QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 3, true),
+                                           functionFrame(Link::Udp, kFunctionsLocoUid, 1, true),
+                                           functionFrame(Link::Udp, kFunctionsLocoUid, 3, false)}));
     EXPECT_FALSE(cab->ButtonFunc[3]->isChecked());
     // 3 s are (3 × 10,000) div 166 = 180 ticks; the sends themselves take a few.
     const qint64 waited = clock->now - before;
@@ -119,7 +119,7 @@ TEST_F(CabFunctionsTest, ATimedFunctionGoesOffAfterItsDurationWithEverythingUsab
 
 TEST_F(CabFunctionsTest, AWindowClosedWhileATimedFunctionWaitsStillSwitchesTheLocoOff)
 {
-    QPointer<WindowControlLoco> cab = openCab(kUid);
+    QPointer<WindowControlLoco> cab = openCab(kFunctionsLocoUid);
     cab->SetFuncIcon(3, 5, 1, 0);
     const Sent sent = sentBy([&] {
         QTimer::singleShot(0, [&] {
@@ -129,13 +129,13 @@ TEST_F(CabFunctionsTest, AWindowClosedWhileATimedFunctionWaitsStillSwitchesTheLo
         cab->SetFunc(3, true, true);
     });
     EXPECT_TRUE(cab.isNull());
-    EXPECT_EQ(sent.udp, (QList<QByteArray>{functionFrame(Link::Udp, kUid, 3, true),
-                                           functionFrame(Link::Udp, kUid, 3, false)}));
+    EXPECT_EQ(sent.udp, (QList<QByteArray>{functionFrame(Link::Udp, kFunctionsLocoUid, 3, true),
+                                           functionFrame(Link::Udp, kFunctionsLocoUid, 3, false)}));
 }
 
 TEST_F(CabFunctionsTest, RouteCallsActivateTheRouteAndGoOffOnItsReport)
 {
-    WindowControlLoco *cab = openCab(kUid);
+    WindowControlLoco *cab = openCab(kFunctionsLocoUid);
     cab->SetFuncIcon(4, 5, 3, 12);
     cab->SetFuncIcon(5, 6, 0, 12);
     cab->SetFuncIcon(6, 7, 0, 13);
@@ -154,7 +154,7 @@ TEST_F(CabFunctionsTest, RouteCallsActivateTheRouteAndGoOffOnItsReport)
 
     const auto report = [&](qint64 route, int state) {
         udpUnit.send(CanFrame::build(0x30, true, udpUnit.hash(), CanFrame::be32(quint32(route)) + char(state) + char(0)));
-        settle();
+        EXPECT_TRUE(dispatched(udpUnit));
     };
     // The echoes said state 1 (set); states 2, 5, 254 and other routes keep them on too.
     report(12, 2);

@@ -1,6 +1,7 @@
 // A sensor list's device identifier (shown, typed, asked of the LinkS88 over
 // each link and set by its answer) and the keyboard windows' titles and menu
 // captions in each language.
+#include "OperateTestSupport.h"
 #include "support/ConnectFixture.h"
 
 #include "can/CANMaster13.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr qint64 kLinkS88Uid = 0x53383801;
-
-WindowKeyboard *newKeyboard(App &owner, const char *mode)
-{
-    auto *window = new WindowKeyboard;
-    QObject::connect(&owner, &QObject::destroyed, window, [window] { delete window; });
-    window->SetKeyboardWindowActualSyntax(-1, QString::fromLatin1(mode));
-    return window;
-}
 
 // --- the identifier ---
 

@@ -1,6 +1,7 @@
 // Keyboard windows switching keys: the click rule (key and half from the
 // position), the key rows of each mode, and the commands that leave through
 // the UDP, TCP and serial links (frames byte for byte) with the state shown.
+#include "OperateTestSupport.h"
 #include "support/ConnectFixture.h"
 
 #include "core/Canvas.h"
@@ -22,27 +23,6 @@ namespace {
 // A frame that the fakes record like any other, sent past the window: once it
 // has arrived, everything the link sent before it has arrived too.
 const QByteArray kMarker = QByteArray::fromHex("00fe7a7a084d41524b45522121");
-
-// A 13-byte frame: command, response bit, hash, DLC and data as hex.
-QByteArray frame(quint8 command, bool response, const QByteArray &hash, int dlc, const char *dataHex)
-{
-    QByteArray bytes;
-    bytes += char(command >> 7);
-    bytes += char(((command << 1) & 0xFE) | (response ? 1 : 0));
-    bytes += hash;
-    bytes += char(dlc);
-    QByteArray data = QByteArray::fromHex(dataHex);
-    data.resize(8, '\0');
-    return bytes + data;
-}
-
-WindowKeyboard *newKeyboard(App &owner, const char *mode)
-{
-    auto *window = new WindowKeyboard;
-    QObject::connect(&owner, &QObject::destroyed, window, [window] { delete window; });
-    window->SetKeyboardWindowActualSyntax(-1, QString::fromLatin1(mode));
-    return window;
-}
 
 // A click on a key: its number's row, x inside its column, y in the row.
 bool click(WindowKeyboard &window, qint64 number, int y, bool contextual = false)
@@ -283,7 +263,7 @@ TEST_F(KeyboardLinkTest, ClicksSendTheModesCommandAndShowTheResult)
         window->SetWeichenstellungOfButtons(row.number, row.before);
         QList<QByteArray> expected;
         for (const Sent &sent : row.sent)
-            expected << frame(sent.command, sent.response, hashOf(row.link), sent.dlc, sent.data);
+            expected << canFrame(sent.command, sent.response, hashOf(row.link), sent.dlc, sent.data);
         bool handled = false;
         EXPECT_EQ(sentBy([&] { handled = click(*window, row.number, row.y, row.contextual); }), expected);
         EXPECT_TRUE(handled);
@@ -317,10 +297,10 @@ TEST_F(KeyboardLinkTest, WindowsSendOverTheProtocolChosenAtSendTime)
 
     choose(Link::Tcp);
     EXPECT_EQ(sentBy([&] { click(*mm2, 1, kUpper); }),
-              (QList<QByteArray>{frame(0x0B, false, tcp, 6, "000030000001"), frame(0x0B, false, tcp, 6, "000030000000")}));
-    EXPECT_EQ(sentBy([&] { click(*routes, 2, kLower); }), QList<QByteArray>{frame(0x30, false, tcp, 6, "000000020100")});
+              (QList<QByteArray>{canFrame(0x0B, false, tcp, 6, "000030000001"), canFrame(0x0B, false, tcp, 6, "000030000000")}));
+    EXPECT_EQ(sentBy([&] { click(*routes, 2, kLower); }), QList<QByteArray>{canFrame(0x30, false, tcp, 6, "000000020100")});
     EXPECT_EQ(sentBy([&] { click(*sensors, 1, kLower); }),
-              QList<QByteArray>{frame(0x11, true, tcp, 8, "0000000100010064")});
+              QList<QByteArray>{canFrame(0x11, true, tcp, 8, "0000000100010064")});
     EXPECT_EQ(sensors->keyState(1), 2);
 
     app().gEthernetProtocol = 0;
@@ -328,7 +308,7 @@ TEST_F(KeyboardLinkTest, WindowsSendOverTheProtocolChosenAtSendTime)
     ASSERT_EQ(dcc->thisActualSyntax, 53);
     choose(Link::Udp);
     EXPECT_EQ(sentBy([&] { click(*dcc, 1, kLower, true); }),
-              (QList<QByteArray>{frame(0x0B, false, udp, 6, "000038000201"), frame(0x0B, false, udp, 6, "000038000200")}));
+              (QList<QByteArray>{canFrame(0x0B, false, udp, 6, "000038000201"), canFrame(0x0B, false, udp, 6, "000038000200")}));
     EXPECT_EQ(dcc->keyState(1), 2);
 }
 

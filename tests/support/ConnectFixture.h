@@ -74,6 +74,19 @@ protected:
         return probe.localPort();
     }
 
+    // Everything the fake sent before has been dispatched by the program once
+    // a marker sent behind it shows in the traffic log, which logs each frame
+    // as it dispatches it. Each marker is new, so an earlier one does not
+    // count; its command (0x7F) is one the program ignores.
+    static bool dispatched(FakeCentralUnit &unit, int timeoutMs = 5000)
+    {
+        static quint32 markers = 0;
+        const QByteArray marker = CanFrame::build(0x7F, true, unit.hash(), QByteArray("BACK") + CanFrame::be32(++markers));
+        const QString line = QStringLiteral("in: ") + App::gmConvertToCANviewString(marker);
+        unit.send(marker);
+        return FakeCentralUnit::waitFor([&line] { return logTexts().contains(line); }, timeoutMs);
+    }
+
     void fillFields(const QString &address, qint64 portOut, qint64 portIn)
     {
         setup->EditFieldServerIP->setText(address);

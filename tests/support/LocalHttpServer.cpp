@@ -1,7 +1,9 @@
 #include "support/LocalHttpServer.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -90,8 +92,17 @@ void LocalHttpServer::read(QTcpSocket *socket)
     response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     response += "Connection: close\r\n\r\n";
     response += answer.body;
-    socket->write(response);
-    socket->disconnectFromHost();
+    const QPointer<QTcpSocket> client(socket);
+    const auto send = [client, response] {
+        if (!client)
+            return;
+        client->write(response);
+        client->disconnectFromHost();
+    };
+    if (m_delayMs > 0)
+        QTimer::singleShot(m_delayMs, socket, send);
+    else
+        send();
 }
 
 void LocalHttpServer::stream(QTcpSocket *socket, qint64 left)

@@ -38,6 +38,7 @@ public:
     void serveStream(const QString &target, qint64 length, bool announced);
     qint64 streamedBytes() const { return m_streamed; }
     void setSilent(bool silent) { m_silent = silent; }
+    void setAnswerDelayMs(int ms) { m_delayMs = ms; }
 
     QStringList requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
@@ -65,4 +66,5 @@ private:
     qint64 m_streamed = 0;
     QStringList m_requests;
     bool m_silent = false;
+    int m_delayMs = 0;
 };

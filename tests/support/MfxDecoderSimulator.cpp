@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kMaxCv = 1023;
-constexpr int kMaxIndex = 63;
+using MfxDecoderLimits::kMaxCv;
+using MfxDecoderLimits::kMaxIndex;
 constexpr int kReadReplyDlc = 7;
 constexpr int kShortReplyDlc = 6;
 constexpr int kConfirmationDlc = 8;

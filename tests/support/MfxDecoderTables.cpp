@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kMaxCv = 1023;
-constexpr int kMaxIndex = 63;
+using MfxDecoderLimits::kMaxCv;
+using MfxDecoderLimits::kMaxIndex;
 constexpr int kGroupOffsetCount = 16;
 constexpr int kNameBytes = 16;
 

@@ -22,6 +22,14 @@ using MfxDecoderTable = QMap<std::pair<int, int>, quint8>;
 // The bytes of a table row or element, written as numbers.
 QByteArray bytes(std::initializer_list<int> values);
 
+// The last CV and the last index within a CV a decoder answers for.
+namespace MfxDecoderLimits {
+constexpr int kMaxCv = 1023;
+constexpr int kMaxIndex = 63;
+// A CV no page of the window reads a group from: replies about it change nothing.
+constexpr qint64 kNoGroupCV = 99;
+} // namespace MfxDecoderLimits
+
 namespace MfxCodes {
 
 // Root element type codes.

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString kLoks = QStringLiteral("{\"speed\": 12, \"loks\": [1, {\"name\": \"BR 86\", \"f\": [0]}, 3]}");
+const QString kLoksJson = QStringLiteral("{\"speed\": 12, \"loks\": [1, {\"name\": \"BR 86\", \"f\": [0]}, 3]}");
 
 class JsonViewerWindowTest : public AppFixture
 {
@@ -82,11 +82,11 @@ protected:
 
 TEST_F(JsonViewerWindowTest, ADocumentShowsItsFirstLevelAndTitlesTheWindow)
 {
-    EXPECT_TRUE(viewer->FillInJSONdata(kLoks, QStringLiteral("devs")));
+    EXPECT_TRUE(viewer->FillInJSONdata(kLoksJson, QStringLiteral("devs")));
     EXPECT_EQ(shownRows(), QStringList({QStringLiteral("{2}"), QStringLiteral("  \"loks\": [3]"),
                                         QStringLiteral("  \"speed\": 12")}));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("devs.json"));
-    EXPECT_EQ(viewer->documentText(), kLoks);
+    EXPECT_EQ(viewer->documentText(), kLoksJson);
     EXPECT_EQ(viewer->thisFileType(), QStringLiteral("json"));
 
     // A request path keeps its own full stop, folders included.
@@ -108,11 +108,11 @@ TEST_F(JsonViewerWindowTest, AFailedParseIsReportedAndKeepsTreeTextAndTitle)
         QStringLiteral("WindowJSONtree.FillInJSONdata, file: broken.json: ")))
         << presenter->messages.constFirst().toStdString();
 
-    viewer->FillInJSONdata(kLoks, QStringLiteral("loks.json"));
+    viewer->FillInJSONdata(kLoksJson, QStringLiteral("loks.json"));
     const QStringList before = shownRows();
     EXPECT_FALSE(viewer->FillInJSONdata(QStringLiteral("[1,"), QStringLiteral("other")));
     EXPECT_EQ(shownRows(), before);
-    EXPECT_EQ(viewer->documentText(), kLoks);
+    EXPECT_EQ(viewer->documentText(), kLoksJson);
     EXPECT_EQ(viewer->thisFileName(), QStringLiteral("loks.json"));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("loks.json"));
     EXPECT_EQ(presenter->messages.size(), 2);
@@ -121,7 +121,7 @@ TEST_F(JsonViewerWindowTest, AFailedParseIsReportedAndKeepsTreeTextAndTitle)
 TEST_F(JsonViewerWindowTest, ReExpandingShowsTheSameRowsWithDeeperFoldersClosedAndEditsGone)
 {
     QAbstractItemModelTester tester(viewer->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    viewer->FillInJSONdata(kLoks, QStringLiteral("loks.json"));
+    viewer->FillInJSONdata(kLoksJson, QStringLiteral("loks.json"));
     QTreeView *list = viewer->ListboxJSONTree;
     list->expand(rowAt({0, 0}));
     list->expand(rowAt({0, 0, 1}));
@@ -141,7 +141,7 @@ TEST_F(JsonViewerWindowTest, ReExpandingShowsTheSameRowsWithDeeperFoldersClosedA
                                         QStringLiteral("  \"speed\": 12")}));
     EXPECT_FALSE(list->isExpanded(rowAt({0, 0, 1})));
     // Edits never reach the kept text.
-    EXPECT_EQ(viewer->documentText(), kLoks);
+    EXPECT_EQ(viewer->documentText(), kLoksJson);
 }
 
 TEST_F(JsonViewerWindowTest, TheListFillsTheWindowAboveTheButtonStrip)
@@ -175,7 +175,7 @@ TEST_F(JsonViewerWindowTest, MenuItemsFollowRowsSelectionAndSavePath)
     EXPECT_TRUE(enabled("PreferencesMenuItem"));
     EXPECT_TRUE(enabled("ViewZoomIn"));
 
-    viewer->FillInJSONdata(kLoks, QStringLiteral("loks.json"));
+    viewer->FillInJSONdata(kLoksJson, QStringLiteral("loks.json"));
     EXPECT_TRUE(enabled("EditSelectAll"));
     EXPECT_TRUE(enabled("FileSaveAs"));
     EXPECT_FALSE(enabled("EditCopy"));
@@ -188,7 +188,7 @@ TEST_F(JsonViewerWindowTest, MenuItemsFollowRowsSelectionAndSavePath)
 
 TEST_F(JsonViewerWindowTest, CopyPutsTheShownSelectedRowsOnTheClipboard)
 {
-    viewer->FillInJSONdata(kLoks, QStringLiteral("loks.json"));
+    viewer->FillInJSONdata(kLoksJson, QStringLiteral("loks.json"));
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
 
@@ -242,7 +242,7 @@ TEST_F(JsonViewerWindowTest, TextSizeAndHelpTasks)
 
 TEST_F(JsonViewerWindowTest, TheModifiedMarkSurvivesRetitlingAndMarksTheStartWindow)
 {
-    viewer->FillInJSONdata(kLoks, QStringLiteral("devs"));
+    viewer->FillInJSONdata(kLoksJson, QStringLiteral("devs"));
     viewer->MarkChanged(true);
     const QString marked = QStringLiteral("devs.json ") + Sonderzeichen::cDot;
     EXPECT_EQ(viewer->windowTitle(), marked);
@@ -255,7 +255,7 @@ TEST_F(JsonViewerWindowTest, TheModifiedMarkSurvivesRetitlingAndMarksTheStartWin
 
 TEST_F(JsonViewerWindowTest, CloseDestroysTheWindowAndQuittingAsksNothing)
 {
-    viewer->FillInJSONdata(kLoks, QStringLiteral("devs"));
+    viewer->FillInJSONdata(kLoksJson, QStringLiteral("devs"));
     viewer->MarkChanged(true);
     EXPECT_TRUE(m_app->requestQuit());
     EXPECT_TRUE(presenter->events.filter(QStringLiteral("ask save")).isEmpty());

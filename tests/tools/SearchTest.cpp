@@ -12,12 +12,15 @@
 #include "tools/ProgressWheel.h"
 #include "tools/WindowCS2SuchFenster.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -76,10 +79,14 @@ protected:
     {
         AppFixture::SetUp();
         m_app->gEthernetCard = 0;
+        // The local servers answer at once, but on a busy machine "at once"
+        // can take longer than the program's second.
+        WindowCS2SuchFenster::setHostTimeoutMs(3000);
     }
 
     void TearDown() override
     {
+        WindowCS2SuchFenster::setHostTimeoutMs(WindowCS2SuchFenster::kHostTimeoutMs);
         App::setHttpPort(80);
         servers.clear();
         AppFixture::TearDown();
@@ -108,7 +115,7 @@ protected:
     std::vector<std::unique_ptr<LocalHttpServer>> servers;
 };
 
-TEST_F(SearchTest, ScanListsTheFirstHostThatAnswersAndAsksNoFurther)
+TEST_F(SearchTest, ScanListsTheFirstHostThatAnswers)
 {
     LocalHttpServer &found = serverOn(20);
     found.serve(kDescriptionPath, kDescription);
@@ -124,8 +131,10 @@ TEST_F(SearchTest, ScanListsTheFirstHostThatAnswersAndAsksNoFurther)
     EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("CS3 #1234"));
     EXPECT_EQ(window->Listbox1->Cell(0, 2), QStringLiteral("HW:03.04"));
     EXPECT_EQ(found.requests(), QStringList{kDescriptionPath});
-    EXPECT_TRUE(behind.requests().isEmpty()) << "the scan ends at the first answer";
+    // Hosts are asked many at a time, so the one behind may have been asked
+    // too; what ends the questions is AnAnswerEndsTheQuestionsAfterIt.
     EXPECT_TRUE(window->StaticTextInfoText->isVisible());
+    EXPECT_EQ(window->StaticTextInfoText->text(), App::LanguageStringSelectElementFound());
     EXPECT_FALSE(window->ProgressWheelScanningNet->isVisible());
     EXPECT_FALSE(window->isScanning());
 }
@@ -177,7 +186,7 @@ TEST_F(SearchTest, WithoutAUsableCardNobodyIsAsked)
 
 TEST_F(SearchTest, ScanPressedDuringAScanIsIgnored)
 {
-    serverOn(2).setSilent(true); // holds the scan for its one-second wait
+    serverOn(2).setSilent(true); // holds the scan for its wait on one host
     LocalHttpServer &found = serverOn(20);
     found.serve(kDescriptionPath, kDescription);
     WindowCS2SuchFenster *window = openWindow();
@@ -208,17 +217,141 @@ TEST_F(SearchTest, ClosingOrQuittingEndsTheScan)
 
         window->PushButtonScan->click();
 
-        EXPECT_TRUE(found.requests().isEmpty());
         if (quit) {
             ASSERT_TRUE(window);
             EXPECT_FALSE(window->isScanning());
             EXPECT_FALSE(window->ProgressWheelScanningNet->isVisible());
+            // Host 20 answered at once, but host 2 was still waited for: a
+            // scan that ran to its end would list host 20.
+            EXPECT_EQ(window->Listbox1->ListCount(), 0);
         } else {
             EXPECT_TRUE(waitFor([&window] { return !window; })) << "the closed window goes";
             EXPECT_EQ(WindowCS2SuchFenster::existing(), nullptr);
         }
     }
     m_app->gAppIsQuitting = false;
+}
+
+// Every host of the 127.0.0.x network runs a web server that accepts the
+// question and never answers, but for the hosts given in answering.
+class WholeNetworkSearchTest : public SearchTest
+{
+protected:
+    // The silent hosts are what these tests time: they keep the program's
+    // own wait for each host.
+    void SetUp() override
+    {
+        SearchTest::SetUp();
+        WindowCS2SuchFenster::setHostTimeoutMs(WindowCS2SuchFenster::kHostTimeoutMs);
+    }
+
+    void startNetwork(const std::map<int, int> &answeringAfterMs)
+    {
+        for (int host = 1; host <= 254; ++host) {
+            LocalHttpServer &server = serverOn(host);
+            const auto answer = answeringAfterMs.find(host);
+            if (answer == answeringAfterMs.end()) {
+                server.setSilent(true);
+                continue;
+            }
+            server.serve(kDescriptionPath, " .sernum=" + QByteArray::number(host) + "\n");
+            server.setAnswerDelayMs(answer->second);
+        }
+    }
+
+    // Scans once; the wall time it took, and the info texts seen meanwhile.
+    qint64 scan(WindowCS2SuchFenster *window, QStringList *infoTexts = nullptr)
+    {
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, window, [window, infoTexts] {
+            if (infoTexts && window->StaticTextInfoText->isVisible())
+                infoTexts->append(window->StaticTextInfoText->text());
+        });
+        watch.start();
+        QElapsedTimer clock;
+        clock.start();
+        window->PushButtonScan->click();
+        return clock.elapsed();
+    }
+};
+
+TEST_F(WholeNetworkSearchTest, NobodyAnsweringEndsWithinSecondsAndShowsHowFarItGot)
+{
+    startNetwork({});
+    WindowCS2SuchFenster *window = openWindow();
+
+    QStringList infoTexts;
+    const qint64 took = scan(window, &infoTexts);
+
+    EXPECT_LT(took, 10000) << "254 hosts that never answer";
+    EXPECT_EQ(window->Listbox1->ListCount(), 0);
+    EXPECT_FALSE(window->StaticTextInfoText->isVisible()) << "nothing found: no info";
+    EXPECT_FALSE(window->isScanning());
+    for (int host = 1; host <= 254; ++host)
+        EXPECT_EQ(servers[host - 1]->requests().size(), 1) << "host " << host << " asked once";
+
+    // The info text counted the hosts asked, upward, while the search ran.
+    static const QRegularExpression progress(QStringLiteral("^(\\d+) of 254 addresses asked \\.\\.\\.$"));
+    ASSERT_FALSE(infoTexts.isEmpty());
+    int last = -1;
+    int moreThanNone = 0;
+    for (const QString &text : std::as_const(infoTexts)) {
+        const QRegularExpressionMatch match = progress.match(text);
+        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+        const int asked = match.captured(1).toInt();
+        EXPECT_GE(asked, last);
+        last = asked;
+        moreThanNone += asked > 0 ? 1 : 0;
+    }
+    EXPECT_GT(moreThanNone, 0) << "the count moved while the search ran";
+}
+
+TEST_F(WholeNetworkSearchTest, ALateAnswerIsFoundBeforeAnEarlierAnswerBehindIt)
+{
+    // Host 200 answers after 250 ms, host 210 at once: the lower address wins,
+    // as it would when the hosts are asked one after the other. The delay
+    // stays well inside the 1 s each host is given, so that a busy machine
+    // does not turn the late answer into none.
+    startNetwork({{200, 250}, {210, 0}});
+    WindowCS2SuchFenster *window = openWindow();
+
+    const qint64 took = scan(window);
+
+    EXPECT_LT(took, 10000);
+    ASSERT_EQ(window->Listbox1->ListCount(), 1);
+    EXPECT_EQ(window->Listbox1->Cell(0, 0), QStringLiteral("127.0.0.200"));
+    EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("CS2 #200"));
+    EXPECT_TRUE(window->StaticTextInfoText->isVisible());
+    EXPECT_EQ(window->StaticTextInfoText->text(), App::LanguageStringSelectElementFound());
+}
+
+TEST_F(WholeNetworkSearchTest, AnAnswerEndsTheQuestionsAfterIt)
+{
+    // Hosts 1 to 19 hold their questions for the whole second; host 20
+    // answers meanwhile, so no host after the first few dozen is asked.
+    startNetwork({{20, 0}});
+    WindowCS2SuchFenster *window = openWindow();
+
+    scan(window);
+
+    ASSERT_EQ(window->Listbox1->ListCount(), 1);
+    EXPECT_EQ(window->Listbox1->Cell(0, 0), QStringLiteral("127.0.0.20"));
+    for (int host = 100; host <= 254; ++host)
+        EXPECT_TRUE(servers[host - 1]->requests().isEmpty()) << "host " << host;
+}
+
+TEST_F(SearchTest, ProgressIsInTheUsersLanguage)
+{
+    serverOn(1).setSilent(true);
+    WindowCS2SuchFenster *window = openWindow();
+    App::SetLanguage(2);
+    QString shown;
+    QTimer::singleShot(100, window, [window, &shown] { shown = window->StaticTextInfoText->text(); });
+
+    window->PushButtonScan->click();
+
+    EXPECT_TRUE(shown.endsWith(QStringLiteral(" von 254 Adressen abgefragt ..."))) << shown.toStdString();
 }
 
 TEST_F(SearchTest, ClickOnAnyColumnHandsTheAddressOver)

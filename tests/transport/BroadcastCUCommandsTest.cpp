@@ -8,8 +8,6 @@
 namespace {
 
 constexpr qint64 kMfxUid = 0x4005;
-const QString kRefusedLine = QStringLiteral("out: not sent, the command's arguments were refused");
-
 struct Row
 {
     std::string name;

@@ -43,6 +43,9 @@ public:
     }
 };
 
+// The traffic-log line of a command whose arguments the link refused to send.
+inline const QString kRefusedLine = QStringLiteral("out: not sent, the command's arguments were refused");
+
 class RecordingConsole : public ConsoleHook
 {
 public:

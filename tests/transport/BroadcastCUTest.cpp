@@ -17,8 +17,6 @@ const QByteArray kSpeedReply = fromHex("00 09 03 00 06 00 00 40 05 01 f4 00 00")
 // The same for another loco, sent last to show that everything before it arrived.
 const QByteArray kMarkerReply = fromHex("00 09 03 00 06 00 00 40 99 00 08 00 00");
 
-const QString kRefusedLine = QStringLiteral("out: not sent, the command's arguments were refused");
-
 // What the codec's dispatch makes of these datagrams, in order.
 std::vector<std::string> dispatchOf(const QList<QByteArray> &datagrams)
 {

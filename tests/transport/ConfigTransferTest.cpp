@@ -3,6 +3,7 @@
 #include "can/CANMaster13.h"
 #include "core/ZlibModule.h"
 #include "support/AppFixture.h"
+#include "support/HexText.h"
 
 #include <QList>
 #include <QStringList>
@@ -12,10 +13,6 @@
 namespace {
 
 // Frames compare as hex text, so a failure shows which byte differs.
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex().toStdString();
-}
 
 class DeliveryReceiver : public CanReplyReceiver
 {
@@ -64,19 +61,19 @@ TEST_F(ConfigTransferTest, UploadIsHeaderThenPaddedBodyInPacketsUnderItsCrc)
         ASSERT_GE(frames.size(), 2);
 
         const CanFrame::Fields header = CanFrame::decode(frames[0]);
-        EXPECT_EQ(hex(frames[0].first(5)), "0042471107");
+        EXPECT_EQ(compactHex(frames[0].first(5)), "0042471107");
         const qint64 length = header.uid;
         EXPECT_EQ(length, CANMaster13::CtDataSender_GenerateData(textString).size()); // before padding
         QByteArray packets;
         for (qsizetype i = 1; i < frames.size(); ++i) {
-            EXPECT_EQ(hex(frames[i].first(5)), "0042471108") << "data frame " << i;
+            EXPECT_EQ(compactHex(frames[i].first(5)), "0042471108") << "data frame " << i;
             packets += frames[i].sliced(5);
         }
         // Exactly as many packets as the length needs, the rest of the last one zero.
         EXPECT_EQ(frames.size(), 1 + (length + 7) / 8);
         EXPECT_EQ(packets.sliced(length), QByteArray(packets.size() - length, '\0'));
         EXPECT_EQ(header.data[4] * 256 + header.data[5], CANMaster13::CtDataSender_GenerateCRC(packets));
-        EXPECT_EQ(hex(frames[0].sliced(11)), "0000"); // special byte and the last byte
+        EXPECT_EQ(compactHex(frames[0].sliced(11)), "0000"); // special byte and the last byte
 
         const QByteArray body = packets.first(length);
         EXPECT_EQ(body.first(4), CanFrame::be32(text.size()));
@@ -152,7 +149,7 @@ TEST_F(ConfigTransferTest, FileRequestNamesTheKindAndResetsTheListBuffer)
         codec.pListLength = 99;
         const QList<QByteArray> frames = ConfigTransfer::ConfigFileRequestFrames(codec, c.kind);
         ASSERT_EQ(frames.size(), 1);
-        EXPECT_EQ(hex(frames[0]), c.frame);
+        EXPECT_EQ(compactHex(frames[0]), c.frame);
         EXPECT_EQ(codec.pListFileName, QString::fromLatin1(c.listName));
         EXPECT_TRUE(codec.pListBuffer.isEmpty());
         EXPECT_EQ(codec.pListLength, 0);
@@ -191,9 +188,9 @@ TEST_F(ConfigTransferTest, LokinfoRequestCarriesTheNameInTwoFrames)
         SCOPED_TRACE(c.name);
         const QList<QByteArray> frames = ConfigTransfer::LokinfoRequestFrames(codec, c.locoName);
         ASSERT_EQ(frames.size(), 3);
-        EXPECT_EQ(hex(frames[0]), "0040471108" "6c6f6b696e666f00");
-        EXPECT_EQ(hex(frames[1]), std::string("0040471108") + c.first);
-        EXPECT_EQ(hex(frames[2]), std::string("0040471108") + c.second);
+        EXPECT_EQ(compactHex(frames[0]), "0040471108" "6c6f6b696e666f00");
+        EXPECT_EQ(compactHex(frames[1]), std::string("0040471108") + c.first);
+        EXPECT_EQ(compactHex(frames[2]), std::string("0040471108") + c.second);
         EXPECT_EQ(codec.pListFileName, QString::fromLatin1(c.listName));
     }
     EXPECT_TRUE(ConfigTransfer::LokinfoRequestFrames(codec, QString()).isEmpty());

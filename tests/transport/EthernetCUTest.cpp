@@ -4,6 +4,9 @@
 // the send contract.
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
+#include "support/ConsoleViews.h"
+#include "support/HexText.h"
+#include "support/TextPrinting.h"
 #include "support/TrafficLog.h"
 #include "support/FakeCentralUnit.h"
 #include "support/FixedNetworkCards.h"
@@ -18,20 +21,15 @@
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 // A stop and a go from the central unit (hash 0x4711), as the dispatch reports them.
-const QByteArray kStopFrame = hex("00004711050000000000000000");
-const QByteArray kGoFrame = hex("00004711050000000001000000");
+const QByteArray kStopFrame = hexBytes("00004711050000000000000000");
+const QByteArray kGoFrame = hexBytes("00004711050000000001000000");
 const std::vector<std::string> kStopCalls{"SetStop()", "DeviceMonitorSetStop()"};
 const std::vector<std::string> kStopGoCalls{"SetStop()", "DeviceMonitorSetStop()", "SetGo()", "DeviceMonitorSetGo()"};
 
 // A frame no builder makes and the fake does not answer: what the link sent
 // before it has arrived once it has.
-const QByteArray kMarker = hex("00FE0300000000000000000000");
+const QByteArray kMarker = hexBytes("00FE0300000000000000000000");
 
 // Records the connection reports, one line each.
 class RecordingObserver : public LinkObserver
@@ -52,17 +50,6 @@ public:
     QStringList events;
 };
 
-// A direct command console: waits for a reply when told to, records what it shows.
-class RecordingConsole : public ConsoleHook
-{
-public:
-    bool GetWaitingForReply() const override { return waiting; }
-    void SetWaitingForReply(bool on) override { waiting = on; }
-    void ResponseToDataAvailable(const QString &view) override { shown << view; }
-    bool waiting = false;
-    QStringList shown;
-};
-
 // The dispatch's calls, and the files it hands on.
 class LinkReceiver : public DispatchRecordingReceiver
 {
@@ -75,14 +62,6 @@ public:
 };
 
 // Lists of texts compared as standard strings, so a failure prints them readably.
-std::vector<std::string> lines(const QStringList &texts)
-{
-    std::vector<std::string> result;
-    for (const QString &text : texts)
-        result.push_back(text.toStdString());
-    return result;
-}
-
 std::vector<std::string> hexes(const QList<QByteArray> &frames)
 {
     std::vector<std::string> result;
@@ -97,12 +76,12 @@ QStringList logTexts()
     return trafficLogTexts();
 }
 
-QString outLine(const QByteArray &frame)
+QString outLineText(const QByteArray &frame)
 {
     return QStringLiteral("out: ") + App::gmConvertToCANviewString(frame);
 }
 
-QString inLine(const QByteArray &frame)
+QString inLineText(const QByteArray &frame)
 {
     return QStringLiteral("in: ") + App::gmConvertToCANviewString(frame);
 }
@@ -153,7 +132,7 @@ protected:
 
     FixedNetworkCards cards{{QStringLiteral("127.0.0.1")}};
     RecordingObserver observer;
-    RecordingConsole console;
+    ConsoleViews console;
     LinkReceiver receiver;
     FakeCentralUnit fake;
     std::unique_ptr<EthernetCU> link;
@@ -182,18 +161,18 @@ const auto kNothing = [](CANMaster13 &) { return Frames{}; };
 const std::vector<CommandCase> kCommandCases = {
     // Pinned bytes: own hash 03 00, UIDs and values big-endian.
     {"LokBefehl", [](EthernetCU &l) { l.LokBefehl(0x4005, 40, 51); },
-     [](CANMaster13 &) { return Frames{hex("00080300060000400501400000")}; }},
+     [](CANMaster13 &) { return Frames{hexBytes("00080300060000400501400000")}; }},
     {"LokBefehl_UdpCode", [](EthernetCU &l) { l.LokBefehl(0x4005, 40, 61); }, kNothing},
     {"LokBefehl_Uid0", [](EthernetCU &l) { l.LokBefehl(0, 40, 51); }, kNothing},
     {"Nothalt", [](EthernetCU &l) { l.Nothalt(51); },
-     [](CANMaster13 &) { return Frames{hex("00000300050000000000000000")}; }},
+     [](CANMaster13 &) { return Frames{hexBytes("00000300050000000000000000")}; }},
     {"Nothalt_Code52", [](EthernetCU &l) { l.Nothalt(52); }, kNothing},
     {"Freigabe", [](EthernetCU &l) { l.Freigabe(51); },
-     [](CANMaster13 &) { return Frames{hex("00000300050000000001000000")}; }},
+     [](CANMaster13 &) { return Frames{hexBytes("00000300050000000001000000")}; }},
     {"MagnetRot_Dcc", [](EthernetCU &l) { l.MagnetRot(7, 53, 0); },
-     [](CANMaster13 &) { return Frames{hex("00160300060000380600010000"), hex("00160300060000380600000000")}; }},
+     [](CANMaster13 &) { return Frames{hexBytes("00160300060000380600010000"), hexBytes("00160300060000380600000000")}; }},
     {"MagnetRot_Mm", [](EthernetCU &l) { l.MagnetRot(7, 52, 0); },
-     [](CANMaster13 &) { return Frames{hex("00160300060000300600010000"), hex("00160300060000300600000000")}; }},
+     [](CANMaster13 &) { return Frames{hexBytes("00160300060000300600010000"), hexBytes("00160300060000300600000000")}; }},
     {"MagnetGruen", [](EthernetCU &l) { l.MagnetGruen(1, 51, -1); },
      [](CANMaster13 &c) { return Frames{c.MagnetBefehlAn(1, 1, 51), c.MagnetBefehlAus(1, 1, 51)}; }},
     {"MagnetGelb", [](EthernetCU &l) { l.MagnetGelb(5, 52, -1); },
@@ -283,13 +262,13 @@ const std::vector<CommandCase> kCommandCases = {
     {"ReplyToAbfrageStatusDatenKonfiguration_Code61",
      [](EthernetCU &l) { l.ReplyToAbfrageStatusDatenKonfiguration(0, 61); }, kNothing},
     {"GetConfigFileFromDevice_GbsHash", [](EthernetCU &l) { l.GetConfigFileFromDevice(10, 51); },
-     [](CANMaster13 &) { return Frames{hex("00400300086762732D23000000")}; }},
+     [](CANMaster13 &) { return Frames{hexBytes("00400300086762732D23000000")}; }},
     {"GetConfigFileFromDevice_MinusOne", [](EthernetCU &l) { l.GetConfigFileFromDevice(-1, 51); }, kNothing},
     {"GetConfigFileFromDevice_Code61", [](EthernetCU &l) { l.GetConfigFileFromDevice(1, 61); }, kNothing},
     {"GetConfigLokinfoFromDevice", [](EthernetCU &l) { l.GetConfigLokinfoFromDevice(QStringLiteral("BR 86"), 51); },
      [](CANMaster13 &) {
-         return Frames{hex("00400300086C6F6B696E666F00"), hex("00400300084252203836000000"),
-                       hex("00400300080000000000000000")};
+         return Frames{hexBytes("00400300086C6F6B696E666F00"), hexBytes("00400300084252203836000000"),
+                       hexBytes("00400300080000000000000000")};
      }},
     {"GetConfigLokinfoFromDevice_Empty", [](EthernetCU &l) { l.GetConfigLokinfoFromDevice(QString(), 51); },
      kNothing},
@@ -325,8 +304,8 @@ TEST_P(EthernetCUCommandTest, PutsExactlyItsFramesOnTheWire)
     EXPECT_EQ(hexes(receivedSoFar()), hexes(expected));
     QStringList expectedLines;
     for (const QByteArray &frame : expected)
-        expectedLines << outLine(frame);
-    EXPECT_EQ(lines(outLines), lines(expectedLines));
+        expectedLines << outLineText(frame);
+    EXPECT_EQ(stdLines(outLines), stdLines(expectedLines));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, EthernetCUCommandTest, ::testing::ValuesIn(kCommandCases),
@@ -364,11 +343,11 @@ TEST_F(EthernetCUTest, WaitsOnlyWhereTheCommandAsks)
 TEST_F(EthernetCUTest, NotConnectedLogsEachFrameAsNotSent)
 {
     link->MagnetGruen(1, 52, -1);
-    EXPECT_EQ(lines(logTexts()), lines(QStringList({QStringLiteral("sending failed - not connected"),
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({QStringLiteral("sending failed - not connected"),
                                        QStringLiteral("sending failed - not connected")})));
 
     m_app->gDebugging = true;
-    const QByteArray frame = hex("00000300050000000000000000");
+    const QByteArray frame = hexBytes("00000300050000000000000000");
     link->SendBytesCS2(frame);
     EXPECT_EQ(logTexts().last().toStdString(),
               (QStringLiteral("sending failed - not connected:") + App::gmConvertToCANviewString(frame)).toStdString());
@@ -389,7 +368,7 @@ TEST_F(EthernetCUTest, RefusedArgumentsAreNeverSentAsZeroFrame)
     link->GetConfigFileFromDevice(19, 51);
     link->SendBytesCS2(QByteArray(13, '\0'));
 
-    EXPECT_EQ(lines(logTexts()), lines(QStringList({refused, refused, refused})));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({refused, refused, refused})));
     EXPECT_TRUE(receivedSoFar().isEmpty());
 }
 
@@ -400,7 +379,7 @@ TEST_F(EthernetCUTest, WriteStringSendsConsoleTextAsUtf8)
     link->WriteString(text);
     link->FlushBuffer();
 
-    EXPECT_EQ(lines(logTexts()), lines(QStringList{QStringLiteral("out: ") + text}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{QStringLiteral("out: ") + text}));
     EXPECT_EQ(hexes(receivedSoFar()), hexes({text.toUtf8()}));
 }
 
@@ -418,7 +397,7 @@ TEST_F(EthernetCUTest, LogSwitchedOffStillSendsAndDispatches)
 
     EXPECT_EQ(receivedSoFar().size(), 1);
     EXPECT_EQ(receiver.calls, kStopCalls);
-    EXPECT_EQ(lines(console.shown), lines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
+    EXPECT_EQ(stdLines(console.shown), stdLines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
     EXPECT_TRUE(logTexts().isEmpty());
 }
 
@@ -435,7 +414,7 @@ TEST_F(EthernetCUTest, WithoutCodecCommandsSendNothingAndFramesAreOnlyLogged)
 
     EXPECT_TRUE(receivedSoFar().isEmpty());
     EXPECT_TRUE(receiver.calls.empty());
-    EXPECT_TRUE(logTexts().contains(inLine(kStopFrame)));
+    EXPECT_TRUE(logTexts().contains(inLineText(kStopFrame)));
 }
 
 // --- receive path ---
@@ -454,7 +433,7 @@ TEST_F(EthernetCUTest, FramesSplitAtEveryOffsetArriveWholeAndInOrder)
         ASSERT_TRUE(waitForCalls(4));
 
         EXPECT_EQ(receiver.calls, kStopGoCalls);
-        EXPECT_EQ(lines(logTexts().mid(logBefore)), lines(QStringList({inLine(kStopFrame), inLine(kGoFrame)})));
+        EXPECT_EQ(stdLines(logTexts().mid(logBefore)), stdLines(QStringList({inLineText(kStopFrame), inLineText(kGoFrame)})));
         EXPECT_EQ(link->pendingBytes(), 0);
     }
 }
@@ -464,7 +443,7 @@ TEST_F(EthernetCUTest, ManyFramesInOneReadEachGetTheirLineAndDispatch)
     ASSERT_TRUE(connectLink());
     fake.sendTcp(kStopFrame + kGoFrame + kStopFrame);
     ASSERT_TRUE(waitForCalls(6));
-    EXPECT_EQ(lines(logTexts()), lines(QStringList({inLine(kStopFrame), inLine(kGoFrame), inLine(kStopFrame)})));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLineText(kStopFrame), inLineText(kGoFrame), inLineText(kStopFrame)})));
 }
 
 // A frame's handler may wait for the frame after it, processing events; that
@@ -482,9 +461,11 @@ TEST_F(EthernetCUTest, AHandlerWaitingInsideTheDispatchGetsTheNextFramesDuringIt
         if (line != "DeviceMonitorSetStop()" || waiting)
             return;
         waiting = true;
-        queuedGoInWait = App::gmWaitUntil(seen(4), 300);
+        // Generous: the waits end as soon as the frames are in, and a busy
+        // machine may take a while to carry the later one over loopback.
+        queuedGoInWait = App::gmWaitUntil(seen(4), 3000);
         fake.sendTcp(kStopFrame);
-        laterStopInWait = App::gmWaitUntil(seen(6), 300);
+        laterStopInWait = App::gmWaitUntil(seen(6), 3000);
     };
 
     fake.sendTcp(kStopFrame + kGoFrame);
@@ -494,7 +475,7 @@ TEST_F(EthernetCUTest, AHandlerWaitingInsideTheDispatchGetsTheNextFramesDuringIt
     EXPECT_TRUE(laterStopInWait);
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"SetStop()", "DeviceMonitorSetStop()", "SetGo()",
                                                         "DeviceMonitorSetGo()", "SetStop()", "DeviceMonitorSetStop()"}));
-    EXPECT_EQ(lines(logTexts()), lines(QStringList({inLine(kStopFrame), inLine(kGoFrame), inLine(kStopFrame)})));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLineText(kStopFrame), inLineText(kGoFrame), inLineText(kStopFrame)})));
 }
 
 TEST_F(EthernetCUTest, ShortRestWaitsForItsCompletion)
@@ -508,7 +489,7 @@ TEST_F(EthernetCUTest, ShortRestWaitsForItsCompletion)
     fake.sendTcp(kStopFrame.sliced(7));
     ASSERT_TRUE(waitForCalls(2));
     EXPECT_EQ(receiver.calls, kStopCalls);
-    EXPECT_EQ(lines(logTexts()), lines(QStringList{inLine(kStopFrame)}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLineText(kStopFrame)}));
 }
 
 TEST_F(EthernetCUTest, ReconnectForgetsHalfAFrame)
@@ -524,7 +505,7 @@ TEST_F(EthernetCUTest, ReconnectForgetsHalfAFrame)
     fake.sendTcp(kStopFrame);
     ASSERT_TRUE(waitForCalls(2));
     EXPECT_EQ(receiver.calls, kStopCalls);
-    EXPECT_EQ(lines(logTexts()), lines(QStringList{inLine(kStopFrame)}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLineText(kStopFrame)}));
 }
 
 TEST_F(EthernetCUTest, RepliesToCommandsReachTheDispatch)
@@ -541,7 +522,7 @@ TEST_F(EthernetCUTest, RequestedConfigFileArrivesAtTheReceivedFileDispatch)
     ASSERT_TRUE(connectLink());
     link->GetConfigFileFromDevice(11, 51);
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return !receiver.files.isEmpty(); }));
-    EXPECT_EQ(lines(receiver.files), lines(QStringList{QStringLiteral("200 6 fs [fahrstrassen]\nversion\n .minor=1\n")}));
+    EXPECT_EQ(stdLines(receiver.files), stdLines(QStringList{QStringLiteral("200 6 fs [fahrstrassen]\nversion\n .minor=1\n")}));
 }
 
 TEST_F(EthernetCUTest, UploadArrivesWithItsFrameCountAndCrc)
@@ -565,9 +546,9 @@ TEST_F(EthernetCUTest, CanDigitalBahnFramesGoToTheirOwnParser)
     ASSERT_TRUE(connectLink());
     console.waiting = true;
     // A stop, but with a hash only CAN-digital-Bahn modules use (02 80).
-    const QByteArray cdbStop = hex("00000280050000000000000000");
+    const QByteArray cdbStop = hexBytes("00000280050000000000000000");
     // A bootloader reply of a module with that hash: both kinds.
-    const QByteArray cdbBoot = hex("00370280080000123401020033");
+    const QByteArray cdbBoot = hexBytes("00370280080000123401020033");
 
     fake.sendTcp(cdbStop);
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return !logTexts().isEmpty(); }));
@@ -575,28 +556,28 @@ TEST_F(EthernetCUTest, CanDigitalBahnFramesGoToTheirOwnParser)
     ASSERT_TRUE(waitForCalls(1));
 
     const QString cdbMark = QStringLiteral(" cdb");
-    EXPECT_EQ(lines(logTexts()), lines(QStringList({inLine(cdbStop) + cdbMark, inLine(cdbBoot) + cdbMark})));
-    EXPECT_EQ(lines(console.shown), lines(QStringList{App::gmConvertToCANviewString(cdbStop) + cdbMark}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList({inLineText(cdbStop) + cdbMark, inLineText(cdbBoot) + cdbMark})));
+    EXPECT_EQ(stdLines(console.shown), stdLines(QStringList{App::gmConvertToCANviewString(cdbStop) + cdbMark}));
     EXPECT_EQ(receiver.calls, std::vector<std::string>{DispatchRecordingReceiver::call("AddPingResult", 0x1234, 0x0033)});
 }
 
 TEST_F(EthernetCUTest, MfxSeekFramesLeaveNoTraceOnlyWhileIgnored)
 {
     ASSERT_TRUE(connectLink());
-    const QByteArray seek = hex("00000300060000000030000000");
+    const QByteArray seek = hexBytes("00000300060000000030000000");
 
     m_app->gSyntaxCS2IgnoreCmdMfxSeek = true;
     console.waiting = true;
     fake.sendTcp(seek + kStopFrame);
     ASSERT_TRUE(waitForCalls(2));
-    EXPECT_EQ(lines(logTexts()), lines(QStringList{inLine(kStopFrame)}));
-    EXPECT_EQ(lines(console.shown), lines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
+    EXPECT_EQ(stdLines(logTexts()), stdLines(QStringList{inLineText(kStopFrame)}));
+    EXPECT_EQ(stdLines(console.shown), stdLines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
 
     m_app->gSyntaxCS2IgnoreCmdMfxSeek = false;
     console.waiting = true;
     fake.sendTcp(seek);
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return logTexts().size() == 2; }));
-    EXPECT_EQ(logTexts().last().toStdString(), inLine(seek).toStdString());
+    EXPECT_EQ(logTexts().last().toStdString(), inLineText(seek).toStdString());
     EXPECT_EQ(console.shown.last().toStdString(), App::gmConvertToCANviewString(seek).toStdString());
 }
 
@@ -606,7 +587,7 @@ TEST_F(EthernetCUTest, ConsoleTakesOnlyTheFirstFrameAfterItsSend)
     console.waiting = true;
     fake.sendTcp(kStopFrame + kGoFrame);
     ASSERT_TRUE(waitForCalls(4));
-    EXPECT_EQ(lines(console.shown), lines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
+    EXPECT_EQ(stdLines(console.shown), stdLines(QStringList{App::gmConvertToCANviewString(kStopFrame)}));
     EXPECT_FALSE(console.waiting);
 }
 
@@ -616,7 +597,7 @@ TEST_F(EthernetCUTest, ConnectReportsAndRemembersTheCentralUnit)
 {
     ASSERT_TRUE(connectLink());
     const quint16 port = fake.tcpPort();
-    EXPECT_EQ(lines(observer.events), lines(QStringList{QStringLiteral("connection 1 %1").arg(port)}));
+    EXPECT_EQ(stdLines(observer.events), stdLines(QStringList{QStringLiteral("connection 1 %1").arg(port)}));
     EXPECT_EQ(m_app->gEthernetAddr, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(m_app->gEthernetPort, port);
 }
@@ -644,7 +625,7 @@ TEST_F(EthernetCUTest, CardWithoutThatAddressAnyMoreFailsTheConnection)
     link->InitEthernet();
     link->ConnectToHost(QStringLiteral("127.0.0.1"), port);
 
-    EXPECT_EQ(lines(observer.events), lines({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(port)}));
+    EXPECT_EQ(stdLines(observer.events), stdLines({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(port)}));
     EXPECT_FALSE(link->CheckPort());
 }
 
@@ -658,7 +639,7 @@ TEST_F(EthernetCUTest, DisconnectButtonReportsAClosingByTheUser)
     link->DoDisconnection(true);
 
     EXPECT_FALSE(link->CheckPort());
-    EXPECT_EQ(lines(observer.events), lines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 1 %1").arg(port)})));
+    EXPECT_EQ(stdLines(observer.events), stdLines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 1 %1").arg(port)})));
     // An error the closed socket raises later still reads as the user's doing.
     link->Event_Error(QAbstractSocket::RemoteHostClosedError);
     EXPECT_EQ(observer.events.last(), QStringLiteral("disconnection 1 %1").arg(port));
@@ -677,7 +658,7 @@ TEST_F(EthernetCUTest, LostConnectionReportsAnError)
     fake.disconnectTcpClient();
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return !observer.events.isEmpty(); }));
     EXPECT_FALSE(link->CheckPort());
-    EXPECT_EQ(lines(observer.events), lines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(port)})));
+    EXPECT_EQ(stdLines(observer.events), stdLines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(port)})));
 }
 
 TEST_F(EthernetCUTest, RefusedOrImpossibleConnectionReportsAnError)
@@ -687,12 +668,12 @@ TEST_F(EthernetCUTest, RefusedOrImpossibleConnectionReportsAnError)
     link->InitEthernet();
     link->ConnectToHost(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return !observer.events.isEmpty(); }));
-    EXPECT_EQ(lines(observer.events), lines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(port)})));
+    EXPECT_EQ(stdLines(observer.events), stdLines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(port)})));
 
     for (const qint64 badPort : {qint64(0), qint64(-1), qint64(65536)}) {
         observer.events.clear();
         link->ConnectToHost(QStringLiteral("127.0.0.1"), badPort);
-        EXPECT_EQ(lines(observer.events), lines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(badPort)})))
+        EXPECT_EQ(stdLines(observer.events), stdLines(QStringList({QStringLiteral("status 0"), QStringLiteral("disconnection 0 %1").arg(badPort)})))
             << "port " << badPort;
     }
 }

@@ -1,5 +1,6 @@
 // The fake central unit itself speaks correctly: link tests trust its answers.
 #include "support/FakeCentralUnit.h"
+#include "support/HexText.h"
 
 #include "can/CANMaster13.h"
 #include "core/ZlibModule.h"
@@ -15,11 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string hex(const QByteArray &bytes)
-{
-    return bytes.toHex().toStdString();
-}
 
 const QHostAddress kLoopback(QStringLiteral("127.0.0.1"));
 
@@ -118,7 +114,7 @@ TEST_F(FakeCentralUnitTest, PingIsAnsweredToItsSenderOrTheReplyTarget)
     ASSERT_TRUE(link.waitFor(1));
     EXPECT_EQ(fake.received(), QList<QByteArray>{codec.Ping()});
     EXPECT_EQ(fake.lastUdpSenderPort(), link.socket.localPort());
-    EXPECT_EQ(hex(link.datagrams[0]), "0031" + hex(fake.hash()) + "08" "43533200" "0402" "0010");
+    EXPECT_EQ(compactHex(link.datagrams[0]), "0031" + compactHex(fake.hash()) + "08" "43533200" "0402" "0010");
 
     codec.ParseReplyZelm(link.datagrams[0]);
     EXPECT_EQ(receiver.pings, QStringList{QStringLiteral("43533200/10")});
@@ -130,7 +126,7 @@ TEST_F(FakeCentralUnitTest, PingIsAnsweredToItsSenderOrTheReplyTarget)
     fake.setDeviceType(0xFFFF);
     link.sendTo(fake, codec.Ping());
     ASSERT_TRUE(target.waitFor(1));
-    EXPECT_EQ(hex(target.datagrams[0].sliced(4)), "08" "12345678" "0402" "ffff");
+    EXPECT_EQ(compactHex(target.datagrams[0].sliced(4)), "08" "12345678" "0402" "ffff");
     EXPECT_EQ(link.datagrams.size(), 1);
 }
 
@@ -177,7 +173,7 @@ TEST_F(FakeCentralUnitTest, FileRequestGetsAcknowledgementHeaderAndPacketsUnderT
         link.socket.write(request);
 
         ASSERT_TRUE(link.waitFor(2));
-        EXPECT_EQ(hex(link.frames[0]), "0041" + hex(fake.hash()) + "08" + hex(request.sliced(5)));
+        EXPECT_EQ(compactHex(link.frames[0]), "0041" + compactHex(fake.hash()) + "08" + compactHex(request.sliced(5)));
         const CanFrame::Fields header = CanFrame::decode(link.frames[1]);
         ASSERT_EQ(header.command, 0x21);
         ASSERT_EQ(header.dlc, 6);

@@ -2,7 +2,9 @@
 // the handshake, the waits between frames and the receive path.
 #include "can/DispatchRecordingReceiver.h"
 #include "support/AppFixture.h"
+#include "support/ConsoleViews.h"
 #include "support/FakeSerialPort.h"
+#include "support/HexText.h"
 #include "transport/SerialCU.h"
 #include "transport/TrafficLogModel.h"
 #include "transport/WindowEthernetProtocol.h"
@@ -17,13 +19,8 @@ using Calls = std::vector<std::string>;
 
 constexpr qint64 kMfxLoco = 0x4007;
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 // The frames in hex, " | " between frames: a readable diff on failure.
-std::string hexList(const QList<QByteArray> &frames)
+std::string joinedHex(const QList<QByteArray> &frames)
 {
     QByteArrayList list;
     for (const QByteArray &frame : frames)
@@ -32,20 +29,9 @@ std::string hexList(const QList<QByteArray> &frames)
 }
 
 // A loco speed report of the central unit: MM loco 5 at 80 steps (wire 640).
-const QByteArray kSpeedReply = hex("00 09 47 11 06 00000005 0280 0000");
+const QByteArray kSerialSpeedReply = hexBytes("00 09 47 11 06 00000005 0280 0000");
 // The same from another loco, so two frames tell apart in the dispatch.
-const QByteArray kSpeedReply6 = hex("00 09 47 11 06 00000006 0280 0000");
-
-class RecordingConsole : public ConsoleHook
-{
-public:
-    bool GetWaitingForReply() const override { return waiting; }
-    void SetWaitingForReply(bool value) override { waiting = value; }
-    void ResponseToDataAvailable(const QString &view) override { answers << view; }
-
-    bool waiting = false;
-    QStringList answers;
-};
+const QByteArray kSpeedReply6 = hexBytes("00 09 47 11 06 00000006 0280 0000");
 
 class SerialCUTest : public AppFixture
 {
@@ -88,7 +74,7 @@ protected:
     QString viewOf(const QByteArray &frame) const { return App::gmConvertToCANviewString(frame); }
 
     DispatchRecordingReceiver receiver;
-    RecordingConsole console;
+    ConsoleViews console;
     FakeSerialPort *fake = nullptr; // owned by link
     std::unique_ptr<SerialCU> link;
 };
@@ -99,7 +85,7 @@ struct CommandCase
 {
     const char *name;
     std::function<void(SerialCU &)> send;
-    std::string frames; // as hexList gives them; empty: the guard refuses
+    std::string frames; // as joinedHex gives them; empty: the guard refuses
 };
 
 TEST_F(SerialCUTest, EachCommandWritesItsFrames)
@@ -184,7 +170,7 @@ TEST_F(SerialCUTest, EachCommandWritesItsFrames)
         SCOPED_TRACE(c.name);
         fake->writes.clear();
         c.send(*link);
-        EXPECT_EQ(hexList(fake->writes), c.frames);
+        EXPECT_EQ(joinedHex(fake->writes), c.frames);
     }
 }
 
@@ -201,7 +187,7 @@ TEST_F(SerialCUTest, OwnDeviceRepliesAreTheCodecsFrames)
     QList<QByteArray> expected{reference.ReplyToPing()};
     for (qint64 packet = 0; packet < 5; ++packet)
         expected << reference.ReplyToAbfrageStatusDatenKonfiguration(0, packet);
-    EXPECT_EQ(hexList(fake->writes), hexList(expected));
+    EXPECT_EQ(joinedHex(fake->writes), joinedHex(expected));
 }
 
 TEST_F(SerialCUTest, CommandsAreLoggedOutExceptTheDecoderReset)
@@ -222,7 +208,7 @@ TEST_F(SerialCUTest, NothingIsLoggedWithTheLogSwitchedOff)
     connectPort();
     link->FreigabeCCSchnitte2();
     link->CVRequestCCSchnitte2mfxLokSpeedtable(kMfxLoco, 2000);
-    fake->receive(kSpeedReply);
+    fake->receive(kSerialSpeedReply);
 
     EXPECT_EQ(fake->writes.size(), 1);
     EXPECT_EQ(receiver.calls, Calls({"SetSpeed(5, 63)"}));
@@ -493,7 +479,7 @@ TEST_F(SerialCUTest, AnErrorThatLeavesThePortUnusableClosesIt)
         EXPECT_TRUE(link->CheckPort());
         EXPECT_EQ(link->statusText(), QStringLiteral("ttyFAKE0 - CTS"));
         receiver.calls.clear();
-        fake->receive(kSpeedReply);
+        fake->receive(kSerialSpeedReply);
         EXPECT_EQ(receiver.calls, Calls({"SetSpeed(5, 63)"}));
     }
 }
@@ -564,14 +550,14 @@ TEST_F(SerialCUTest, SetUpAgainReopensThePortAndDisconnectClosesIt)
     EXPECT_EQ(fake->closes, 1);
     EXPECT_TRUE(link->CheckPort());
 
-    fake->receive(kSpeedReply.left(5));
+    fake->receive(kSerialSpeedReply.left(5));
     link->Disconnect();
     EXPECT_FALSE(fake->opened);
     EXPECT_FALSE(link->CheckPort());
 
     // The half frame from before is gone: a new connection starts at a frame boundary.
     connectPort();
-    fake->receive(kSpeedReply);
+    fake->receive(kSerialSpeedReply);
     EXPECT_EQ(receiver.calls, Calls({"SetSpeed(5, 63)"}));
 }
 
@@ -585,11 +571,11 @@ TEST_F(SerialCUTest, FramesAreCutAcrossDataEvents)
         QList<QByteArray> pieces; // one data event each
         Calls calls;
     };
-    const QByteArray two = kSpeedReply + kSpeedReply6;
+    const QByteArray two = kSerialSpeedReply + kSpeedReply6;
     const Case cases[] = {
-        {"12 bytes, then the 13th", {kSpeedReply.left(12), kSpeedReply.mid(12)}, {"SetSpeed(5, 63)"}},
-        {"12 bytes only", {kSpeedReply.left(12)}, {}},
-        {"27 bytes at once", {two + kSpeedReply.left(1)}, {"SetSpeed(5, 63)", "SetSpeed(6, 63)"}},
+        {"12 bytes, then the 13th", {kSerialSpeedReply.left(12), kSerialSpeedReply.mid(12)}, {"SetSpeed(5, 63)"}},
+        {"12 bytes only", {kSerialSpeedReply.left(12)}, {}},
+        {"27 bytes at once", {two + kSerialSpeedReply.left(1)}, {"SetSpeed(5, 63)", "SetSpeed(6, 63)"}},
         {"byte by byte", [&] {
              QList<QByteArray> bytes;
              for (char b : two)
@@ -611,8 +597,8 @@ TEST_F(SerialCUTest, FramesAreCutAcrossDataEvents)
 TEST_F(SerialCUTest, ReceivedFramesAreLoggedIn)
 {
     connectPort();
-    fake->receive(kSpeedReply + kSpeedReply6);
-    EXPECT_EQ(logLines(), QStringList({QStringLiteral("in: ") + viewOf(kSpeedReply),
+    fake->receive(kSerialSpeedReply + kSpeedReply6);
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("in: ") + viewOf(kSerialSpeedReply),
                                        QStringLiteral("in: ") + viewOf(kSpeedReply6)}));
 }
 
@@ -625,7 +611,7 @@ TEST_F(SerialCUTest, ANestedDataEventKeepsTheFrameOrder)
         if (line == "SetSpeed(5, 63)")
             fake->receive(kSpeedReply6);
     };
-    fake->receive(kSpeedReply + kSpeedReply);
+    fake->receive(kSerialSpeedReply + kSerialSpeedReply);
     EXPECT_EQ(receiver.calls, Calls({"SetSpeed(5, 63)", "SetSpeed(5, 63)", "SetSpeed(6, 63)", "SetSpeed(6, 63)"}));
 }
 
@@ -633,14 +619,14 @@ TEST_F(SerialCUTest, ServiceFramesOfCanDigitalBahnAreOnlyLogged)
 {
     // Hash 02 80 marks a CAN-digital-Bahn service frame; the first carries a
     // speed command, the second a bootloader answer (prefix 00 37).
-    const QByteArray cdb = hex("00 09 02 80 06 00000005 0280 0000");
-    const QByteArray cdbBoot = hex("00 37 02 80 08 47435E21 0105 0010");
+    const QByteArray cdb = hexBytes("00 09 02 80 06 00000005 0280 0000");
+    const QByteArray cdbBoot = hexBytes("00 37 02 80 08 47435E21 0105 0010");
     connectPort();
     console.waiting = true;
     fake->receive(cdb + cdbBoot);
 
     EXPECT_EQ(receiver.calls, Calls({"AddPingResult(1195597345, 16)"}));
-    EXPECT_EQ(console.answers, QStringList({viewOf(cdb) + QStringLiteral(" cdb")}));
+    EXPECT_EQ(console.shown, QStringList({viewOf(cdb) + QStringLiteral(" cdb")}));
     EXPECT_EQ(logLines(), QStringList({QStringLiteral("in: ") + viewOf(cdb) + QStringLiteral(" cdb"),
                                        QStringLiteral("in: ") + viewOf(cdbBoot) + QStringLiteral(" cdb")}));
 }
@@ -649,21 +635,21 @@ TEST_F(SerialCUTest, TheConsoleGetsTheFirstFrameAfterItsSend)
 {
     connectPort();
     console.waiting = true;
-    fake->receive(kSpeedReply + kSpeedReply6);
-    EXPECT_EQ(console.answers, QStringList({viewOf(kSpeedReply)}));
+    fake->receive(kSerialSpeedReply + kSpeedReply6);
+    EXPECT_EQ(console.shown, QStringList({viewOf(kSerialSpeedReply)}));
     EXPECT_FALSE(console.waiting);
     EXPECT_EQ(receiver.calls.size(), 2u);
 }
 
 TEST_F(SerialCUTest, MfxSeekFramesAreDroppedOnlyWhenTheSettingSaysSo)
 {
-    const QByteArray seek = hex("00 00 03 00 05 00000000 30 000000");
+    const QByteArray seek = hexBytes("00 00 03 00 05 00000000 30 000000");
     connectPort();
     fake->receive(seek);
     EXPECT_EQ(logLines().size(), 1);
 
     m_app->gSyntaxCS2IgnoreCmdMfxSeek = true;
-    fake->receive(seek + kSpeedReply);
+    fake->receive(seek + kSerialSpeedReply);
     EXPECT_EQ(logLines().size(), 2); // the seek frame left no line
     EXPECT_EQ(receiver.calls, Calls({"SetSpeed(5, 63)"}));
 }
@@ -672,9 +658,9 @@ TEST_F(SerialCUTest, NothingIsReadDuringShutDown)
 {
     connectPort();
     m_app->gAppIsQuitting = true;
-    fake->receive(kSpeedReply);
+    fake->receive(kSerialSpeedReply);
     EXPECT_TRUE(receiver.calls.empty());
-    EXPECT_EQ(fake->incoming, kSpeedReply);
+    EXPECT_EQ(fake->incoming, kSerialSpeedReply);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the window around the list, and the readable views of frames and datagrams.
 #include "App.h"
 #include "support/AppFixture.h"
+#include "support/TextPrinting.h"
 #include "transport/TrafficLogModel.h"
 #include "transport/WindowEthernetProtocol.h"
 
@@ -26,14 +27,6 @@ namespace {
 const QTime kNow(14, 3, 27);
 
 // Rows as plain strings, so a failure prints them readably.
-std::vector<std::string> lines(const QStringList &texts)
-{
-    std::vector<std::string> out;
-    for (const QString &text : texts)
-        out.push_back(text.toStdString());
-    return out;
-}
-
 class TrafficLogTest : public AppFixture
 {
 protected:
@@ -128,7 +121,7 @@ TEST_F(TrafficLogTest, AddLineSplitsTextIntoStampedRows)
         WindowEthernetProtocol::AddLine(c.text);
         log->updateList();
 
-        EXPECT_EQ(lines(rows()), lines(stamped(c.pieces)));
+        EXPECT_EQ(stdLines(rows()), stdLines(stamped(c.pieces)));
         EXPECT_EQ(log->ListBoxIncoming()->model()->rowCount(), c.pieces.size()) << "the list shows every row";
         if (!c.pieces.isEmpty()) {
             EXPECT_EQ(selectedRows(), QList<int>{int(c.pieces.size() - 1)})
@@ -146,7 +139,7 @@ TEST_F(TrafficLogTest, RowsOfOneCallShareTheirTimeAndLaterCallsTakeTheirOwn)
     WindowEthernetProtocol::AddLine(QStringLiteral("c"));
 
     const QString later = WindowEthernetProtocol::TimeOfDayText(kNow.addSecs(61), QLocale());
-    EXPECT_EQ(lines(rows()), lines({stamp + QStringLiteral(" - a"), stamp + QStringLiteral(" - b"),
+    EXPECT_EQ(stdLines(rows()), stdLines({stamp + QStringLiteral(" - a"), stamp + QStringLiteral(" - b"),
                                     later + QStringLiteral(" - c")}));
 }
 
@@ -255,7 +248,7 @@ TEST(TrafficLogModelTest, ViewsStayConsistentAcrossBatches)
     add(QStringLiteral("b"));
     EXPECT_EQ(model.rowCount(), 0) << "nothing shown before publishing";
     EXPECT_TRUE(model.publish());
-    EXPECT_EQ(lines(shown()), lines(expected));
+    EXPECT_EQ(stdLines(shown()), stdLines(expected));
     EXPECT_FALSE(model.publish()) << "nothing new";
 
     // Trimmed past everything shown, into rows never shown.
@@ -264,9 +257,9 @@ TEST(TrafficLogModelTest, ViewsStayConsistentAcrossBatches)
     trim();
     trim();
     trim();
-    EXPECT_EQ(lines(shown()), lines({QStringLiteral("a"), QStringLiteral("b")})) << "shown rows wait for the batch";
+    EXPECT_EQ(stdLines(shown()), stdLines({QStringLiteral("a"), QStringLiteral("b")})) << "shown rows wait for the batch";
     model.publish();
-    EXPECT_EQ(lines(shown()), lines(expected));
+    EXPECT_EQ(stdLines(shown()), stdLines(expected));
 
     // The user's removal while a trim is pending: the row the user sees goes.
     add(QStringLiteral("e"));
@@ -276,7 +269,7 @@ TEST(TrafficLogModelTest, ViewsStayConsistentAcrossBatches)
     model.removeRowsAt({1, 1, 7, -1}); // e, by its shown index
     expected.removeAll(QStringLiteral("e"));
     model.publish();
-    EXPECT_EQ(lines(shown()), lines(expected));
+    EXPECT_EQ(stdLines(shown()), stdLines(expected));
     EXPECT_EQ(model.count(), expected.size());
 
     // Runs of neighbouring rows.
@@ -285,7 +278,7 @@ TEST(TrafficLogModelTest, ViewsStayConsistentAcrossBatches)
     model.publish();
     model.removeRowsAt({4, 0, 2, 3}); // f, h, i, j
     expected = QStringList{QStringLiteral("g"), QStringLiteral("k")};
-    EXPECT_EQ(lines(shown()), lines(expected));
+    EXPECT_EQ(stdLines(shown()), stdLines(expected));
     ASSERT_EQ(model.count(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         EXPECT_EQ(model.text(i), expected.at(i));
@@ -314,7 +307,7 @@ TEST_F(TrafficLogTest, ClosingHidesAndKeepsTheRows)
     log->show();
     log->updateList();
     EXPECT_EQ(log->ListBoxIncoming()->model()->rowCount(), 2);
-    EXPECT_EQ(lines(rows()), lines(stamped({QStringLiteral("before"), QStringLiteral("while hidden")})));
+    EXPECT_EQ(stdLines(rows()), stdLines(stamped({QStringLiteral("before"), QStringLiteral("while hidden")})));
 
     log->FileClose_Action();
     EXPECT_FALSE(log->isVisible());
@@ -361,7 +354,7 @@ TEST_F(TrafficLogTest, BackspaceRemovesTheSelectedRowsAndIsAlwaysHandled)
     select({1, 3});
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     EXPECT_TRUE(QCoreApplication::sendEvent(log->ListBoxIncoming(), &backspace));
-    EXPECT_EQ(lines(rows()), lines(stamped({QStringLiteral("r0"), QStringLiteral("r2"), QStringLiteral("r4")})));
+    EXPECT_EQ(stdLines(rows()), stdLines(stamped({QStringLiteral("r0"), QStringLiteral("r2"), QStringLiteral("r4")})));
 
     select({});
     QKeyEvent again(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
@@ -389,7 +382,7 @@ TEST_F(TrafficLogTest, CopyCutAndClearWorkOnTheSelection)
     select({0});
     log->EditClear_Action();
     EXPECT_EQ(clipboard->text(), QStringLiteral("untouched"));
-    EXPECT_EQ(lines(rows()), lines(stamped({QStringLiteral("r1"), QStringLiteral("r3"), QStringLiteral("r4")})));
+    EXPECT_EQ(stdLines(rows()), stdLines(stamped({QStringLiteral("r1"), QStringLiteral("r3"), QStringLiteral("r4")})));
 
     log->EditSelectAll_Action();
     EXPECT_EQ(selectedRows(), (QList<int>{0, 1, 2}));

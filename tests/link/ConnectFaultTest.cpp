@@ -1,0 +1,188 @@
+// What Connect says when it cannot connect: a setting that is missing on a
+// first start, and, for a link that does not come up or goes away, the
+// status line's own words followed by the address, the port and the reason,
+// in the user's language, wrapped so that the whole of it shows.
+#include "support/ConnectFixture.h"
+#include "support/FixedNetworkCards.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+
+namespace {
+
+const QColor kNotConnectedRed(255, 0, 0);
+const QColor kErrorRed(200, 2, 11);
+
+class ConnectFaultTest : public ConnectFixture
+{
+protected:
+    // Every line of the status text stands inside the line's rectangle.
+    bool statusShownWhole() const
+    {
+        const QLabel *line = setup->StaticTextEthernetStatus;
+        const QFontMetrics metrics(line->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, line->width(), 4096),
+                                                  Qt::TextWordWrap | Qt::AlignHCenter, line->text());
+        return line->wordWrap() && needed.width() <= line->width() && needed.height() <= line->height();
+    }
+
+    FixedNetworkCards cards{{QStringLiteral("127.0.0.1")}};
+};
+
+TEST_F(ConnectFaultTest, OnAFirstStartConnectSaysWhichSettingsAreMissing)
+{
+    open();
+    // A first start: no protocol chosen, no address, the first card chosen.
+    ASSERT_EQ(app().gEthernetProtocol, -1);
+    ASSERT_TRUE(setup->EditFieldServerIP->text().isEmpty());
+    ASSERT_EQ(setup->PopupMenuProtocol->currentIndex(), -1);
+    ASSERT_TRUE(setup->PushButtonEthernetConnect->isEnabled());
+
+    setup->PushButtonEthernetConnect->click();
+
+    EXPECT_EQ(statusText(), QStringLiteral("Choose the protocol (TCP/IP or UDP). "
+                                           "Enter the IP address of the central unit."));
+    EXPECT_EQ(statusColor(), kNotConnectedRed);
+    EXPECT_TRUE(statusShownWhole());
+    EXPECT_FALSE(app().gBroadcastOutDevice->CheckPort());
+    EXPECT_FALSE(app().gEthernetDevice->CheckPort());
+    EXPECT_TRUE(app().gUseEthernet);
+
+    // Each in the user's language, one by one as they are supplied.
+    app().gLanguage = 2;
+    setup->PopupMenuProtocol->setCurrentIndex(0);
+    setup->PushButtonEthernetConnect_Action();
+    EXPECT_EQ(statusText(), QStringLiteral("Geben Sie die IP-Adresse der Zentrale ein."));
+    setup->EditFieldServerIP->setText(kUnitAddress);
+    setup->EditFieldBroadcastPortOut->clear();
+    setup->PushButtonEthernetConnect_Action();
+    EXPECT_EQ(statusText(), QStringLiteral("Geben Sie einen Port von 1 bis 65535 ein."));
+    EXPECT_FALSE(app().gEthernetDevice->CheckPort());
+    EXPECT_EQ(app().gSyntax, 51);
+}
+
+TEST_F(ConnectFaultTest, SerialWithoutAPortSaysSo)
+{
+    open();
+    app().gDevice = 9;
+    app().gComPort = -1;
+    setup->PushButtonEthernetConnect_Action();
+    EXPECT_EQ(statusText(), QStringLiteral("Choose the serial port."));
+    EXPECT_FALSE(setup->PushButtonEthernetDisconnect->isEnabled());
+    EXPECT_EQ(app().gSyntax, 201);
+}
+
+TEST_F(ConnectFaultTest, ARefusedTcpConnectionNamesAddressPortAndReason)
+{
+    open();
+    FakeCentralUnit unit;
+    ASSERT_TRUE(unit.startTcp(QHostAddress(kUnitAddress)));
+    const quint16 closedPort = unit.tcpPort();
+    unit.stopTcp();
+    app().gDevice = 13;
+    app().gEthernetProtocol = 0;
+    fillFields(kUnitAddress, closedPort, 15730);
+
+    setup->PushButtonEthernetConnect_Action();
+
+    const QString expected = QStringLiteral("an error occured - 127.0.0.1, port %1: connection refused").arg(closedPort);
+    EXPECT_TRUE(FakeCentralUnit::waitFor([&] { return statusText() == expected; })) << statusText().toStdString();
+    EXPECT_EQ(statusColor(), kErrorRed);
+    EXPECT_TRUE(statusShownWhole());
+    EXPECT_LT(setup->StaticTextEthernetStatus->y(), 200) << "the line grew upward";
+    EXPECT_EQ(setup->StaticTextEthernetStatus->geometry().bottom(), 225);
+}
+
+TEST_F(ConnectFaultTest, AUnitThatGoesAwayIsNamedAsTheReasonInTheUsersLanguage)
+{
+    open();
+    FakeCentralUnit unit;
+    connectTcp(unit);
+    app().gLanguage = 2;
+
+    unit.disconnectTcpClient();
+
+    const QString expected =
+        QStringLiteral("ein Fehler trat auf - 127.0.0.1, Port %1: Verbindung von der Zentrale beendet")
+            .arg(unit.tcpPort());
+    EXPECT_TRUE(FakeCentralUnit::waitFor([&] { return statusText() == expected; })) << statusText().toStdString();
+    EXPECT_EQ(statusColor(), kErrorRed);
+    EXPECT_TRUE(statusShownWhole());
+}
+
+TEST_F(ConnectFaultTest, AUdpPortInUseIsNamed)
+{
+    open();
+    // A socket that shares its port with nobody holds the outgoing port.
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress(kLinkAddress), 0, QAbstractSocket::DontShareAddress));
+    const quint16 held = holder.localPort();
+    const quint16 free = freeLinkPort();
+    ASSERT_NE(free, 0);
+    app().gDevice = 13;
+    app().gEthernetProtocol = 1;
+    fillFields(kUnitAddress, held, free);
+
+    setup->PushButtonEthernetConnect_Action();
+
+    EXPECT_EQ(statusText(),
+              QStringLiteral("Ethernet not connected - 127.0.0.1, port %1: port already in use").arg(held));
+    EXPECT_EQ(statusColor(), kNotConnectedRed);
+    EXPECT_TRUE(statusShownWhole());
+}
+
+TEST(LinkFaultTest, SocketErrorsAreToldApartByTheirReason)
+{
+    using R = LinkFault::Reason;
+    struct Row
+    {
+        QAbstractSocket::SocketError error;
+        const char *systemText;
+        R reason;
+    };
+    const Row rows[] = {
+        {QAbstractSocket::ConnectionRefusedError, "Connection refused", R::Refused},
+        {QAbstractSocket::RemoteHostClosedError, "The remote host closed the connection", R::ClosedByUnit},
+        {QAbstractSocket::HostNotFoundError, "Host not found", R::Unreachable},
+        {QAbstractSocket::SocketTimeoutError, "Socket operation timed out", R::TimedOut},
+        {QAbstractSocket::AddressInUseError, "Address in use", R::PortInUse},
+        {QAbstractSocket::NetworkError, "Connection timed out", R::TimedOut},
+        {QAbstractSocket::NetworkError, "Host unreachable", R::Unreachable},
+        {QAbstractSocket::NetworkError, "Network unreachable", R::Unreachable},
+        {QAbstractSocket::NetworkError, "Some other trouble", R::Other},
+        {QAbstractSocket::SocketAccessError, "Permission denied", R::Other},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.systemText);
+        EXPECT_EQ(LinkFault::reasonOf(row.error, QString::fromLatin1(row.systemText)), row.reason);
+    }
+}
+
+using LinkFaultTextTest = AppFixture;
+
+TEST_F(LinkFaultTextTest, EveryReasonHasWordsOfItsOwnInEveryLanguage)
+{
+    using R = LinkFault::Reason;
+    const R reasons[] = {R::Refused, R::Unreachable, R::TimedOut, R::ClosedByUnit, R::PortInUse, R::InvalidPort};
+    for (const R reason : reasons) {
+        const LinkFault fault{LinkFault::Report::NotConnected, QStringLiteral("10.0.0.7"), 15731, reason, {}};
+        app().gLanguage = 0;
+        const QString english = App::LinkFaultText(fault);
+        EXPECT_TRUE(english.startsWith(QStringLiteral("Ethernet not connected - 10.0.0.7, port 15731: ")));
+        for (const qint64 language : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+            SCOPED_TRACE(language);
+            app().gLanguage = language;
+            const QString text = App::LinkFaultText(fault);
+            EXPECT_NE(text, english);
+            EXPECT_TRUE(text.contains(QStringLiteral("10.0.0.7")));
+            EXPECT_TRUE(text.contains(QStringLiteral("15731")));
+        }
+    }
+    // A reason of no kind of ours is the system's own text.
+    app().gLanguage = 0;
+    EXPECT_EQ(App::LinkFaultText({LinkFault::Report::Error, QStringLiteral("10.0.0.7"), 15731, R::Other,
+                                  QStringLiteral("Permission denied")}),
+              QStringLiteral("an error occured - 10.0.0.7, port 15731: Permission denied"));
+}
+
+} // namespace
