@@ -312,7 +312,7 @@ qsizetype marksShown(const QWidget *window)
 TEST_F(WindowMetaInfosTest, TheStartWindowShowsOneMarkExactlyWhileADocumentOnScreenIsModified)
 {
     const WindowMain *start = WindowMain::instance();
-    const QString otherPath = writeFile(dir.path(), QStringLiteral("other.cs2"), kLoks);
+    const QString otherPath = writeFile(dir.path(), QStringLiteral("other.cs2"), kCrLfLoks);
     App::OpenFile(otherPath);
     ASSERT_EQ(editors().size(), 2);
     WindowMetaInfos *other = App::GetWindowMetaInfos(QStringLiteral("other.cs2"));
