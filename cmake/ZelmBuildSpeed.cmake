@@ -5,6 +5,11 @@
 option(ZELM_UNITY_BUILD "Compile the sources of each target in unity batches" ON)
 option(ZELM_PCH "Precompile the Qt, standard and test-framework headers" ON)
 set(ZELM_UNITY_BATCH_SIZE 12 CACHE STRING "Source files per unity batch")
+# Test files share far more (the test framework's and Qt's templates, the
+# fixtures, their debug information) than the library's, so fewer, larger
+# batches save most there: two batches of 12 mfx tests cost about 45% more
+# than one of 24.
+set(ZELM_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Test source files per unity batch")
 
 if(ZELM_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
@@ -48,5 +53,12 @@ function(zelm_precompile_headers target)
         target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
     else()
         target_precompile_headers(${target} PRIVATE ${ZELM_PCH_HEADERS} ${arg_HEADERS})
+    endif()
+    # The moc collection includes what it needs; with the headers forced in,
+    # even an empty one compiled for seconds into a large object.
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
 endfunction()
