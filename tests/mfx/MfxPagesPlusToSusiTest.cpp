@@ -57,7 +57,7 @@ std::set<int> presentMembers(const ControlArray<T, N> &array)
     return present;
 }
 
-std::set<int> range(int first, int last)
+std::set<int> indexSet(int first, int last)
 {
     std::set<int> members;
     for (int i = first; i <= last; ++i)
@@ -221,10 +221,10 @@ TEST_F(MfxPagesPlusToSusiTest, GameWorldPageHasItsRowsAtTheirDesignPlaces)
                          {"PushButtonSpieleweltSimWriteCV_23", is<CVWritePushButton>, "GroupBoxSpieleweltSim_11", 690, 120, true, kWrite},
                      });
 
-    EXPECT_EQ(presentMembers(plus->GroupBoxSpieleweltSim), range(0, 11));
-    EXPECT_EQ(presentMembers(plus->EditFieldSpieleweltSimCV), range(0, 23));
-    EXPECT_EQ(presentMembers(plus->PushButtonSpieleweltSimReadCV), range(0, 23));
-    EXPECT_EQ(presentMembers(plus->PushButtonSpieleweltSimWriteCV), range(0, 23));
+    EXPECT_EQ(presentMembers(plus->GroupBoxSpieleweltSim), indexSet(0, 11));
+    EXPECT_EQ(presentMembers(plus->EditFieldSpieleweltSimCV), indexSet(0, 23));
+    EXPECT_EQ(presentMembers(plus->PushButtonSpieleweltSimReadCV), indexSet(0, 23));
+    EXPECT_EQ(presentMembers(plus->PushButtonSpieleweltSimWriteCV), indexSet(0, 23));
     EXPECT_EQ(presentMembers(plus->SliderSpieleweltSimCV), (std::set<int>{1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(plus->SliderSpieleweltSimCV(13)->maximum(), 255);
 
@@ -275,7 +275,7 @@ TEST_F(MfxPagesPlusToSusiTest, SignalPageHasItsRowsPopUpsAndSidingsList)
 
     EXPECT_EQ(presentMembers(signal->CheckBoxSemaphoreFlagsBit), (std::set<int>{0, 1, 2, 7}));
     EXPECT_NE(signal->SliderSemaphoreKonfigCV(4), nullptr);
-    EXPECT_EQ(presentMembers(signal->PushButtonSemaphoreKonfigWriteCV), range(0, 22));
+    EXPECT_EQ(presentMembers(signal->PushButtonSemaphoreKonfigWriteCV), indexSet(0, 22));
     EXPECT_GT(windowRect(signal->EditFieldSemaphoreKonfigCV(22)).top(),
               windowRect(signal->EditFieldSemaphoreKonfigCV(21)).top());
 
@@ -393,15 +393,15 @@ TEST_F(MfxPagesPlusToSusiTest, TelemetryEnergyAndSusiPagesHaveTheirRows)
                          {"StaticTextHintSusiCV_5", is<QLabel>, "GroupBoxSUSI_5", 690, 140, true, "(CV #982 - #1019)"},
                      });
 
-    EXPECT_EQ(presentMembers(telemetry->StaticTextExplainTelemetryFahrdauer), range(0, 1));
-    std::set<int> bufferBits = range(0, 3);
-    bufferBits.merge(range(8, 11));
-    bufferBits.merge(range(16, 31));
+    EXPECT_EQ(presentMembers(telemetry->StaticTextExplainTelemetryFahrdauer), indexSet(0, 1));
+    std::set<int> bufferBits = indexSet(0, 3);
+    bufferBits.merge(indexSet(8, 11));
+    bufferBits.merge(indexSet(16, 31));
     EXPECT_EQ(presentMembers(energy->CheckBoxBufferEnergyCV), bufferBits);
-    EXPECT_EQ(presentMembers(energy->PushButtonEnergyReadCV), range(0, 12));
-    EXPECT_EQ(presentMembers(susi->EditFieldSusiCV), range(0, 2));
-    EXPECT_EQ(presentMembers(susi->ListboxSusiCV), range(3, 5));
-    EXPECT_EQ(presentMembers(susi->StaticTextHintSusiCV), range(3, 5));
+    EXPECT_EQ(presentMembers(energy->PushButtonEnergyReadCV), indexSet(0, 12));
+    EXPECT_EQ(presentMembers(susi->EditFieldSusiCV), indexSet(0, 2));
+    EXPECT_EQ(presentMembers(susi->ListboxSusiCV), indexSet(3, 5));
+    EXPECT_EQ(presentMembers(susi->StaticTextHintSusiCV), indexSet(3, 5));
 
     // Each configuration byte's row stands beside the first check box of its bits.
     EXPECT_EQ(windowRect(energy->EditFieldEnergyCV(2)).top(), windowRect(energy->CheckBoxBufferEnergyCV(16)).top());

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr quint32 kUid = 0x4006;
-constexpr qint64 kSpeedCV = 80;
+constexpr quint32 kSerialUid = 0x4006;
+constexpr qint64 kSerialSpeedCV = 80;
 
 class WindowMfxSerialWrites : public ConnectFixture
 {
@@ -31,7 +31,7 @@ protected:
         if (HasFatalFailure())
             return;
         sim.setTickClock(&m_app->tickClock());
-        sim.addDecoder(kUid, MfxDecoderLayout().byte(26, 3, 0x11).build());
+        sim.addDecoder(kSerialUid, MfxDecoderLayout().byte(26, 3, 0x11).build());
         sim.attachSerial(serialPort);
         // A byte lasts at least 8 ticks, unanswered 20.
         m_app->gDelayTicksBetweenMfxCVRead = 8;
@@ -41,7 +41,7 @@ protected:
         m_app->gDelayTicksCommand = 5;
         window = WindowMfxProgramming::create();
         window->DetectDeviceConnected();
-        window->SetLocalID(kUid);
+        window->SetLocalID(kSerialUid);
     }
 
     void TearDown() override
@@ -66,7 +66,7 @@ protected:
 TEST_F(WindowMfxSerialWrites, ASingleByteConfirmedWithinTheSendEndsAtItsMinimum)
 {
     const qint64 took = ticksOf([&] { window->SendSingleCVMFXValue(26, 3, 0x42); });
-    EXPECT_EQ(sim.byte(kUid, 26, 3), 0x42);
+    EXPECT_EQ(sim.byte(kSerialUid, 26, 3), 0x42);
     EXPECT_EQ(status(), QStringLiteral("4006h: CV 1Ah, idx 3h okay!"));
     EXPECT_EQ(took, m_app->gDelayTicksCommand + 8);
     EXPECT_FALSE(window->busy());
@@ -74,7 +74,7 @@ TEST_F(WindowMfxSerialWrites, ASingleByteConfirmedWithinTheSendEndsAtItsMinimum)
 
 TEST_F(WindowMfxSerialWrites, AListWriteConfirmedWithinEachSendIsComplete)
 {
-    window->pMotorSpeedTableCV = kSpeedCV;
+    window->pMotorSpeedTableCV = kSerialSpeedCV;
     window->InitListBoxSpeed();
     ListBoxExt *speed = window->pageSpeedTable->ListboxCVSpeed;
     // Speed steps 2 and 3.
@@ -85,8 +85,8 @@ TEST_F(WindowMfxSerialWrites, AListWriteConfirmedWithinEachSendIsComplete)
     QPushButton *write = window->pageSpeedTable->PushButtonSpeedWriteSelectedSpeedCVs;
     write->setEnabled(true);
     const qint64 took = ticksOf([&] { write->click(); });
-    EXPECT_EQ(sim.byte(kUid, int(kSpeedCV), 3), 40);
-    EXPECT_EQ(sim.byte(kUid, int(kSpeedCV), 4), 41);
+    EXPECT_EQ(sim.byte(kSerialUid, int(kSerialSpeedCV), 3), 40);
+    EXPECT_EQ(sim.byte(kSerialUid, int(kSerialSpeedCV), 4), 41);
     EXPECT_EQ(status(), QStringLiteral("4006h: CV 50h, idx 4h okay!"));
     EXPECT_EQ(took, 2 * (m_app->gDelayTicksCommand + 8));
     EXPECT_FALSE(window->busy());
