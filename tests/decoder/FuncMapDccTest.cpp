@@ -290,8 +290,9 @@ TEST_F(FuncMapDccTest, EverySetterMarksItsRowChanged)
         c.set(*list);
         EXPECT_TRUE(list->IsChanged(c.row));
         for (qint64 row = 0; row < list->ListCount(); ++row) {
-            if (row != c.row)
+            if (row != c.row) {
                 EXPECT_FALSE(list->IsChanged(row)) << row;
+            }
         }
     }
 }
