@@ -14,7 +14,16 @@ set(ZELM_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Test source files per unity batc
 if(ZELM_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZELM_UNITY_BATCH_SIZE})
+    # GCC takes a source file included into a batch for a header, and then
+    # warns about every fixture whose member has a file-local type; compiled
+    # alone the same file gives no warning.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
+
+# A program's moc step waits only for its own sources, not for the libraries
+# it links: none of them generates a header, so the test programs compile
+# while the library still does.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # mold, then lld, then the compiler's default linker.
 include(CheckLinkerFlag)
