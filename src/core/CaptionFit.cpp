@@ -23,41 +23,9 @@
 #include <optional>
 #include <utility>
 
-namespace {
+namespace CaptionFit {
 
-// What a fit changed is kept on the control, so the next fit can undo it.
-const char *const kFittedFont = "zelmCaptionFitFont";
-const char *const kDesignFont = "zelmCaptionDesignFont";
-const char *const kDesignFontSet = "zelmCaptionDesignFontSet";
-const char *const kFittedRect = "zelmCaptionFitRect";
-const char *const kDesignRect = "zelmCaptionDesignRect";
-const char *const kFittedWrap = "zelmCaptionFitWrap";
-const char *const kFittedText = "zelmCaptionFitText";
-const char *const kDesignText = "zelmCaptionDesignText";
-const char *const kFittedSheet = "zelmCaptionFitSheet";
-
-// Free room kept between a widened control and its neighbour.
-constexpr int kGap = 2;
-
-enum class Kind { None, Label, Choice, Button, Tabs, Group };
-
-// Hidden by the program, not merely not shown yet: before its window is
-// first shown every control counts as hidden.
-bool hiddenByCode(const QWidget *widget)
-{
-    return widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
-struct Block
-{
-    QSizeF advance;
-    QRectF ink;
-};
-
-// The caption as QPainter::drawText lays it out: a line feed breaks the line,
-// a carriage return is a blank; glyphs from a fallback font count with their
-// own size.
-Block layOut(const QString &text, const QFont &font, int wrapWidth)
+TextBlock layOut(const QString &text, const QFont &font, int wrapWidth)
 {
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -66,7 +34,7 @@ Block layOut(const QString &text, const QFont &font, int wrapWidth)
     QTextOption option;
     option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
-    Block block;
+    TextBlock block;
     qreal y = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -96,6 +64,37 @@ QString withoutMnemonic(const QString &text)
         plain += text.at(i);
     }
     return plain;
+}
+
+} // namespace CaptionFit
+
+namespace {
+
+using CaptionFit::layOut;
+using CaptionFit::TextBlock;
+using CaptionFit::withoutMnemonic;
+
+// What a fit changed is kept on the control, so the next fit can undo it.
+const char *const kFittedFont = "zelmCaptionFitFont";
+const char *const kDesignFont = "zelmCaptionDesignFont";
+const char *const kDesignFontSet = "zelmCaptionDesignFontSet";
+const char *const kFittedRect = "zelmCaptionFitRect";
+const char *const kDesignRect = "zelmCaptionDesignRect";
+const char *const kFittedWrap = "zelmCaptionFitWrap";
+const char *const kFittedText = "zelmCaptionFitText";
+const char *const kDesignText = "zelmCaptionDesignText";
+const char *const kFittedSheet = "zelmCaptionFitSheet";
+
+// Free room kept between a widened control and its neighbour.
+constexpr int kGap = 2;
+
+enum class Kind { None, Label, Choice, Button, Tabs, Group };
+
+// Hidden by the program, not merely not shown yet: before its window is
+// first shown every control counts as hidden.
+bool hiddenByCode(const QWidget *widget)
+{
+    return widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 Kind kindOf(const QWidget *control)
@@ -157,7 +156,7 @@ QRect buttonRoom(const QAbstractButton *button)
 }
 
 // The text fits its room in width, and its ink stays inside the control.
-bool blockFits(const QWidget *control, const Block &block, const QRect &room, Qt::Alignment align)
+bool blockFits(const QWidget *control, const TextBlock &block, const QRect &room, Qt::Alignment align)
 {
     if (std::ceil(block.advance.width()) > room.width())
         return false;
@@ -184,7 +183,7 @@ bool tabsFit(const QTabBar *bar)
         if (!bar->isTabVisible(i))
             continue;
         const QRect tab = bar->tabRect(i);
-        const Block block = layOut(withoutMnemonic(bar->tabText(i)), bar->font(), -1);
+        const TextBlock block = layOut(withoutMnemonic(bar->tabText(i)), bar->font(), -1);
         if (std::ceil(block.advance.width()) + space > tab.width() || tab.left() < 0 || tab.right() >= right)
             return false;
     }
@@ -200,13 +199,13 @@ bool fits(const QWidget *control, Kind kind)
         const auto *label = static_cast<const QLabel *>(control);
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const Block block = layOut(label->text(), label->font(), label->wordWrap() ? room.width() : -1);
+        const TextBlock block = layOut(label->text(), label->font(), label->wordWrap() ? room.width() : -1);
         return blockFits(label, block, room, label->alignment());
     }
     case Kind::Choice:
     case Kind::Button: {
         const auto *button = static_cast<const QAbstractButton *>(control);
-        const Block block = layOut(withoutMnemonic(button->text()), button->font(), -1);
+        const TextBlock block = layOut(withoutMnemonic(button->text()), button->font(), -1);
         return blockFits(button, block, buttonRoom(button), Qt::AlignVCenter);
     }
     case Kind::Tabs:
@@ -218,7 +217,7 @@ bool fits(const QWidget *control, Kind kind)
         option.text = box->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        const Block block = layOut(withoutMnemonic(box->title()), box->font(), -1);
+        const TextBlock block = layOut(withoutMnemonic(box->title()), box->font(), -1);
         return label.left() + std::ceil(block.advance.width()) <= box->width();
     }
     }
@@ -276,7 +275,7 @@ int missingWidth(const QWidget *control, Kind kind)
         room = buttonRoom(button);
         text = withoutMnemonic(button->text());
     }
-    const Block block = layOut(text, control->font(), -1);
+    const TextBlock block = layOut(text, control->font(), -1);
     return qMax(0, int(std::ceil(block.advance.width())) - room.width());
 }
 
@@ -516,7 +515,7 @@ void fitWindow(QWidget *window)
 
 QSize textSize(const QString &text, const QFont &font, int wrapWidth)
 {
-    const Block block = layOut(text, font, wrapWidth);
+    const TextBlock block = layOut(text, font, wrapWidth);
     return QSize(int(std::ceil(block.advance.width())), int(std::ceil(block.advance.height())));
 }
 

@@ -17,7 +17,9 @@
 // box would otherwise reach.
 #pragma once
 
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 class QFont;
@@ -32,8 +34,22 @@ void fitWindow(QWidget *window);
 // Fits one control's caption; true when it fits now.
 bool fitControl(QWidget *control);
 
-// The room a text takes when drawn in font: the advance of its widest line
-// and the height of its lines; a wrap width above 0 breaks lines at blanks.
+// How a caption lies when QPainter::drawText draws it (a line feed breaks
+// the line, a carriage return is a blank): the advance of its widest line and
+// the height of its lines, and where its ink is relative to the block's top
+// left, glyphs from a fallback font with their own size. A wrap width above 0
+// breaks lines at blanks.
+struct TextBlock
+{
+    QSizeF advance;
+    QRectF ink;
+};
+TextBlock layOut(const QString &text, const QFont &font, int wrapWidth = -1);
+
+// The room a text takes when drawn in font: layOut's advance, rounded up.
 QSize textSize(const QString &text, const QFont &font, int wrapWidth = -1);
+
+// A caption as shown: each mnemonic marker '&' dropped, "&&" shown as '&'.
+QString withoutMnemonic(const QString &text);
 
 } // namespace CaptionFit

@@ -1,16 +1,15 @@
 #include "CaptionCheck.h"
 
+#include "core/CaptionFit.h"
 #include "operate/BevelButtonExt.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRawFont>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -18,64 +17,15 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QToolButton>
 
 #include <cmath>
 
 namespace {
 
-// How a text lies when drawn: the advance of its widest line, the height of
-// its lines, and where its ink is, relative to the top left of the block.
-struct TextBlock
-{
-    QSizeF advance;
-    QRectF ink;
-};
-
-TextBlock layOut(const QString &text, const QFont &font, int wrapWidth)
-{
-    // As QPainter::drawText reads a caption: a line feed breaks the line, a
-    // carriage return is a blank.
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setWrapMode(wrapWidth > 0 ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    TextBlock block;
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1.0e6);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        block.advance.setWidth(qMax(block.advance.width(), line.naturalTextWidth()));
-    }
-    layout.endLayout();
-    block.advance.setHeight(y);
-    // A glyph run's own rectangle is its line's box; the ink is each glyph's.
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            block.ink = block.ink.united(font.boundingRect(glyphs.at(i)).translated(positions.at(i)));
-    }
-    return block;
-}
-
-QString withoutMnemonic(const QString &text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
-            ++i;
-        plain += text.at(i);
-    }
-    return plain;
-}
+using CaptionFit::layOut;
+using CaptionFit::TextBlock;
+using CaptionFit::withoutMnemonic;
 
 QString nameOf(const QWidget *widget)
 {
