@@ -166,14 +166,6 @@ TEST_F(WindowMfxSpeedTableOutputsHandlers, ContextualMenusOfferTheirItemsInOrder
 {
     const QStringList zoom = zoomItems();
     const QString sequence = MfxTexts::LanguageTextCopyAsEnumeration();
-    const auto menuOf = [](const std::function<void(QMenu &)> &build) {
-        QMenu menu;
-        build(menu);
-        QStringList items;
-        for (const QAction *a : menu.actions())
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        return items;
-    };
 
     selectOnly(speed(), {});
     EXPECT_EQ(menuOf([&](QMenu &m) { window->ListboxCVSpeed_ConstructContextualMenu(m); }),
