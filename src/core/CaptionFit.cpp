@@ -66,10 +66,37 @@ QString withoutMnemonic(const QString &text)
     return plain;
 }
 
+QRect buttonRoom(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle *style = button->style();
+    QRect room;
+    if (qobject_cast<const QCheckBox *>(button)) {
+        room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    } else if (qobject_cast<const QRadioButton *>(button)) {
+        room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    } else if (const auto *push = qobject_cast<const QPushButton *>(button)) {
+        if (push->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    } else {
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return button->rect().adjusted(frame, frame, -frame, -frame);
+    }
+    if (!button->icon().isNull())
+        room.setLeft(room.left() + option.iconSize.width() + 4);
+    return room;
+}
+
 } // namespace CaptionFit
 
 namespace {
 
+using CaptionFit::buttonRoom;
 using CaptionFit::layOut;
 using CaptionFit::TextBlock;
 using CaptionFit::withoutMnemonic;
@@ -127,32 +154,6 @@ Kind kindOf(const QWidget *control)
         return box->title().isEmpty() ? Kind::None : Kind::Group;
     }
     return Kind::None;
-}
-
-QRect buttonRoom(const QAbstractButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    const QStyle *style = button->style();
-    QRect room;
-    if (qobject_cast<const QCheckBox *>(button)) {
-        room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
-    } else if (qobject_cast<const QRadioButton *>(button)) {
-        room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-    } else if (const auto *push = qobject_cast<const QPushButton *>(button)) {
-        if (push->isDefault())
-            option.features |= QStyleOptionButton::DefaultButton;
-        room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    } else {
-        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        return button->rect().adjusted(frame, frame, -frame, -frame);
-    }
-    if (!button->icon().isNull())
-        room.setLeft(room.left() + option.iconSize.width() + 4);
-    return room;
 }
 
 // The text fits its room in width, and its ink stays inside the control.

@@ -17,11 +17,13 @@
 // box would otherwise reach.
 #pragma once
 
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
 
+class QAbstractButton;
 class QFont;
 class QWidget;
 
@@ -51,5 +53,10 @@ QSize textSize(const QString &text, const QFont &font, int wrapWidth = -1);
 
 // A caption as shown: each mnemonic marker '&' dropped, "&&" shown as '&'.
 QString withoutMnemonic(const QString &text);
+
+// The room the style gives a button's caption: the contents rectangle of a
+// check box, radio button or push button, right of its picture; a tool
+// button's rectangle inside its frame.
+QRect buttonRoom(const QAbstractButton *button);
 
 } // namespace CaptionFit

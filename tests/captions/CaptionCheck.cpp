@@ -120,24 +120,12 @@ public:
 
     void button(QAbstractButton *button)
     {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
-        const QStyle *style = button->style();
-        QRect room;
         QString kind;
         if (qobject_cast<QCheckBox *>(button)) {
-            room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
             kind = QStringLiteral("check box");
         } else if (qobject_cast<QRadioButton *>(button)) {
-            room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
             kind = QStringLiteral("radio button");
-        } else if (auto *push = qobject_cast<QPushButton *>(button)) {
-            if (push->isDefault())
-                option.features |= QStyleOptionButton::DefaultButton;
-            room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        } else if (qobject_cast<QPushButton *>(button)) {
             kind = QStringLiteral("push button");
         } else if (auto *tool = qobject_cast<QToolButton *>(button)) {
             // A tool button shows its text when it has no picture, when its
@@ -147,15 +135,11 @@ public:
                 || dynamic_cast<BevelButtonExt *>(tool);
             if (!textShown)
                 return;
-            const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tool);
-            room = tool->rect().adjusted(frame, frame, -frame, -frame);
             kind = QStringLiteral("button");
         } else {
             return;
         }
-        if (!button->icon().isNull() && !qobject_cast<QToolButton *>(button))
-            room.setLeft(room.left() + option.iconSize.width() + 4);
-        check(button, kind, withoutMnemonic(button->text()), room, Qt::AlignVCenter);
+        check(button, kind, withoutMnemonic(button->text()), CaptionFit::buttonRoom(button), Qt::AlignVCenter);
     }
 
     void groupBox(const QGroupBox *box)
