@@ -7,6 +7,7 @@
 #include "backup/BackupEntryTableModel.h"
 #include "backup/BackupSubEntryTableModel.h"
 #include "backup/WindowMetaInfos.h"
+#include "support/EditorOpening.h"
 #include "support/GeneratedBackups.h"
 #include "support/ProgramWithFile.h"
 
@@ -33,18 +34,7 @@ int uidColumn(const WindowMetaInfos &editor)
 static void BM_OpenToFirstPaintedTable(benchmark::State &state)
 {
     ProgramWithFile bench(QStringLiteral("lokomotive.cs2"), generatedLokomotive(kLocomotives));
-    for (auto _ : state) {
-        App::OpenFile(bench.path);
-        WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
-        if (!editor || editor->entryModel()->rowCount() != kLocomotives) {
-            state.SkipWithError("the file did not open whole");
-            break;
-        }
-        benchmark::DoNotOptimize(ProgramWithFile::painted(editor->ListBox1->viewport()).width());
-        state.PauseTiming();
-        delete editor;
-        state.ResumeTiming();
-    }
+    timeOpenToFirstPaintedTable(state, bench, kLocomotives);
 }
 BENCHMARK(BM_OpenToFirstPaintedTable)->Unit(benchmark::kMillisecond);
 

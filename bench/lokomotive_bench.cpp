@@ -7,12 +7,10 @@
 // QT_QPA_PLATFORM=offscreen.
 #include "App.h"
 #include "backup/BackupDocument.h"
-#include "backup/BackupEntryTableModel.h"
-#include "backup/WindowMetaInfos.h"
 #include "support/CentralUnitLokomotive.h"
+#include "support/EditorOpening.h"
 #include "support/ProgramWithFile.h"
 
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -58,18 +56,7 @@ static void BM_LokomotiveOpenToFirstPaintedTable(benchmark::State &state)
 {
     const int count = int(state.range(0));
     ProgramWithFile disk(QStringLiteral("lokomotive.cs2"), centralUnitLokomotive(count));
-    for (auto _ : state) {
-        App::OpenFile(disk.path);
-        WindowMetaInfos *editor = ProgramWithFile::openedWindow<WindowMetaInfos>();
-        if (!editor || editor->entryModel()->rowCount() != count) {
-            state.SkipWithError("the file did not open whole");
-            break;
-        }
-        benchmark::DoNotOptimize(ProgramWithFile::painted(editor->ListBox1->viewport()).width());
-        state.PauseTiming();
-        delete editor;
-        state.ResumeTiming();
-    }
+    timeOpenToFirstPaintedTable(state, disk, count);
     countPerLocomotive(state, count, disk.bytes.size());
 }
 // A file of one locomotive shows what the window costs of itself; the time
