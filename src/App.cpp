@@ -9,6 +9,7 @@
 #include "core/ZlibModule.h"
 #include "help/WindowHelp.h"
 #include "i18n/SystemCountryDetect.h"
+#include "link/InterfaceCodes.h"
 #include "link/WindowUDPSetup.h"
 #include "tools/WindowStopWatch.h"
 #include "transport/BroadcastCU.h"
@@ -132,12 +133,13 @@ void App::Event_Open()
 
     gWindowMainIsVisible = true;
 
-    // The window exists from here on either way: the connection at start
-    // pushes its Connect button.
+    // The set-up window is made now when it shows, or when the connection at
+    // start reports to it: the automatic connection pushes its Connect button,
+    // and the serial interface, which opens its port at every start, writes its
+    // status line and ping list. Otherwise its first use makes it.
     step(QStringLiteral("WindowUDPSetup"));
-    WindowUDPSetup *setup = WindowUDPSetup::instance();
-    setup->Event_Open();
-    setup->setVisible(gWindowUDPSetupOnStart);
+    if (gWindowUDPSetupOnStart || gEthernetTryToStartup >= 1 || gDevice == kSerialDevice)
+        WindowUDPSetup::openedInstance()->setVisible(gWindowUDPSetupOnStart);
 
     step(QStringLiteral("RecentFileLoad"));
     RecentFileLoad(gStartupLoadLastRecent);

@@ -76,7 +76,7 @@ const QHash<QString, Handler> &handlers()
         t.insert(QStringLiteral("HelpMenuHexToDec"), [](App &) { show(WindowHexer::instance()); });
         t.insert(QStringLiteral("PreferencesMenuItem"), [](App &) { show(WindowPreferences::instance()); });
 
-        t.insert(QStringLiteral("CommunicateSetupMenuitem"), [](App &) { show(WindowUDPSetup::instance()); });
+        t.insert(QStringLiteral("CommunicateSetupMenuitem"), [](App &) { show(WindowUDPSetup::openedInstance()); });
         t.insert(QStringLiteral("CommunicateProtocolMenuItem"),
                  [](App &) { show(WindowEthernetProtocol::instance()); });
         t.insert(QStringLiteral("CommunicateCommandsendMenuItem"),

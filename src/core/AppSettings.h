@@ -91,7 +91,6 @@ struct CoreSettings
     // Serial settings
     qint64 gComPort = -1;
     QString gComPortName = QStringLiteral("no port selected");
-    qint64 gComPortCount = 0; // counted when the open event makes the serial link
     qint64 gComBaud = 17;
     qint64 gComBits = 3;
     qint64 gComParity = 0;

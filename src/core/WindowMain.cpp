@@ -78,7 +78,8 @@ WindowMain::WindowMain(QWidget *parent)
 
     const qreal ratio = devicePixelRatioF();
     CanvasIcon = makeLabel(m_content, "CanvasIcon", QRect(111, 9, 62, 62));
-    CanvasIcon->setPixmap(QPixmap::fromImage(StartWindowPictures::BlueBallText03small(ratio)));
+    const QPixmap ball = QPixmap::fromImage(StartWindowPictures::BlueBallText03small(ratio));
+    CanvasIcon->setPixmap(ball);
     CanvasJapaneseText = makeLabel(m_content, "CanvasJapaneseText", QRect(59, 78, 167, 29));
     CanvasJapaneseText->setPixmap(
         QPixmap::fromImage(StartWindowPictures::zelmtitlejapanese(app().gAppName, ratio)));
@@ -86,7 +87,7 @@ WindowMain::WindowMain(QWidget *parent)
     StaticTextBackupFiles->setText(QStringLiteral("editing 60213/60214/60215's backup-files"));
     StaticTextVersion = makeText(m_content, "StaticTextVersion", QRect(39, 167, 207, 16), QColor(0x00, 0x00, 0xBD));
 
-    setWindowIcon(QIcon(QPixmap::fromImage(StartWindowPictures::BlueBallText03small(ratio))));
+    setWindowIcon(QIcon(ball));
 
     m_content->installEventFilter(this);
     Event_Open();

@@ -88,13 +88,23 @@ void LinkApp::ReserveSerialDeviceInRAM()
         a.gSerialDevice = new SerialCU(m_serialPortMaker(), &a, &a);
     else
         a.gSerialDevice = new SerialCU(&a, &a);
-    a.gComPortCount = a.gSerialDevice->AnzahlComPorts();
+    m_comPortCount.reset();
     // The serial link writes its own state into the set-up window's status line.
     QObject::connect(a.gSerialDevice.data(), &SerialCU::statusChanged, &a, [](const QString &text, const QColor &color) {
         SetStatusLine(text, color);
         if (WindowUDPSetup *setup = WindowUDPSetup::existing())
             setup->StaticTextEthernetStatus->setVisible(true);
     });
+}
+
+qint64 LinkApp::gComPortCount()
+{
+    SerialCU *serial = app().gSerialDevice;
+    if (!serial)
+        return 0;
+    if (!m_comPortCount)
+        m_comPortCount = serial->AnzahlComPorts();
+    return *m_comPortCount;
 }
 
 qint64 LinkApp::AnzahlComPorts()

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BroadcastCU;
 class QColor;
@@ -27,6 +28,10 @@ public:
     void ReserveBroadcastSocketsInRAM();
     void ReserveEthernetTCPSocketsInRAM();
     void ReserveSerialDeviceInRAM();
+    // The number of serial ports, counted once after the serial link is made:
+    // on the first call, since nothing needs it at start and listing the ports
+    // is slow. 0 before the link exists.
+    qint64 gComPortCount();
 
     // Makes the serial link's port (tests: a fake); the platform's port by default.
     void setSerialPortMaker(std::function<std::unique_ptr<SerialPortIO>()> maker)
@@ -123,6 +128,7 @@ public:
 
 private:
     std::function<std::unique_ptr<SerialPortIO>()> m_serialPortMaker;
+    std::optional<qint64> m_comPortCount;
     static inline quint16 s_httpPort = 80;
     static inline int s_httpTimeoutMs = 30000;
 };

@@ -29,8 +29,10 @@ void LinkApp::PingListAdd(qint64 uid, qint64 deviceType)
 {
     if (uid < 0)
         return;
-    // The set-up window exists from start-up on; one made here would hold
-    // only this row, so without it the device is not recorded.
+    // Answers come over a link, and a link is connected only after the set-up
+    // window was made (its Connect button, or a start that connects or opens
+    // the serial port). Without the window the program is quitting, and the
+    // device is not recorded.
     WindowUDPSetup *setup = WindowUDPSetup::existing();
     if (!setup || !setup->ListBoxPingResults)
         return;

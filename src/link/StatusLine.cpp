@@ -108,13 +108,14 @@ QString momentAndAddress()
 
 void LinkApp::SetStatusLine(const QString &text, const QColor &color)
 {
-    // The window lives from start-up to the end of the run, hidden or shown;
-    // the line is written either way.
-    QLabel *line = WindowUDPSetup::instance()->StaticTextEthernetStatus;
+    // Once made, the window lives to the end of the run, hidden or shown; the
+    // line is written either way.
+    WindowUDPSetup *setup = WindowUDPSetup::openedInstance();
+    QLabel *line = setup->StaticTextEthernetStatus;
     if (!line)
         return;
     line->setText(text);
-    WindowUDPSetup::instance()->FitStatusLine();
+    setup->FitStatusLine();
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, color);
     line->setPalette(palette);

@@ -68,6 +68,14 @@ WindowUDPSetup *WindowUDPSetup::instance()
     return singleInstance<WindowUDPSetup>();
 }
 
+WindowUDPSetup *WindowUDPSetup::openedInstance()
+{
+    WindowUDPSetup *window = instance();
+    if (!window->m_opened)
+        window->Event_Open();
+    return window;
+}
+
 WindowUDPSetup *WindowUDPSetup::existing()
 {
     return instanceSlot<WindowUDPSetup>();
@@ -285,6 +293,7 @@ void WindowUDPSetup::connectHandlers()
 void WindowUDPSetup::Event_Open()
 {
     App &a = app();
+    m_opened = true;
     AdjustControlsToLanguage();
     placeSerialControls();
 

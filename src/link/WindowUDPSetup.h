@@ -2,9 +2,10 @@
 // (interface kind, protocol, adapter or serial port, address and ports, serial
 // line parameters, automatic connection at start), the Connect and Disconnect
 // buttons, the status line, the ping list and the search paths for locomotive
-// pictures. One instance lives from start-up to the end of the run; closing it
-// only hides it, and the status line, ping list and search paths serve the rest
-// of the program while it is hidden.
+// pictures. One instance lives from its first use to the end of the run;
+// closing it only hides it, and the status line, ping list and search paths
+// serve the rest of the program while it is hidden. Start-up makes it only when
+// it shows at start or the connection at start reports to it.
 //
 // The window keeps no settings of its own: each control shows an App setting
 // and writes it back when it changes (the address and port fields when Connect
@@ -37,8 +38,11 @@ class QToolButton;
 class WindowUDPSetup : public QMainWindow, public LanguageClient, public MenuClient
 {
 public:
-    // The one instance, made on first use (start-up makes it).
+    // The one instance, made on first use, as its layout leaves it.
     static WindowUDPSetup *instance();
+    // The one instance, made on first use and then filled from the settings
+    // of that moment: what the program asks for.
+    static WindowUDPSetup *openedInstance();
     // The one instance when it exists, without making it.
     static WindowUDPSetup *existing();
 
@@ -46,7 +50,8 @@ public:
     ~WindowUDPSetup() override;
 
     // --- life cycle ---
-    // Fills the window from the settings; runs once, when start-up makes it.
+    // Fills the window from the settings; runs once, when the window is first
+    // needed.
     void Event_Open();
     // Hides the window and copies the icon search paths into the settings;
     // true (the window stays) unless the program is quitting.
@@ -181,4 +186,6 @@ private:
     // Selects a row and runs the handler also when the row is already selected,
     // as the opening needs.
     void selectRowAndRun(QComboBox *popup, qint64 row, void (WindowUDPSetup::*handler)());
+
+    bool m_opened = false;
 };

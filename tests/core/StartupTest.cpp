@@ -7,6 +7,7 @@
 
 #include "can/CanFrame.h"
 #include "core/DocumentWindow.h"
+#include "core/MenuBar1.h"
 #include "help/WindowHelp.h"
 #include "link/WindowUDPSetup.h"
 #include "monitor/WindowCS2Specials.h"
@@ -14,7 +15,9 @@
 #include "transport/EthernetCU.h"
 #include "transport/SerialCU.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -96,12 +99,43 @@ TEST_F(StartupTest, NewsPageShowsOncePerVersion)
     EXPECT_TRUE(app().gNewsRead);
 }
 
-TEST_F(StartupTest, HiddenSetupWindowStillExistsAtStart)
+// A hidden set-up window is made at start only when the connection at start
+// reports to it; otherwise its first use makes it, filled from the settings.
+TEST_F(StartupTest, HiddenSetupWindowIsMadeAtStartOnlyWhenTheConnectionNeedsIt)
 {
-    storeSettings([](App &a) { a.gWindowUDPSetupOnStart = false; });
-    m_app->Event_Open();
-    ASSERT_NE(WindowUDPSetup::existing(), nullptr);
-    EXPECT_FALSE(WindowUDPSetup::existing()->isVisible());
+    struct Row
+    {
+        const char *name;
+        qint64 device;
+        qint64 tryAtStart;
+        bool madeAtStart;
+    };
+    const Row rows[] = {
+        {"network, no automatic connection", 13, 0, false},
+        {"network, automatic connection", 13, 1, true},
+        {"serial interface", 9, 0, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        storeSettings([&row](App &a) {
+            a.gWindowUDPSetupOnStart = false;
+            a.gDevice = row.device;
+            a.gEthernetTryToStartup = row.tryAtStart;
+            a.gEthernetAddr = QStringLiteral("127.0.0.1");
+        });
+        m_app->setSerialPortMaker([] { return std::make_unique<FakeSerialPort>(); });
+        m_app->Event_Open();
+        ASSERT_EQ(WindowUDPSetup::existing() != nullptr, row.madeAtStart);
+        if (!row.madeAtStart)
+            app().menuBar1().dispatch(QStringLiteral("CommunicateSetupMenuitem"));
+        WindowUDPSetup *setup = WindowUDPSetup::existing();
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(setup->isVisible(), !row.madeAtStart) << "shown by the menu only";
+        EXPECT_EQ(setup->EditFieldServerIP->text(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(setup->PopupMenuUnit->currentIndex(), row.device == 9 ? 1 : 0);
+        m_app->Event_Close();
+        restartApp();
+    }
 }
 
 TEST_F(StartupTest, SerialInterfaceOpensItsPortAtEveryStartEvenWithAutoConnectOff)
@@ -122,7 +156,26 @@ TEST_F(StartupTest, SerialInterfaceOpensItsPortAtEveryStartEvenWithAutoConnectOf
     ASSERT_NE(port, nullptr);
     EXPECT_TRUE(port->isOpen());
     EXPECT_EQ(port->portName(), QStringLiteral("ttyFake0"));
-    EXPECT_EQ(app().gComPortCount, 1);
+    EXPECT_EQ(app().gComPortCount(), 1);
+}
+
+// Counting the serial ports is slow, and nothing needs the count at start: a
+// start on the network lists no port, and the count lists them once.
+TEST_F(StartupTest, ANetworkStartListsNoSerialPortAndTheCountListsThemOnce)
+{
+    FakeSerialPort *port = nullptr;
+    m_app->setSerialPortMaker([&port] {
+        auto fake = std::make_unique<FakeSerialPort>();
+        fake->names = {QStringLiteral("ttyFake0"), QStringLiteral("ttyFake1")};
+        port = fake.get();
+        return fake;
+    });
+    m_app->Event_Open();
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->portListings, 0);
+    EXPECT_EQ(app().gComPortCount(), 2);
+    EXPECT_EQ(app().gComPortCount(), 2);
+    EXPECT_EQ(port->portListings, 1);
 }
 
 // The rows that do not connect, with and without debugging: the message each gives.

@@ -45,7 +45,7 @@ protected:
         m_app->Event_Open();
         app().gBroadcastOutDevice->setBindAddress(QHostAddress(kLinkAddress));
         app().gBroadcastInDevice->setBindAddress(QHostAddress(kLinkAddress));
-        setup = WindowUDPSetup::instance();
+        setup = WindowUDPSetup::openedInstance();
     }
 
     QString statusText() const { return setup->StaticTextEthernetStatus->text(); }

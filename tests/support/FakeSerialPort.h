@@ -1,5 +1,5 @@
 // A serial port for tests: nothing leaves the process.
-// Records: writes (each write call's bytes), written (all bytes in order),
+// Records: portListings (each listing of the ports), writes (each write call's bytes), written (all bytes in order),
 // breakCalls (each setBreak, true/false), dtrCalls (each setDataTerminalReady),
 // the line settings given, opens, closes, clears, leaveDtrOnClose,
 // clearToSendPolls.
@@ -21,7 +21,11 @@
 class FakeSerialPort final : public SerialPortIO
 {
 public:
-    QStringList portNames() const override { return names; }
+    QStringList portNames() const override
+    {
+        ++portListings;
+        return names;
+    }
     void setPortName(const QString &name) override { selected = name; }
     QString portName() const override { return selected; }
 
@@ -140,6 +144,7 @@ public:
     // records
     QString selected;
     bool opened = false;
+    mutable int portListings = 0;
     int opens = 0;
     int closes = 0;
     int clears = 0;
