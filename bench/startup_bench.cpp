@@ -24,6 +24,7 @@
 #include "core/WindowMain.h"
 #include "core/WindowOrder.h"
 #include "core/ZelmApplication.h"
+#include "link/WindowUDPSetup.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "operate/WindowControlLoco.h"
 #include "support/BenchChild.h"
@@ -192,9 +193,19 @@ int zelmMfxChild(int &argc, char **argv)
     });
 }
 
+// The set-up window as its menu item opens it: a returning user's start
+// leaves it to this first use.
+int zelmSetupChild(int &argc, char **argv)
+{
+    return startZelm(argc, argv, [] () -> QWidget * {
+        app().menuBar1().dispatch(QStringLiteral("CommunicateSetupMenuitem"));
+        return WindowUDPSetup::existing();
+    });
+}
+
 [[maybe_unused]] const bool s_childrenRegistered = BenchChild::add("bare-qt", bareQtChild)
     && BenchChild::add("zelm", zelmChild) && BenchChild::add("zelm-cab", zelmCabChild)
-    && BenchChild::add("zelm-mfx", zelmMfxChild);
+    && BenchChild::add("zelm-mfx", zelmMfxChild) && BenchChild::add("zelm-setup", zelmSetupChild);
 
 // --- the parent ---
 
@@ -360,8 +371,8 @@ static void BM_FreshProcessStart(benchmark::State &state)
 }
 BENCHMARK(BM_FreshProcessStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The first open of a window whose pictures are made on first use, in a
-// returning user's fresh program: the open call to the window's first paint.
+// The first open of a window whose pictures, or the window itself, are made
+// on first use, in a returning user's fresh program: the open call to the window's first paint.
 static void firstOpen(benchmark::State &state, const char *child)
 {
     const int asked = qEnvironmentVariableIntValue("ZELM_STARTUP_RUNS");
@@ -401,6 +412,12 @@ static void BM_FirstOpenOfMfxWindow(benchmark::State &state)
     firstOpen(state, "zelm-mfx");
 }
 BENCHMARK(BM_FirstOpenOfMfxWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_FirstOpenOfSetupWindow(benchmark::State &state)
+{
+    firstOpen(state, "zelm-setup");
+}
+BENCHMARK(BM_FirstOpenOfSetupWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 namespace {
 

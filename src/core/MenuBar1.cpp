@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/FittingMenuBar.h"
 #include "core/FlagPictures.h"
+#include "core/IconOnFirstPaint.h"
 #include "core/MenuClient.h"
 #include "core/WindowOrder.h"
 
@@ -13,7 +14,6 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QWidget>
 
 namespace {
@@ -265,7 +265,9 @@ void MenuBar1::buildMenuBar1()
     for (qsizetype i = 0; i < languageItems().size(); ++i) {
         QAction *language = addItem(languages, languageItems().at(i).first, QString::fromLatin1(captions[i]));
         language->setCheckable(true);
-        language->setIcon(QIcon(QPixmap::fromImage(FlagPictures::flag(QString::fromLatin1(flags[i])))));
+        // Drawn when the menu first shows them.
+        const QString flag = QString::fromLatin1(flags[i]);
+        language->setIcon(IconOnFirstPaint::make([flag] { return FlagPictures::flag(flag); }));
     }
     addItem(help, QStringLiteral("PreferencesMenuItem"), QStringLiteral("Preferences..."), ctrl(Qt::Key_Comma))
         ->setMenuRole(QAction::PreferencesRole);
