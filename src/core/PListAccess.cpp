@@ -1,7 +1,6 @@
 #include "core/PListAccess.h"
 
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -162,12 +161,39 @@ QString UnescapeText(const QString &text)
 
 double NumberFromText(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?))"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
+    // Scanned by hand: a regular expression's first use costs more than
+    // reading the whole preferences file at start.
+    const QStringView all(text);
+    qsizetype at = 0;
+    const auto skip = [&](auto wanted) {
+        const qsizetype from = at;
+        while (at < all.size() && wanted(all[at]))
+            ++at;
+        return at - from;
+    };
+    const auto isDigit = [](QChar c) { return c.isDigit(); };
+    const auto isSign = [&] { return at < all.size() && (all[at] == u'+' || all[at] == u'-'); };
+
+    skip([](QChar c) { return c.isSpace(); });
+    const qsizetype start = at;
+    if (isSign())
+        ++at;
+    qsizetype digits = skip(isDigit);
+    if (at < all.size() && all[at] == u'.') {
+        ++at;
+        digits += skip(isDigit);
+    }
+    if (digits == 0)
         return 0.0;
-    return match.captured(1).toDouble();
+    qsizetype end = at;
+    if (at < all.size() && (all[at] == u'e' || all[at] == u'E')) {
+        ++at;
+        if (isSign())
+            ++at;
+        if (skip(isDigit) > 0)
+            end = at;
+    }
+    return all.sliced(start, end - start).toDouble();
 }
 
 void WritePListHeader(QIODevice *stream)

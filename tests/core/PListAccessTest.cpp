@@ -217,3 +217,19 @@ TEST(PListAccessTest, TextsRoundTripWhateverTheyHold)
         EXPECT_EQ(entries.at(i).value.toString(), texts.at(i)) << "text " << i;
     }
 }
+
+TEST(PListAccessTest, NumberFromTextReadsTheLeadingNumberOnly)
+{
+    const struct
+    {
+        const char *text;
+        double number;
+    } rows[] = {
+        {"42", 42},        {"  -7", -7},    {"\t+3.25", 3.25}, {"5.", 5},      {".5", 0.5},      {"1e3", 1000},
+        {"2E-2x", 0.02},   {"7e", 7},       {"7e+", 7},        {"12abc", 12},  {"1.2.3", 1.2},   {"", 0},
+        {"   ", 0},        {"abc", 0},      {".", 0},          {"-", 0},       {"+.e5", 0},      {"- 4", 0},
+        {"0x1F", 0},       {"15731\n", 15731},
+    };
+    for (const auto &row : rows)
+        EXPECT_DOUBLE_EQ(PListAccess::NumberFromText(QString::fromLatin1(row.text)), row.number) << row.text;
+}
