@@ -186,7 +186,7 @@ private:
         size_t hash = size_t(value.size());
         for (const QChar c : value)
             hash = hash * 31 + c.unicode();
-        QString &shared = m_shortValues[(hash ^ (hash >> 11)) % m_shortValues.size()];
+        QString &shared = m_shortValues[(hash ^ (hash >> 11)) % kShortValueSlots];
         if (shared.size() != value.size() || !std::equal(value.begin(), value.end(), shared.constBegin()))
             shared = value.toString();
         return shared;
@@ -252,7 +252,7 @@ private:
         m_block = -1;
         if (m_subEntry.isEmpty())
             return;
-        QStringList &shared = m_sharedSubEntries[m_subEntryHash % m_sharedSubEntries.size()];
+        QStringList &shared = m_sharedSubEntries[m_subEntryHash % kSubEntrySlots];
         if (shared != m_subEntry)
             shared = QStringList(m_subEntry.cbegin(), m_subEntry.cend()); // its own copy, of the size it needs
         fields = shared;
