@@ -1,5 +1,6 @@
 #include "App.h"
 #include "core/ErrorReport.h"
+#include "core/HeapReuse.h"
 #include "core/StartupTrace.h"
 #include "core/WindowMain.h"
 #include "core/WindowOrder.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[])
 {
+    HeapReuse::keepFreedMemoryForTheNextDocument();
     StartupTrace::Step application("QApplication");
     ZelmApplication qapp(argc, argv);
     ZelmApplication::setApplicationName(QStringLiteral("Zelm"));

@@ -1,7 +1,9 @@
 // The main of every benchmark program: a QApplication on the offscreen platform
 // (the App and the windows need one), then Google Benchmark. A child run
-// (support/BenchChild.h) runs its own program instead.
+// (support/BenchChild.h) runs its own program instead. The heap is set up as
+// the program's main sets it up.
 #include "BenchChild.h"
+#include "core/HeapReuse.h"
 
 #include <QApplication>
 
@@ -11,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    HeapReuse::keepFreedMemoryForTheNextDocument();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsEmpty("ZELM_BENCH_CHILD")) {

@@ -4,6 +4,8 @@
 #include "backup/FollowingNameFinder.h"
 #include "core/NumberText.h"
 
+#include <QHash>
+
 #include <vector>
 
 using BackupFormat::sameName;
@@ -104,6 +106,7 @@ public:
 
     void startEntry(const QString &line, EntryStart start)
     {
+        finishSubEntry();
         BackupEntry entry;
         entry.keywordLine = line;
         entry.cells.resize(m_keyCount);
@@ -152,6 +155,9 @@ public:
             m_entry->extraLines.append(line.toString());
     }
 
+    // After the last line.
+    void finish() { finishSubEntry(); }
+
 private:
     qsizetype keyColumnOf(QStringView key)
     {
@@ -180,7 +186,7 @@ private:
         size_t hash = size_t(value.size());
         for (const QChar c : value)
             hash = hash * 31 + c.unicode();
-        QString &shared = m_shortValues[(hash ^ (hash >> 11)) % m_shortValues.size()];
+        QString &shared = m_shortValues[(hash ^ (hash >> 11)) % kShortValueSlots];
         if (shared.size() != value.size() || !std::equal(value.begin(), value.end(), shared.constBegin()))
             shared = value.toString();
         return shared;
@@ -216,14 +222,40 @@ private:
             block = m_layout.blockIndex(parsed.name);
         if (block < 0)
             return false;
+        finishSubEntry();
         if (m_entry->records.size() < m_blockCount)
             m_entry->records.resize(m_blockCount);
         // A block that returns later in the entry adds to its sub-entries.
-        QStringList fields;
-        fields.reserve(m_layout.blocks.at(block).subKeys.size());
-        m_entry->records[block].append(std::move(fields));
+        // Entries of a file mostly have as many of them as the entry before
+        // had: room for that many spares growing the list step by step.
+        BackupSubEntryRecord &subEntries = m_entry->records[block];
+        if (subEntries.isEmpty())
+            subEntries.reserve(m_likelySubEntries[block]);
+        // The fields are gathered apart and take their place when the
+        // sub-entry ends (finishSubEntry).
+        subEntries.append(QStringList());
+        m_likelySubEntries[block] = subEntries.size();
         m_block = block;
+        m_subEntry.clear();
+        m_subEntryHash = 0;
         return true;
+    }
+
+    // Sub-entries repeat a lot too (the functions of locomotives of one
+    // kind): an equal sub-entry made before shares its list, as short values
+    // share their text. An edit of one of them detaches it from the others.
+    void finishSubEntry()
+    {
+        if (m_block < 0)
+            return;
+        QStringList &fields = m_entry->records[m_block].last();
+        m_block = -1;
+        if (m_subEntry.isEmpty())
+            return;
+        QStringList &shared = m_sharedSubEntries[m_subEntryHash % kSubEntrySlots];
+        if (shared != m_subEntry)
+            shared = QStringList(m_subEntry.cbegin(), m_subEntry.cend()); // its own copy, of the size it needs
+        fields = shared;
     }
 
     bool placeSubKey(const BackupLine &parsed)
@@ -234,12 +266,13 @@ private:
                                                           m_layout.blocks.at(m_block).subKeys.size());
         if (field < 0)
             return false;
-        QStringList &fields = m_entry->records[m_block].last();
-        if (fields.size() <= field)
-            fields.resize(field + 1);
-        else if (!fields.at(field).isEmpty())
+        if (m_subEntry.size() <= field)
+            m_subEntry.resize(field + 1);
+        else if (!m_subEntry.at(field).isEmpty())
             return false;
-        fields[field] = valueOf(parsed.value);
+        m_subEntry[field] = valueOf(parsed.value);
+        // Fields in another order make the same sub-entry.
+        m_subEntryHash ^= qHashMulti(0, field, parsed.value);
         return true;
     }
 
@@ -254,6 +287,7 @@ private:
 
     static constexpr qsizetype kShortValue = 8;
     static constexpr size_t kShortValueSlots = 4093; // a prime spreads the hashes
+    static constexpr size_t kSubEntrySlots = 4093;
 
     BackupDocumentData &m_data;
     const BackupLayout &m_layout;
@@ -266,7 +300,14 @@ private:
     BackupEntry *m_entry = nullptr;
     qsizetype m_block = -1;
     bool m_blockNamesDistinct = true;
+    // Per block, the number of sub-entries the latest entry with it had.
+    std::vector<qsizetype> m_likelySubEntries = std::vector<qsizetype>(size_t(m_blockCount));
     std::vector<QString> m_shortValues = std::vector<QString>(kShortValueSlots);
+    // The fields of the sub-entry being read (its place in the entry waits
+    // for them) and what they hash to.
+    QStringList m_subEntry;
+    size_t m_subEntryHash = 0;
+    std::vector<QStringList> m_sharedSubEntries = std::vector<QStringList>(kSubEntrySlots);
 };
 
 } // namespace
@@ -325,6 +366,7 @@ bool Load60213File(QStringView text, const LineScan &scan, BackupDocumentData &d
             data.thisBackupEntryId[1] = line.toString();
         placer.startEntry(data.thisBackupEntryId[1], start);
     }
+    placer.finish();
     return true;
 }
 

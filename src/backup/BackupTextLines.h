@@ -20,7 +20,6 @@ public:
 private:
     QStringView m_text;
     qsizetype m_position = 0;
-    bool m_hasCR = false;
     // The first and second character of the file's two-character line end
     // (CR LF or LF CR); 0 when the file's line end is a single character.
     char16_t m_pairFirst = 0;

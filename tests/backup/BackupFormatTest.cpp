@@ -199,6 +199,7 @@ TEST(BackupFormatTest, TheDocumentsLinesHoldNoBreak)
         {"two line ends give an empty line", "a\n\nb", "a||b"},
         {"lone LF in a CR LF text", "a\r\nb\nc\r\nd", "a|b|c|d"},
         {"lone CR in a CR LF text", "a\r\nb\rc\r\r\nd", "a|b|c||d"},
+        {"lone CR late in an LF text", "a\nb\nc\rd\n", "a|b|c|d"},
         {"CR LF in an LF text is two line ends", "a\nb\r\nc", "a|b||c"},
         {"LF CR in a CR text is two line ends", "a\rb\n\rc", "a|b||c"},
         {"CR LF in an LF CR text", "a\n\rb\r\nc", "a|b||c"},

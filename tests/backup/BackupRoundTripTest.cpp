@@ -289,6 +289,24 @@ TEST(BackupDocumentTest, AReturningBlockAddsToItsSubEntries)
     EXPECT_TRUE(document.toBytes().contains(" .funktionen\n .funktionen\n ..nr=4\n"));
 }
 
+// Equal sub-entries, also from lines in another order, read as equal; an edit
+// of one leaves the others as they were.
+TEST(BackupDocumentTest, EqualSubEntriesAreEditedOneByOne)
+{
+    const QByteArray text = fileLines({"[lokomotive]", "lokomotive", " .name=a", " .funktionen", " ..nr=0", " ..typ=1",
+                                       " .funktionen", " ..nr=0", " ..typ=1", "lokomotive", " .name=b", " .funktionen",
+                                       " ..typ=1", " ..nr=0"});
+    BackupDocument document;
+    ASSERT_TRUE(document.loadBytes(text).loaded);
+    ASSERT_EQ(document.record(0, 0), (BackupSubEntryRecord{{"0", "1"}, {"0", "1"}}));
+    ASSERT_EQ(document.record(1, 0), (BackupSubEntryRecord{{"0", "1"}}));
+
+    ASSERT_TRUE(document.setSubField(0, 0, 1, 1, QStringLiteral("7")));
+    EXPECT_EQ(document.record(0, 0), (BackupSubEntryRecord{{"0", "1"}, {"0", "7"}}));
+    EXPECT_EQ(document.record(1, 0), (BackupSubEntryRecord{{"0", "1"}}));
+    EXPECT_EQ(document.toBytes().count(" ..typ=1\n"), 2);
+}
+
 TEST(BackupDocumentTest, BlocksBeyondTheTablesKeepTheirSubEntriesAndNames)
 {
     QStringList text{"[fahrstrassen]", "fahrstrasse", " .id=1"};
