@@ -3,8 +3,6 @@
 // marker "out:" in every language, as the log's other lines do.
 #include "i18n/OwnTexts.h"
 
-#include "App.h"
-
 namespace {
 
 namespace rows {
@@ -312,11 +310,6 @@ constexpr LanguageTexts DescriptionTooLong{
 // clang-format on
 } // namespace rows
 
-qint64 languageInForce()
-{
-    return App::exists() ? app().gLanguage : 0;
-}
-
 } // namespace
 
 namespace OwnTexts {
@@ -328,7 +321,7 @@ namespace OwnTexts {
     } \
     QString name() \
     { \
-        return name(languageInForce()); \
+        return pick(rows::name); \
     }
 ZELM_OWN_TEXTS(ZELM_OWN_TEXT_DEFINITION)
 #undef ZELM_OWN_TEXT_DEFINITION

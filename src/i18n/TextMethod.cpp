@@ -25,7 +25,7 @@ QString pick(const LanguageTexts &texts, qint64 language)
 
 QString pick(const LanguageTexts &texts)
 {
-    return pick(texts, app().gLanguage);
+    return pick(texts, App::exists() ? app().gLanguage : 0);
 }
 
 const std::vector<TextMethod> &TextMethodRegistry::all()

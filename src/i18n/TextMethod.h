@@ -21,7 +21,8 @@ struct LanguageTexts
 // 12 to 24, 27 and above, negative values, and 25/26 without Polish/Hungarian).
 QString pick(const LanguageTexts &texts, qint64 language);
 // The text for app().gLanguage, read at this very call: nothing is cached, so a
-// caller that asks again after a switch gets the new language.
+// caller that asks again after a switch gets the new language. English while
+// no App exists (the file and wire layers also run without one).
 QString pick(const LanguageTexts &texts);
 
 // Every shared text method, in one list from which LanguageApp declares them and

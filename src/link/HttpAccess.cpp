@@ -103,7 +103,7 @@ Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &
     Result result;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (tooLarge || reply.bytesAvailable() > maxBodyBytes) {
-        const QString text = pick(kAnswerTooLarge, App::exists() ? app().gLanguage : 0);
+        const QString text = pick(kAnswerTooLarge);
         result.failure = std::make_exception_ptr(RuntimeException(
             QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
     } else if (timedOut) {
