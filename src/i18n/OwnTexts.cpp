@@ -198,6 +198,19 @@ constexpr LanguageTexts HttpNoAnswer{
     .no = u"ikke noe svar innen %1 s fra %2",
     .ja = u"%2 から %1 秒以内に応答がありません",
 };
+constexpr LanguageTexts HttpAnswerNotWhole{
+    .en = u"the answer from %1 did not arrive whole and was not taken",
+    .fr = u"la réponse de %1 n'est pas arrivée entière et n'a pas été prise",
+    .de = u"die Antwort von %1 kam nicht vollständig an und wurde nicht übernommen",
+    .it = u"la risposta di %1 non è arrivata completa e non è stata accettata",
+    .nl = u"het antwoord van %1 kwam niet volledig aan en is niet overgenomen",
+    .sv = u"svaret från %1 kom inte fram helt och togs inte emot",
+    .es = u"la respuesta de %1 no llegó completa y no se ha aceptado",
+    .da = u"svaret fra %1 kom ikke helt frem og blev ikke modtaget",
+    .pt = u"a resposta de %1 não chegou completa e não foi aceite",
+    .no = u"svaret fra %1 kom ikke fram i sin helhet og ble ikke tatt imot",
+    .ja = u"%1 からの応答が完全に届かなかったため、受け取りませんでした",
+};
 constexpr LanguageTexts SensorListLimitReached{
     .en = u"No feedback sensor list made for device %1: the limit of %2 lists is reached, events of further new devices are dropped",
     .fr = u"Aucune liste de capteurs créée pour l'appareil %1 : la limite de %2 listes est atteinte, les événements d'autres nouveaux appareils sont ignorés",

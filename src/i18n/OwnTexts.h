@@ -29,6 +29,7 @@
     X(UploadStreamNotSent) \
     X(UploadNoReadyLink) \
     X(HttpNoAnswer) \
+    X(HttpAnswerNotWhole) \
     X(SensorListLimitReached) \
     X(OutArgumentsRefused) \
     X(OutNoClearToSend) \

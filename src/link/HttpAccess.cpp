@@ -24,8 +24,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace {
 using HttpResult = Http::Result;
@@ -97,12 +99,76 @@ Http::Result Http::invalidAddress(const QString &urlText)
     return result;
 }
 
-Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &urlText, int timeoutMs,
-                            bool tooLarge, qint64 maxBodyBytes)
+Http::BodyReader::BodyReader(QNetworkReply &reply, qint64 maxBodyBytes)
+    : QObject(&reply)
+    , m_reply(reply)
+    , m_maxBodyBytes(maxBodyBytes)
+{
+    m_reply.setReadBufferSize(kReadBufferBytes);
+    connect(&m_reply, &QNetworkReply::metaDataChanged, this, &BodyReader::checkAnnouncedLength);
+    connect(&m_reply, &QNetworkReply::readyRead, this, &BodyReader::readArrived);
+}
+
+QByteArray Http::BodyReader::takeBody()
+{
+    readArrived();
+    return m_tooLarge ? QByteArray() : std::exchange(m_body, {});
+}
+
+void Http::BodyReader::checkAnnouncedLength()
+{
+    const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
+    if (!announced.isValid() || m_tooLarge)
+        return;
+    const qint64 length = announced.toLongLong();
+    if (length > m_maxBodyBytes)
+        endAsTooLarge();
+    else if (length > m_body.capacity())
+        m_body.reserve(length);
+}
+
+void Http::BodyReader::readArrived()
+{
+    if (m_tooLarge)
+        return;
+    const qint64 waiting = m_reply.bytesAvailable();
+    const qint64 needed = m_body.size() + waiting;
+    if (needed > m_maxBodyBytes) {
+        m_peakHeld = std::max(m_peakHeld, m_body.capacity() + waiting);
+        endAsTooLarge();
+        return;
+    }
+    // The room grows as appending would grow it, but never past the limit.
+    if (needed > m_body.capacity())
+        m_body.reserve(std::min(m_maxBodyBytes, std::max(needed, 2 * m_body.capacity())));
+    m_peakHeld = std::max(m_peakHeld, m_body.capacity() + waiting);
+    m_body.append(m_reply.read(waiting));
+}
+
+void Http::BodyReader::endAsTooLarge()
+{
+    m_tooLarge = true;
+    m_body = QByteArray();
+    abortRunning(m_reply);
+}
+
+void Http::abortRunning(QNetworkReply &reply)
+{
+    if (reply.isRunning() && reply.error() == QNetworkReply::NoError)
+        reply.abort();
+}
+
+Http::Result Http::resultOf(QNetworkReply &reply, BodyReader &body, bool timedOut, const QString &urlText,
+                            int timeoutMs)
 {
     Result result;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (tooLarge || reply.bytesAvailable() > maxBodyBytes) {
+    QByteArray bytes = body.takeBody();
+    result.peakHeld = body.peakHeld();
+    // An error status (404 and the like) is an error of the reply too, but
+    // its page came as sent; any other error means the answer is not whole.
+    const bool failed = reply.error() != QNetworkReply::NoError && (!status.isValid() || status.toInt() < 400);
+    if (body.tooLarge()) {
         const QString text = pick(kAnswerTooLarge);
         result.failure = std::make_exception_ptr(RuntimeException(
             QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
@@ -110,15 +176,18 @@ Http::Result Http::resultOf(QNetworkReply &reply, bool timedOut, const QString &
         result.failure = std::make_exception_ptr(RuntimeException(
             OwnTexts::HttpNoAnswer().arg(QString::number(timeoutMs / 1000.0), urlText),
             qint64(QNetworkReply::TimeoutError)));
-    } else if (status.isValid()) {
-        result.status = status.toInt();
-        result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.body = reply.readAll();
-    } else if (reply.error() != QNetworkReply::NoError) {
+    } else if (failed && status.isValid()) {
+        result.failure = std::make_exception_ptr(
+            RuntimeException(OwnTexts::HttpAnswerNotWhole().arg(urlText), qint64(reply.error())));
+    } else if (failed) {
         result.failure = std::make_exception_ptr(
             RuntimeException(reply.errorString() + QStringLiteral(" - ") + urlText, qint64(reply.error())));
     } else {
-        result.body = reply.readAll();
+        if (status.isValid()) {
+            result.status = status.toInt();
+            result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        }
+        result.body = std::move(bytes);
     }
     return result;
 }
@@ -133,6 +202,8 @@ Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyByte
     QNetworkAccessManager client;
     QNetworkRequest request(url);
     QNetworkReply *reply = client.get(request);
+    // Ends the reply itself once the body passes the limit.
+    BodyReader *body = new BodyReader(*reply, maxBodyBytes);
 
     QEventLoop loop;
     QTimer timeOut;
@@ -141,24 +212,14 @@ Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyByte
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timeOut, &QTimer::timeout, &loop, [&] {
         timedOut = true;
-        reply->abort();
-        loop.quit();
-    });
-    // Ended as soon as the length announced or the bytes received pass the
-    // limit, so that no more than that is ever held.
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (tooLarge || (received <= maxBodyBytes && total <= maxBodyBytes))
-            return;
-        tooLarge = true;
-        reply->abort();
+        abortRunning(*reply);
         loop.quit();
     });
     timeOut.start(timeoutMs);
     if (!reply->isFinished())
         loop.exec();
     timeOut.stop();
-    return resultOf(*reply, timedOut, urlText, timeoutMs, tooLarge, maxBodyBytes);
+    return resultOf(*reply, *body, timedOut, urlText, timeoutMs);
 }
 
 QString LinkApp::GetEthernetRemoteAddr()

@@ -19,6 +19,8 @@ struct HostSearch::Question
 {
     QString url;
     QPointer<QNetworkReply> reply;
+    // A child of the reply.
+    QPointer<Http::BodyReader> body;
     QMetaObject::Connection finished;
     // Owned by the client, like the reply: the time-out's own signal may end
     // the question, so the timer goes later, not at once.
@@ -80,6 +82,7 @@ void HostSearch::start(qsizetype index)
     Question &asked = *question;
     asked.url = urlText;
     asked.reply = m_client.get(QNetworkRequest(url));
+    asked.body = new Http::BodyReader(*asked.reply, m_options.maxBodyBytes);
     m_open.emplace(index, std::move(question));
 
     asked.finished = QObject::connect(asked.reply, &QNetworkReply::finished, &m_client, [this, index] {
@@ -88,7 +91,7 @@ void HostSearch::start(qsizetype index)
             return;
         Question &done = *it->second;
         const Http::Result result =
-            Http::resultOf(*done.reply, done.timedOut, done.url, m_options.timeoutMs);
+            Http::resultOf(*done.reply, *done.body, done.timedOut, done.url, m_options.timeoutMs);
         drop(index);
         finish(index, result);
     });
@@ -101,7 +104,7 @@ void HostSearch::start(qsizetype index)
         // The abort ends the reply, which reports through its finished signal.
         it->second->timedOut = true;
         if (QNetworkReply *reply = it->second->reply)
-            reply->abort();
+            Http::abortRunning(*reply);
     });
     asked.timeOut->start(m_options.timeoutMs);
 }
@@ -134,8 +137,7 @@ void HostSearch::drop(qsizetype index)
     }
     QObject::disconnect(question->finished);
     if (QNetworkReply *reply = question->reply) {
-        if (reply->isRunning())
-            reply->abort();
+        Http::abortRunning(*reply);
         reply->deleteLater();
     }
 }

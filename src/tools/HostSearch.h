@@ -29,6 +29,9 @@ public:
         QString path;
         int timeoutMs = 1000;
         int concurrent = 64;
+        // A device description is a few hundred bytes; whatever sends more
+        // is no central unit and is not held on to.
+        qint64 maxBodyBytes = 1024 * 1024;
     };
     // Whether a host's result is the answer looked for.
     using Accepts = std::function<bool(const Http::Result &)>;

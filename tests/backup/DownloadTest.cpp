@@ -126,6 +126,21 @@ TEST_F(DownloadTest, ASecondDownloadRefillsTheSameWindowUnlessItHoldsChanges)
     EXPECT_TRUE(presenter->messages.isEmpty());
 }
 
+TEST_F(DownloadTest, AFileThatBreaksOffOpensNoWindow)
+{
+    server.serveRaw(QStringLiteral("/config/lokomotive.cs2"),
+                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kDownloadedLoks.size()) + "\r\n\r\n"
+                        + kDownloadedLoks.left(kDownloadedLoks.indexOf(" .name=V")),
+                    true);
+
+    array("DownloadFileSubMenuItem")->item(1)->trigger();
+
+    EXPECT_TRUE(editors().isEmpty());
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages.at(0).contains(QStringLiteral("/config/lokomotive.cs2 did not arrive whole")))
+        << presenter->messages.at(0).toStdString();
+}
+
 TEST_F(DownloadTest, SaveAsOfADownloadSuggestsItsFileNameInTheFolderLastUsed)
 {
     server.serve(QStringLiteral("/config/lokomotive.cs2"), kDownloadedLoks);

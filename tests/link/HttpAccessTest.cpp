@@ -4,11 +4,17 @@
 #include "support/UdpLinkedFixture.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/QtMessages.h"
 #include "support/WaitFor.h"
 
+#include "i18n/LanguageIndex.h"
 #include "link/HttpGet.h"
 #include "transport/EthernetCU.h"
 
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTcpServer>
 
 namespace {
@@ -122,24 +128,110 @@ TEST_F(HttpAccessTest, FailuresAreReportedAndGiveNothing)
     EXPECT_TRUE(httpLines().empty());
 }
 
+TEST_F(HttpAccessTest, AnAnswerThatDoesNotArriveWholeIsAFailureAndGivesNothing)
+{
+    const QByteArray gzipped = QByteArray::fromHex("1f8b08000000000000038bcec9cfcecfcd2fc92c4b8de50200d4d397780d000000");
+    const struct
+    {
+        const char *name;
+        QByteArray answer;
+        QByteArray taken; // empty: a failure
+    } cases[] = {
+        {"whole", "HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n[lokomotive]\n", "[lokomotive]\n"},
+        {"whole, gzip", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 33\r\n\r\n" + gzipped,
+         "[lokomotive]\n"},
+        {"closed before the announced length",
+         "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(500, 'x'), {}},
+        {"chunked, the last chunk missing",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nd\r\n[lokomotive]\n\r\n", {}},
+        // A deflate block of the reserved type 3 after the gzip header.
+        {"gzip that does not unpack",
+         "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 33\r\n\r\n" + gzipped.left(10) + '\x07'
+             + gzipped.mid(11),
+         {}},
+    };
+    qsizetype failures = 0;
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = QStringLiteral("/config/%1.cs2").arg(QString::fromLatin1(row.name).replace(' ', '-'));
+        server.serveRaw(path, row.answer, true);
+        EXPECT_EQ(m_app->GetFileFromURLCS2(path), row.taken);
+        if (!row.taken.isEmpty())
+            continue;
+        ++failures;
+        ASSERT_EQ(presenter->messages.size(), failures);
+        const QString message = presenter->messages.constLast();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("GetFileFromURLCS2: "))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("the answer from http://127.0.0.1") + path
+                                     + QStringLiteral(" did not arrive whole")))
+            << message.toStdString();
+    }
+    EXPECT_EQ(presenter->messages.size(), failures);
+    EXPECT_TRUE(httpLines().empty());
+
+    // In the user's language, and a picture that breaks off is none either.
+    m_app->gLanguage = LanguageIndex::kGerman;
+    server.serveRaw(QStringLiteral("/icons/lok.png"),
+                    "HTTP/1.1 200 OK\r\nContent-Length: 18\r\n\r\n" + kPicture.left(9), true);
+    EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/lok.png")), QByteArray());
+    EXPECT_TRUE(presenter->messages.constLast().contains(QStringLiteral("kam nicht vollständig an")))
+        << presenter->messages.constLast().toStdString();
+}
+
 TEST_F(HttpAccessTest, AnAnswerLargerThan64MiBIsAnErrorAndGivesNothing)
 {
     const QString tooLarge = QStringLiteral("larger than 64 MiB");
-    // Announced: the request ends before the body comes.
-    server.serveStream(QStringLiteral("/config/announced.cs2"), Http::kMaxBodyBytes + 1, true);
+    // Announced, and no byte of the body follows: the headers end the request,
+    // long before the time-out.
+    constexpr int kTimeoutMs = 60000;
+    App::setHttpTimeoutMs(kTimeoutMs);
+    server.serveRaw(QStringLiteral("/config/announced.cs2"),
+                    "HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\n", false);
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/announced.cs2")), QByteArray());
+    EXPECT_LT(clock.elapsed(), kTimeoutMs / 2) << "ended by the headers, not by the time-out";
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_TRUE(presenter->messages.at(0).startsWith(QStringLiteral("GetFileFromURLCS2: ")));
     EXPECT_TRUE(presenter->messages.at(0).contains(tooLarge)) << presenter->messages.at(0).toStdString();
-    EXPECT_LT(server.streamedBytes(), Http::kMaxBodyBytes / 2);
 
     // Not announced: the request ends once more than the limit has come.
-    server.serveStream(QStringLiteral("/icons/endless.png"), Http::kMaxBodyBytes + 1, false);
+    server.serveStream(QStringLiteral("/icons/endless.png"), Http::kMaxBodyBytes * 4, false);
     EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/endless.png")), QByteArray());
     ASSERT_EQ(presenter->messages.size(), 2);
     EXPECT_TRUE(presenter->messages.at(1).startsWith(QStringLiteral("GetFileFromURLCS3: ")));
     EXPECT_TRUE(presenter->messages.at(1).contains(tooLarge)) << presenter->messages.at(1).toStdString();
     EXPECT_TRUE(httpLines().empty());
+}
+
+TEST_F(HttpAccessTest, AnEndlessBodyIsHeldToTheLimitWhateverTheSendersSpeed)
+{
+    constexpr qint64 kLimit = 1024 * 1024;
+    server.serveStream(QStringLiteral("/config/endless.cs2"), qint64(1) << 40, false);
+    const Http::Result got = Http::get(QStringLiteral("http://127.0.0.1/config/endless.cs2"), 60000, kLimit);
+    ASSERT_TRUE(got.failure);
+    EXPECT_TRUE(got.body.isEmpty());
+    EXPECT_GT(got.peakHeld, kLimit - Http::kReadBufferBytes) << "the body was read up to the limit";
+    EXPECT_LE(got.peakHeld, kLimit + Http::kReadBufferBytes);
+}
+
+TEST_F(HttpAccessTest, AReplyThatHasFailedIsNotEndedAgain)
+{
+    QtMessages messages;
+    QNetworkAccessManager client;
+    QNetworkReply *reply =
+        client.get(QNetworkRequest(Http::requestUrl(QStringLiteral("http://127.0.0.1/config/missing.cs2"))));
+    // Ended between its failure and its end, as a time-out or a search that
+    // has found its answer may end it.
+    bool endedWhileFailing = false;
+    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&] {
+        endedWhileFailing = reply->isRunning();
+        Http::abortRunning(*reply);
+    });
+    ASSERT_TRUE(waitFor([reply] { return reply->isFinished(); }));
+    EXPECT_TRUE(endedWhileFailing);
+    EXPECT_EQ(reply->error(), QNetworkReply::ContentNotFoundError);
+    EXPECT_TRUE(messages.containing(QStringLiteral("must only be called once")).isEmpty());
 }
 
 TEST_F(HttpAccessTest, TheBodyLimitHoldsAtItsEdge)

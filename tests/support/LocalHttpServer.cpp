@@ -46,6 +46,11 @@ void LocalHttpServer::serve(const QString &target, const QByteArray &body, int s
     m_answers.insert(target, Answer{status, body});
 }
 
+void LocalHttpServer::serveRaw(const QString &target, const QByteArray &bytes, bool close)
+{
+    m_answers.insert(target, Answer{200, bytes, true, close});
+}
+
 void LocalHttpServer::serveStream(const QString &target, qint64 length, bool announced)
 {
     m_streams.insert(target, Stream{length, announced});
@@ -87,17 +92,21 @@ void LocalHttpServer::read(QTcpSocket *socket)
     }
 
     const Answer answer = m_answers.value(target, Answer{404, "404 Not Found"});
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
-    response += "Content-Type: application/octet-stream\r\n";
-    response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    response += "Connection: close\r\n\r\n";
-    response += answer.body;
+    QByteArray response = answer.body;
+    if (!answer.raw) {
+        response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reasonOf(answer.status) + "\r\n";
+        response += "Content-Type: application/octet-stream\r\n";
+        response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        response += "Connection: close\r\n\r\n";
+        response += answer.body;
+    }
     const QPointer<QTcpSocket> client(socket);
-    const auto send = [client, response] {
+    const auto send = [client, response, close = answer.close] {
         if (!client)
             return;
         client->write(response);
-        client->disconnectFromHost();
+        if (close)
+            client->disconnectFromHost();
     };
     if (m_delayMs > 0)
         QTimer::singleShot(m_delayMs, socket, send);

@@ -9,7 +9,10 @@
 // in the table gets a 404 with the body "404 Not Found"; serveStream(target,
 // length, announced) answers with length bytes of "z" written as the client
 // takes them, with or without a Content-Length header (without one the body
-// ends when the connection closes); setSilent(true) accepts connections and
+// ends when the connection closes); serveRaw(target, bytes, close) answers
+// with exactly the bytes given, status line and headers included, and then
+// closes the connection or holds it open (an answer that breaks off, or that
+// announces more than ever comes); setSilent(true) accepts connections and
 // reads requests but never answers (a server that hangs).
 #pragma once
 
@@ -36,6 +39,7 @@ public:
 
     void serve(const QString &target, const QByteArray &body, int status = 200);
     void serveStream(const QString &target, qint64 length, bool announced);
+    void serveRaw(const QString &target, const QByteArray &bytes, bool close);
     qint64 streamedBytes() const { return m_streamed; }
     void setSilent(bool silent) { m_silent = silent; }
     void setAnswerDelayMs(int ms) { m_delayMs = ms; }
@@ -48,6 +52,8 @@ private:
     {
         int status = 200;
         QByteArray body;
+        bool raw = false;
+        bool close = true;
     };
 
     struct Stream

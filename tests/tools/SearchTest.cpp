@@ -9,6 +9,7 @@
 #include "core/ListBox.h"
 #include "link/WindowUDPSetup.h"
 #include "tools/DeviceDescription.h"
+#include "tools/HostSearch.h"
 #include "tools/ProgressWheel.h"
 #include "tools/WindowCS2SuchFenster.h"
 
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -151,6 +153,31 @@ TEST_F(SearchTest, ErrorPagesAreNoAnswers)
     ASSERT_EQ(window->Listbox1->ListCount(), 1);
     EXPECT_EQ(window->Listbox1->Cell(0, 0), QStringLiteral("127.0.0.21"));
     EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("CS2 #77"));
+}
+
+TEST_F(SearchTest, AnEndlessAnswerIsHeldToTheSearchLimitAndCountsAsNone)
+{
+    serverOn(20).serveStream(kDescriptionPath, qint64(1) << 40, false);
+    serverOn(21).serve(kDescriptionPath, " .sernum=77\n");
+    std::vector<Http::Result> results;
+    HostSearch search({QStringLiteral("127.0.0.20"), QStringLiteral("127.0.0.21")},
+                      {kDescriptionPath, 60000, 64}, [&results](const Http::Result &got) {
+                          results.push_back(got);
+                          return DeviceDescription::isCentralUnitAnswer(got.status, got.body);
+                      });
+
+    const HostSearch::Found found = search.run();
+
+    EXPECT_EQ(found.index, 1);
+    ASSERT_EQ(results.size(), 2u);
+    const auto endless = std::find_if(results.begin(), results.end(), [](const Http::Result &got) {
+        return bool(got.failure);
+    });
+    ASSERT_NE(endless, results.end());
+    EXPECT_TRUE(endless->body.isEmpty());
+    const qint64 limit = HostSearch::Options().maxBodyBytes;
+    EXPECT_GT(endless->peakHeld, limit - Http::kReadBufferBytes);
+    EXPECT_LE(endless->peakHeld, limit + Http::kReadBufferBytes);
 }
 
 TEST_F(SearchTest, WithoutAUsableCardNobodyIsAsked)
