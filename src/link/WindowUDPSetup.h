@@ -90,11 +90,14 @@ public:
 
     // --- connecting (WindowUDPSetupConnect.cpp) ---
     // Connect first tells, in the status line, each setting it lacks and
-    // then connects nothing: a protocol, the address, a port (the UDP ports
-    // of the objects in use), or the serial port.
+    // then connects nothing, so a working link stays as it is: a protocol,
+    // the address, a port field without a whole number from 1 to 65535 (the
+    // UDP ports of the objects in use, the TCP port), or the serial port.
     void PushButtonEthernetConnect_Action();
     void PushButtonEthernetDisconnect_Action();
-    enum class MissingSetting { Protocol, Address, Port, SerialPort };
+    // Port is the one port of TCP (or of no protocol chosen), the outgoing
+    // field as its face captions it; OutgoingPort and IncomingPort are UDP's.
+    enum class MissingSetting { Protocol, Address, Port, OutgoingPort, IncomingPort, SerialPort };
     QList<MissingSetting> MissingConnectionSettings() const;
     static QString MissingSettingText(MissingSetting setting);
     // The status line wraps a report too long for its one line and grows
