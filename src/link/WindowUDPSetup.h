@@ -100,6 +100,10 @@ public:
     enum class MissingSetting { Protocol, Address, Port, OutgoingPort, IncomingPort, SerialPort };
     QList<MissingSetting> MissingConnectionSettings() const;
     static QString MissingSettingText(MissingSetting setting);
+    // While the status line still shows the note of missing settings, a
+    // choice that supplies one of them rewrites the note to what Connect
+    // lacks now, or empties the line when it lacks nothing.
+    void FollowMissingSettingsNote();
     // The status line wraps a report too long for its one line and grows
     // upward into the free rows above it, its foot staying where it is.
     void FitStatusLine();
@@ -189,6 +193,12 @@ private:
     // Selects a row and runs the handler also when the row is already selected,
     // as the opening needs.
     void selectRowAndRun(QComboBox *popup, qint64 row, void (WindowUDPSetup::*handler)());
+    // Writes the note of missing settings into the status line (nothing
+    // missing: empties the line) and remembers it.
+    void ShowMissingSettings(const QList<MissingSetting> &missing);
+    // True while the status line shows the note ShowMissingSettings wrote.
+    bool MissingSettingsNoteShown() const;
 
     bool m_opened = false;
+    QString m_missingNote;
 };

@@ -86,6 +86,27 @@ QList<WindowUDPSetup::MissingSetting> WindowUDPSetup::MissingConnectionSettings(
     return missing;
 }
 
+void WindowUDPSetup::ShowMissingSettings(const QList<MissingSetting> &missing)
+{
+    QStringList sentences;
+    for (const MissingSetting setting : missing)
+        sentences << MissingSettingText(setting);
+    m_missingNote = sentences.join(QLatin1Char(' '));
+    App::SetStatusLine(m_missingNote, missing.isEmpty() ? QColor(0, 0, 0) : QColor(255, 0, 0));
+}
+
+bool WindowUDPSetup::MissingSettingsNoteShown() const
+{
+    // Any other report that took the line since has replaced the note.
+    return !m_missingNote.isEmpty() && StaticTextEthernetStatus->text() == m_missingNote;
+}
+
+void WindowUDPSetup::FollowMissingSettingsNote()
+{
+    if (MissingSettingsNoteShown())
+        ShowMissingSettings(MissingConnectionSettings());
+}
+
 void WindowUDPSetup::PushButtonEthernetConnect_Action()
 {
     if (s_connectRunning)
@@ -107,12 +128,12 @@ void WindowUDPSetup::PushButtonEthernetConnect_Action()
         } else if (a.gEthernetProtocol == kProtocolTcp) {
             a.gSyntax = kSyntaxTcp;
         }
-        QStringList sentences;
-        for (const MissingSetting setting : missing)
-            sentences << MissingSettingText(setting);
-        App::SetStatusLine(sentences.join(QLatin1Char(' ')), QColor(255, 0, 0));
+        ShowMissingSettings(missing);
         return;
     }
+    // Nothing is missing any more: the links' reports take the line from here.
+    if (MissingSettingsNoteShown())
+        ShowMissingSettings({});
 
     if (a.gDevice == kSerialDevice) {
         a.gSyntax = kSyntaxSerial;

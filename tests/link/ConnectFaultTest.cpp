@@ -261,6 +261,54 @@ TEST_F(PortRefusalTest, TheRefusalNamesTheFieldInEveryLanguage)
     }
 }
 
+// The note about missing settings tells what Connect lacks now: a choice in
+// the window takes back what it no longer lacks.
+TEST_F(ConnectFaultTest, TheMissingSettingsNoteFollowsTheChoices)
+{
+    open();
+    setup->PushButtonEthernetConnect->click();
+    ASSERT_EQ(statusText(), QStringLiteral("Choose the protocol (TCP/IP or UDP). "
+                                           "Enter the IP address of the central unit."));
+
+    setup->PopupMenuProtocol->setCurrentIndex(1);
+    EXPECT_EQ(statusText(), QStringLiteral("Enter the IP address of the central unit."));
+    EXPECT_EQ(statusColor(), kNotConnectedRed);
+    EXPECT_TRUE(statusShownWhole());
+
+    // Connect and a choice both speak of the fields as they stand.
+    setup->EditFieldServerIP->setText(kUnitAddress);
+    setup->EditFieldBroadcastPortIn->setText(QStringLiteral("abc"));
+    setup->PushButtonEthernetConnect->click();
+    ASSERT_EQ(statusText(), QStringLiteral("Enter the incoming port: a whole number from 1 to 65535."));
+    setup->PopupMenuProtocol->setCurrentIndex(0);
+    EXPECT_EQ(statusText(), QString()) << "TCP has no incoming port";
+
+    // A Connect that lacks nothing takes the note back even when no link
+    // reports: here UDP with neither object in use.
+    setup->PopupMenuProtocol->setCurrentIndex(1);
+    setup->PushButtonEthernetConnect->click();
+    ASSERT_EQ(statusText(), QStringLiteral("Enter the incoming port: a whole number from 1 to 65535."));
+    app().gBroadcastUsePortOut = false;
+    app().gBroadcastUsePortIn = false;
+    setup->PushButtonEthernetConnect->click();
+    EXPECT_EQ(statusText(), QString());
+
+    // A line that is no such note stays as the link wrote it.
+    App::SetStatusLine(QStringLiteral("Ethernet connected"), QColor(60, 200, 60));
+    setup->PopupMenuProtocol->setCurrentIndex(1);
+    EXPECT_EQ(statusText(), QStringLiteral("Ethernet connected"));
+
+    // The serial port chosen takes back the note that asked for it.
+    setup->PopupMenuUnit->setCurrentIndex(1);
+    ASSERT_EQ(app().gDevice, 9);
+    app().gComPort = -1;
+    setup->PushButtonEthernetConnect_Action();
+    ASSERT_EQ(statusText(), QStringLiteral("Choose the serial port."));
+    setup->PopupMenuEthernetAdapter->setCurrentIndex(3);
+    ASSERT_EQ(app().gComPort, 0);
+    EXPECT_EQ(statusText(), QString());
+}
+
 TEST(LinkFaultTest, SocketErrorsAreToldApartByTheirReason)
 {
     using R = LinkFault::Reason;
