@@ -452,6 +452,7 @@ void WindowUDPSetup::PopupMenuProtocol_Change()
 {
     app().gEthernetProtocol = PopupMenuProtocol->currentIndex();
     AdjustControlsToSelectedProtocol();
+    FollowMissingSettingsNote();
 }
 
 void WindowUDPSetup::AdjustControlsToSelectedProtocol()

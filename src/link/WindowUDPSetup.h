@@ -90,13 +90,20 @@ public:
 
     // --- connecting (WindowUDPSetupConnect.cpp) ---
     // Connect first tells, in the status line, each setting it lacks and
-    // then connects nothing: a protocol, the address, a port (the UDP ports
-    // of the objects in use), or the serial port.
+    // then connects nothing, so a working link stays as it is: a protocol,
+    // the address, a port field without a whole number from 1 to 65535 (the
+    // UDP ports of the objects in use, the TCP port), or the serial port.
     void PushButtonEthernetConnect_Action();
     void PushButtonEthernetDisconnect_Action();
-    enum class MissingSetting { Protocol, Address, Port, SerialPort };
+    // Port is the one port of TCP (or of no protocol chosen), the outgoing
+    // field as its face captions it; OutgoingPort and IncomingPort are UDP's.
+    enum class MissingSetting { Protocol, Address, Port, OutgoingPort, IncomingPort, SerialPort };
     QList<MissingSetting> MissingConnectionSettings() const;
     static QString MissingSettingText(MissingSetting setting);
+    // While the status line still shows the note of missing settings, a
+    // choice that supplies one of them rewrites the note to what Connect
+    // lacks now, or empties the line when it lacks nothing.
+    void FollowMissingSettingsNote();
     // The status line wraps a report too long for its one line and grows
     // upward into the free rows above it, its foot staying where it is.
     void FitStatusLine();
@@ -186,6 +193,12 @@ private:
     // Selects a row and runs the handler also when the row is already selected,
     // as the opening needs.
     void selectRowAndRun(QComboBox *popup, qint64 row, void (WindowUDPSetup::*handler)());
+    // Writes the note of missing settings into the status line (nothing
+    // missing: empties the line) and remembers it.
+    void ShowMissingSettings(const QList<MissingSetting> &missing);
+    // True while the status line shows the note ShowMissingSettings wrote.
+    bool MissingSettingsNoteShown() const;
 
     bool m_opened = false;
+    QString m_missingNote;
 };

@@ -108,6 +108,7 @@ void WindowUDPSetup::PopupMenuEthernetAdapter_Change()
                 PushButtonEthernetDisconnect->setEnabled(false);
                 PopupMenuEthernetAdapter->setCurrentIndex(kNoPortRow);
             }
+            FollowMissingSettingsNote();
             return;
         }
         // Rows past the recorded ones still name their interface by position.

@@ -31,11 +31,16 @@ struct ConnectRun
     ConnectRun &operator=(const ConnectRun &) = delete;
 };
 
-// A port field as Connect reads it: a text that does not read as a number
-// gives port 0, which no socket binds.
-qint64 portOf(const QLineEdit *field)
+// A port field's port: a whole number from 1 to 65535, blanks around it
+// allowed. Anything else would reach the link as a port it cannot use (a text
+// read as 0 even binds a port of the system's choosing and looks connected).
+std::optional<qint64> portOf(const QLineEdit *field)
 {
-    return field->text().trimmed().toLongLong();
+    bool number = false;
+    const uint port = field->text().trimmed().toUInt(&number, 10);
+    if (!number || port < 1 || port > 65535)
+        return std::nullopt;
+    return qint64(port);
 }
 
 // Configures and binds one UDP object; true when its socket is bound.
@@ -70,14 +75,36 @@ QList<WindowUDPSetup::MissingSetting> WindowUDPSetup::MissingConnectionSettings(
     if (EditFieldServerIP->text().trimmed().isEmpty())
         missing << MissingSetting::Address;
     // TCP connects to the outgoing port; UDP binds the ports of the objects
-    // it uses. A port that is there but wrong is tried: the link then says
-    // why it failed.
+    // it uses. A field that holds no port is refused here, before a working
+    // link is closed for a port it could not use.
     const bool outNeeded = !udp || a.gBroadcastUsePortOut;
     const bool inNeeded = udp && a.gBroadcastUsePortIn;
-    if ((outNeeded && EditFieldBroadcastPortOut->text().trimmed().isEmpty())
-        || (inNeeded && EditFieldBroadcastPortIn->text().trimmed().isEmpty()))
-        missing << MissingSetting::Port;
+    if (outNeeded && !portOf(EditFieldBroadcastPortOut))
+        missing << (udp ? MissingSetting::OutgoingPort : MissingSetting::Port);
+    if (inNeeded && !portOf(EditFieldBroadcastPortIn))
+        missing << MissingSetting::IncomingPort;
     return missing;
+}
+
+void WindowUDPSetup::ShowMissingSettings(const QList<MissingSetting> &missing)
+{
+    QStringList sentences;
+    for (const MissingSetting setting : missing)
+        sentences << MissingSettingText(setting);
+    m_missingNote = sentences.join(QLatin1Char(' '));
+    App::SetStatusLine(m_missingNote, missing.isEmpty() ? QColor(0, 0, 0) : QColor(255, 0, 0));
+}
+
+bool WindowUDPSetup::MissingSettingsNoteShown() const
+{
+    // Any other report that took the line since has replaced the note.
+    return !m_missingNote.isEmpty() && StaticTextEthernetStatus->text() == m_missingNote;
+}
+
+void WindowUDPSetup::FollowMissingSettingsNote()
+{
+    if (MissingSettingsNoteShown())
+        ShowMissingSettings(MissingConnectionSettings());
 }
 
 void WindowUDPSetup::PushButtonEthernetConnect_Action()
@@ -101,12 +128,12 @@ void WindowUDPSetup::PushButtonEthernetConnect_Action()
         } else if (a.gEthernetProtocol == kProtocolTcp) {
             a.gSyntax = kSyntaxTcp;
         }
-        QStringList sentences;
-        for (const MissingSetting setting : missing)
-            sentences << MissingSettingText(setting);
-        App::SetStatusLine(sentences.join(QLatin1Char(' ')), QColor(255, 0, 0));
+        ShowMissingSettings(missing);
         return;
     }
+    // Nothing is missing any more: the links' reports take the line from here.
+    if (MissingSettingsNoteShown())
+        ShowMissingSettings({});
 
     if (a.gDevice == kSerialDevice) {
         a.gSyntax = kSyntaxSerial;
@@ -120,8 +147,9 @@ void WindowUDPSetup::PushButtonEthernetConnect_Action()
 
     a.gUseEthernet = true;
     const QString address = EditFieldServerIP->text();
-    const qint64 portOut = portOf(EditFieldBroadcastPortOut);
-    const qint64 portIn = portOf(EditFieldBroadcastPortIn);
+    // A field that is not in use may hold anything: its object is not connected.
+    const qint64 portOut = portOf(EditFieldBroadcastPortOut).value_or(0);
+    const qint64 portIn = portOf(EditFieldBroadcastPortIn).value_or(0);
 
     if (a.gEthernetProtocol == kProtocolUdp) {
         a.gSyntax = kSyntaxUdp;

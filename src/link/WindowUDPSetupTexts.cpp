@@ -336,18 +336,46 @@ constexpr LanguageTexts enterAddress{
     .no = u"Skriv inn sentralenhetens IP-adresse.",
     .ja = u"セントラルユニットのIPアドレスを入力してください。",
 };
+// A port field without a port, named as its face captions it: TCP's one port
+// field, then UDP's outgoing and incoming fields.
 constexpr LanguageTexts enterPort{
-    .en = u"Enter a port from 1 to 65535.",
-    .fr = u"Saisissez un port de 1 à 65535.",
-    .de = u"Geben Sie einen Port von 1 bis 65535 ein.",
-    .it = u"Inserire una porta da 1 a 65535.",
-    .nl = u"Voer een poort van 1 tot 65535 in.",
-    .sv = u"Ange en port från 1 till 65535.",
-    .es = u"Introduzca un puerto de 1 a 65535.",
-    .da = u"Indtast en port fra 1 til 65535.",
-    .pt = u"Introduza uma porta de 1 a 65535.",
-    .no = u"Skriv inn en port fra 1 til 65535.",
-    .ja = u"1から65535までのポートを入力してください。",
+    .en = u"Enter the port to connect to: a whole number from 1 to 65535.",
+    .fr = u"Saisissez le port de connexion : un nombre entier de 1 à 65535.",
+    .de = u"Geben Sie den Port zum Verbinden als ganze Zahl von 1 bis 65535 ein.",
+    .it = u"Inserire la porta di connessione: un numero intero da 1 a 65535.",
+    .nl = u"Voer de poort in om mee te verbinden: een geheel getal van 1 tot 65535.",
+    .sv = u"Ange porten att ansluta till: ett heltal från 1 till 65535.",
+    .es = u"Introduzca el puerto de conexión: un número entero de 1 a 65535.",
+    .da = u"Indtast porten, der skal forbindes til: et heltal fra 1 til 65535.",
+    .pt = u"Introduza a porta de ligação: um número inteiro de 1 a 65535.",
+    .no = u"Skriv inn porten det skal kobles til: et heltall fra 1 til 65535.",
+    .ja = u"接続先ポートに1から65535までの整数を入力してください。",
+};
+constexpr LanguageTexts enterOutgoingPort{
+    .en = u"Enter the outgoing port: a whole number from 1 to 65535.",
+    .fr = u"Saisissez le port sortant : un nombre entier de 1 à 65535.",
+    .de = u"Geben Sie den Port zum Senden als ganze Zahl von 1 bis 65535 ein.",
+    .it = u"Inserire la porta in uscita: un numero intero da 1 a 65535.",
+    .nl = u"Voer de uitgaande poort in: een geheel getal van 1 tot 65535.",
+    .sv = u"Ange den utgående porten: ett heltal från 1 till 65535.",
+    .es = u"Introduzca el puerto saliente: un número entero de 1 a 65535.",
+    .da = u"Indtast den udgående port: et heltal fra 1 til 65535.",
+    .pt = u"Introduza a porta de saída: um número inteiro de 1 a 65535.",
+    .no = u"Skriv inn den utgående porten: et heltall fra 1 til 65535.",
+    .ja = u"送信ポートに1から65535までの整数を入力してください。",
+};
+constexpr LanguageTexts enterIncomingPort{
+    .en = u"Enter the incoming port: a whole number from 1 to 65535.",
+    .fr = u"Saisissez le port entrant : un nombre entier de 1 à 65535.",
+    .de = u"Geben Sie den Port zum Empfangen als ganze Zahl von 1 bis 65535 ein.",
+    .it = u"Inserire la porta in entrata: un numero intero da 1 a 65535.",
+    .nl = u"Voer de inkomende poort in: een geheel getal van 1 tot 65535.",
+    .sv = u"Ange den inkommande porten: ett heltal från 1 till 65535.",
+    .es = u"Introduzca el puerto entrante: un número entero de 1 a 65535.",
+    .da = u"Indtast den indgående port: et heltal fra 1 til 65535.",
+    .pt = u"Introduza a porta de entrada: um número inteiro de 1 a 65535.",
+    .no = u"Skriv inn den innkommende porten: et heltall fra 1 til 65535.",
+    .ja = u"受信ポートに1から65535までの整数を入力してください。",
 };
 constexpr LanguageTexts chooseSerialPort{
     .en = u"Choose the serial port.",
@@ -373,6 +401,8 @@ QString WindowUDPSetup::MissingSettingText(MissingSetting setting)
     case MissingSetting::Protocol: return pick(own::chooseProtocol);
     case MissingSetting::Address: return pick(own::enterAddress);
     case MissingSetting::Port: return pick(own::enterPort);
+    case MissingSetting::OutgoingPort: return pick(own::enterOutgoingPort);
+    case MissingSetting::IncomingPort: return pick(own::enterIncomingPort);
     case MissingSetting::SerialPort: return pick(own::chooseSerialPort);
     }
     return {};

@@ -80,6 +80,13 @@ TEST_F(ConnectTest, UdpStatusSaysNotConnectedWhenEitherSocketFailed)
 {
     const quint16 good = freeLinkPort();
     ASSERT_NE(good, 0);
+    // A socket that shares its port with nobody makes a bind fail.
+    QUdpSocket holder;
+    ASSERT_TRUE(holder.bind(QHostAddress(kLinkAddress), 0, QAbstractSocket::DontShareAddress));
+    const qint64 held = holder.localPort();
+    const QByteArray inUse = QStringLiteral("Ethernet not connected - 127.0.0.1, port %1: port already in use")
+                                 .arg(held)
+                                 .toLatin1();
     struct Row
     {
         const char *name;
@@ -90,12 +97,9 @@ TEST_F(ConnectTest, UdpStatusSaysNotConnectedWhenEitherSocketFailed)
         int logLines;
     };
     const Row rows[] = {
-        {"outgoing fails", 70000, good, "Ethernet not connected - 127.0.0.1, port 70000: not a valid port",
-         kNotConnectedRed, 1},
-        {"incoming fails", good, 70000, "Ethernet not connected - 127.0.0.1, port 70000: not a valid port",
-         kNotConnectedRed, 1},
-        {"both fail", 70000, 70000, "Ethernet not connected - 127.0.0.1, port 70000: not a valid port",
-         kNotConnectedRed, 0},
+        {"outgoing fails", held, good, inUse.constData(), kNotConnectedRed, 1},
+        {"incoming fails", good, held, inUse.constData(), kNotConnectedRed, 1},
+        {"both fail", held, held, inUse.constData(), kNotConnectedRed, 0},
         {"both bind", good, good == 65535 ? good - 1 : good + 1, "Ethernet connected", kConnectedGreen, 2},
     };
     app().gDevice = 13;
