@@ -213,7 +213,8 @@ public:
     // functions 0-31 of the entry's own first block, and for an mfx UID the
     // fuel handling by "spm"), or to a new mfx programming window for an mfx
     // UID (a beep for any other). A UID cell that holds no hexadecimal number
-    // opens no cab window either: a beep. A row outside the table does nothing.
+    // (a number that only begins it included) opens neither window: a beep. A
+    // row outside the table does nothing.
     void ShowSelectedEntryInControlWindow(qint64 row);
     void ShowSelectedEntryInM4CVWindow(qint64 row);
     // The row's UID and SID cells read as hexadecimal; -1 when the row or the
