@@ -115,8 +115,9 @@ void BackupApp::RefreshStartWindowMark()
         if (window != start && window->isVisible() && window->isWindowModified())
             anyModified = true;
     }
-    if (start->isWindowModified() != anyModified)
-        SetWindowModified(start, anyModified);
+    // Set again even when the state is unchanged: a mark that a Japanese
+    // title went without is due once another language is in force.
+    SetWindowModified(start, anyModified);
 }
 
 void BackupApp::ShowDocumentChanged(QWidget *window)

@@ -65,8 +65,8 @@ public:
     static void SetWindowModified(QWidget *window, bool modified);
     // The start window carries the mark exactly while a shown document window
     // holds unsaved changes: a save, a close or a discard takes it off with
-    // the last one. Run whenever a window's mark changes or a window is shown
-    // or hidden.
+    // the last one. Run whenever a window's mark changes, a window is shown
+    // or hidden, or the language changes (a Japanese title carries no mark).
     static void RefreshStartWindowMark();
     // A document window that became modified: the start window carries the
     // mark too (shown or not as the settings say), and the window comes to

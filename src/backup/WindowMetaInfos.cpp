@@ -188,11 +188,7 @@ void WindowMetaInfos::ShowMeNow()
 
 void WindowMetaInfos::InitMyValues()
 {
-    pSyntax = app().gEthernetProtocol == kProtocolTcp ? kSyntaxTcp : kSyntaxUdp;
-    MarkChanged(false);
-    thisSubListboxChanged = false;
-    ClearUndo();
-    thisListBoxHasFocus = ListBox1;
+    resetEditingState();
     // A reused window starts as a new one: nothing of the previous document
     // (preface, entry lines, columns, sub-entries, epilog) may reach the next
     // save. The track-diagram columns go with the document's columns.
@@ -204,6 +200,15 @@ void WindowMetaInfos::InitMyValues()
     thisFileName = App::LanguageStringNewFile();
     m_document->setName(thisFileName);
     applyLayout();
+}
+
+void WindowMetaInfos::resetEditingState()
+{
+    pSyntax = app().gEthernetProtocol == kProtocolTcp ? kSyntaxTcp : kSyntaxUdp;
+    MarkChanged(false);
+    thisSubListboxChanged = false;
+    ClearUndo();
+    thisListBoxHasFocus = ListBox1;
 }
 
 EditorTableView *WindowMetaInfos::focusList()
@@ -291,24 +296,30 @@ bool WindowMetaInfos::hasSelectedEntry() const
 
 void WindowMetaInfos::LoadReceivedDocument(const QByteArray &content, const QString &fileName)
 {
-    WindowMetaInfos *window = App::GetWindowMetaInfos(fileName);
+    WindowMetaInfos *reused = App::GetWindowMetaInfos(fileName);
     // Changes the user made are not thrown away by a new download.
-    if (window && window->thisChanged)
-        window = nullptr;
-    if (window) {
-        window->InitMyValues();
-        app().windowOrder().bringToFront(window);
-    } else {
-        window = create();
-    }
+    if (reused && reused->thisChanged)
+        reused = nullptr;
+    WindowMetaInfos *window = reused ? reused : create();
 
+    // The load replaces the document only when the text is a backup file, so
+    // the reused window is reset after it, not before.
     const BackupDocument::LoadResult result = window->loadDocument(content);
-    // A received document has no file on disk.
-    window->thisAbsolutePath.clear();
     if (result.kind.isEmpty()) {
+        // A window made for this text alone holds nothing: it goes before the
+        // box, as for a file from disk.
+        if (!reused)
+            delete window;
         app().presenter().showMessage(QStringLiteral("downloaded file not identified as valid 60213 file."));
         return;
     }
+    if (reused) {
+        reused->resetEditingState();
+        reused->thisFileType.clear();
+        app().windowOrder().bringToFront(reused);
+    }
+    // A received document has no file on disk.
+    window->thisAbsolutePath.clear();
     window->thisFileName = fileName;
     window->m_document->setName(fileName);
     window->AdjustHeadingsToLanguage();

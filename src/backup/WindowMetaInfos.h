@@ -61,7 +61,8 @@ public:
 
     // A CS2 text received from the central unit under a name: into the open
     // editor window of exactly that name, reset, unless it holds changes; else
-    // into a new window.
+    // into a new window. A text that is no CS2 backup file leaves no window and
+    // changes none: the reused one keeps what it showed.
     static void LoadReceivedDocument(const QByteArray &content, const QString &fileName);
 
     // Sets or clears the modified state and its title mark; marking it also
@@ -213,7 +214,8 @@ public:
     // functions 0-31 of the entry's own first block, and for an mfx UID the
     // fuel handling by "spm"), or to a new mfx programming window for an mfx
     // UID (a beep for any other). A UID cell that holds no hexadecimal number
-    // opens no cab window either: a beep. A row outside the table does nothing.
+    // (a number that only begins it included) opens neither window: a beep. A
+    // row outside the table does nothing.
     void ShowSelectedEntryInControlWindow(qint64 row);
     void ShowSelectedEntryInM4CVWindow(qint64 row);
     // The row's UID and SID cells read as hexadecimal; -1 when the row or the
@@ -287,6 +289,9 @@ protected:
 
 private:
     void Event_Open();
+    // What a new document starts without, the document itself aside: changes,
+    // undo, the focus list; the link's syntax as it is now.
+    void resetEditingState();
     void applyLayout();
     void hideBlockColumns();
     // The tables' handlers and the selection that fills the sub-entry tables.

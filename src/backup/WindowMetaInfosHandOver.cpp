@@ -31,10 +31,15 @@ int columnOf(const QAbstractItemModel &model, const QString &key)
 }
 
 // A UID cell that holds text but no hexadecimal number (with or without its
-// marker) would read as some number all the same, "zzz" as 0 and "hello" as
-// 0xE, and drive that locomotive under this entry's name.
-bool uidCellHoldsNoNumber(const QString &cell)
+// marker) would read as some number all the same, "zzz" as 0, "hello" as 0xE
+// and "4005zz" as 0x4005, and reach that locomotive under this entry's name.
+bool uidCellHoldsNoNumber(const QAbstractItemView *list, qint64 row)
 {
+    const QAbstractItemModel *model = list ? list->model() : nullptr;
+    const qint64 column = WindowMetaInfos::GetColumnByIdentifierInHeading(list, app().gMetaKeywordUIDid);
+    if (!model || column < 0 || column >= model->columnCount())
+        return false;
+    const QString cell = model->index(int(row), int(column)).data().toString();
     return !cell.isEmpty() && !App::gmIsHexCoded(cell) && !App::gmIsHexNumerical(cell);
 }
 
@@ -93,8 +98,7 @@ void WindowMetaInfos::ShowSelectedEntryInControlWindow(qint64 row)
     const QAbstractItemModel *model = ListBox1 ? ListBox1->model() : nullptr;
     if (!model || row < 0 || row >= model->rowCount())
         return;
-    const qint64 uidColumn = GetColumnByIdentifierInHeading(ListBox1, app().gMetaKeywordUIDid);
-    if (uidColumn >= 0 && uidCellHoldsNoNumber(model->index(int(row), int(uidColumn)).data().toString())) {
+    if (uidCellHoldsNoNumber(ListBox1, row)) {
         app().presenter().beep();
         return;
     }
@@ -149,7 +153,7 @@ void WindowMetaInfos::ShowSelectedEntryInM4CVWindow(qint64 row)
     if (!model || row < 0 || row >= model->rowCount())
         return;
     const qint64 uid = GetActualSelectedUID(row);
-    if (!MfxAddress::isMfxUid(uid)) {
+    if (uidCellHoldsNoNumber(ListBox1, row) || !MfxAddress::isMfxUid(uid)) {
         app().presenter().beep();
         return;
     }

@@ -15,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
@@ -207,6 +208,28 @@ void removeSelectedRowsFromLast(ListRows &list)
     }
 }
 
+// Text copied in other programs ends its rows with CR LF or LF where the
+// lists' own copies put CR; any of them ends a row, so none is left over to
+// stand in a value, and a final one adds no row.
+QStringList pastedRows(const QString &text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList rows = text.split(lineEnd);
+    if (rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
+}
+
+// The one row a text fills: its final line end, if any, is none of its values.
+QString withoutFinalLineEnd(const QString &text)
+{
+    if (text.endsWith(QStringLiteral("\r\n")))
+        return text.chopped(2);
+    if (text.endsWith(kCR) || text.endsWith(QChar(10)))
+        return text.chopped(1);
+    return text;
+}
+
 void fillRow(ListRows &list, qint64 row, const QString &piece)
 {
     const QStringList fields = piece.split(kTab);
@@ -333,13 +356,11 @@ void ListEditActions::gmEditPasteListBoxAction(QAbstractItemView *list)
     qint64 k = rows.listIndex();
     if (selectedCount <= 1 && rows.count() > 0 && k >= 0) {
         if (k < rows.count())
-            fillRow(rows, k, text);
+            fillRow(rows, k, withoutFinalLineEnd(text));
         return;
     }
 
-    QStringList lines = text.split(kCR);
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = pastedRows(text);
 
     if (k < 0) {
         for (const QString &line : std::as_const(lines)) {

@@ -29,10 +29,12 @@ public:
     static void gmEditCutCopyClearAction(QAbstractItemView *list, bool copy, bool remove);
     static void gmEditCopyListBoxAction(QAbstractItemView *list);
     static void gmEditClearListBoxAction(QAbstractItemView *list);
-    // With one row selected, fills that row from the whole text. Otherwise the
-    // lines replace the first run of selected rows, growing or shrinking it, or
-    // are appended (and selected) when nothing is selected. A list that takes
-    // no further rows (its model refuses them) gets the lines it can hold.
+    // With one row selected, fills that row from the whole text (but a final
+    // line end). Otherwise the lines (ended by CR LF, CR or LF; a final line
+    // end adds none) replace the first run of selected rows, growing or
+    // shrinking it, or are appended (and selected) when nothing is selected. A
+    // list that takes no further rows (its model refuses them) gets the lines
+    // it can hold.
     static void gmEditPasteListBoxAction(QAbstractItemView *list);
 
     // The first column from firstColumn on (from 0 when firstColumn lies outside

@@ -16,6 +16,7 @@ void LanguageApp::SetLanguage(qint64 language)
             item->setChecked(index == app().gLanguage);
     }
     AdjustMenusToLanguage();
+    App::RefreshStartWindowMark();
 }
 
 void LanguageApp::AdjustMenusToLanguage()

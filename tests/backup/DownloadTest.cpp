@@ -141,6 +141,47 @@ TEST_F(DownloadTest, AFileThatBreaksOffOpensNoWindow)
         << presenter->messages.at(0).toStdString();
 }
 
+TEST_F(DownloadTest, ARefusedDownloadLeavesNoWindowAndAReusedWindowAsItWas)
+{
+    const QByteArray foreign = "[fremd]\nzeile\n";
+    const QString refused = QStringLiteral("downloaded file not identified as valid 60213 file.");
+    QAction *item = array("DownloadFileSubMenuItem")->item(1);
+    ASSERT_EQ(item->text(), QStringLiteral("lokomotive.cs2"));
+
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), foreign);
+    item->trigger();
+    EXPECT_EQ(presenter->messages, QStringList({refused}));
+    EXPECT_TRUE(editors().isEmpty()) << "no empty editor stays behind";
+
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), kDownloadedLoks);
+    item->trigger();
+    ASSERT_EQ(editors().size(), 1);
+    WindowMetaInfos *shown = editors().constFirst();
+    shown->ListBox1->selectRow(1);
+    const QString title = shown->windowTitle();
+
+    // The same name again, now refused: the window keeps the document it showed.
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), foreign);
+    item->trigger();
+    EXPECT_EQ(presenter->messages, QStringList({refused, refused}));
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(editors().constFirst(), shown);
+    EXPECT_EQ(shown->thisFileName, QStringLiteral("/config/lokomotive.cs2"));
+    EXPECT_EQ(shown->thisFileType, QStringLiteral("lokomotive"));
+    EXPECT_EQ(shown->windowTitle(), title);
+    EXPECT_EQ(shown->document().toBytes(), kDownloadedLoks);
+    EXPECT_EQ(shown->entryModel()->rowCount(), 2);
+    EXPECT_EQ(shown->shownEntryRow(), 1);
+    EXPECT_FALSE(shown->isModified());
+
+    // And a good download still refills it.
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), kOtherLoks);
+    item->trigger();
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(shown->document().toBytes(), kOtherLoks);
+    EXPECT_EQ(presenter->messages.size(), 2);
+}
+
 TEST_F(DownloadTest, SaveAsOfADownloadSuggestsItsFileNameInTheFolderLastUsed)
 {
     server.serve(QStringLiteral("/config/lokomotive.cs2"), kDownloadedLoks);

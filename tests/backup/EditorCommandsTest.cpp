@@ -141,6 +141,26 @@ TEST_F(EditorCommandsTest, APasteThatGrowsATableReachesTheSavedFile)
     EXPECT_TRUE(saved->record(2, 0).isEmpty());
 }
 
+TEST_F(EditorCommandsTest, RowsCopiedWithAnyLineEndPasteAsTheyWereCopied)
+{
+    // Another program ends the copied rows with CR LF or LF instead of CR.
+    for (const char *lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(QByteArray(lineEnd).toHex().toStdString());
+        open(QStringLiteral("loks.cs2"), locomotiveFile(4, {0}));
+        pick(editor->ListBox1, {0, 1});
+        ASSERT_TRUE(editor->UnifiedCMMAction(caption("EditCopy"), editor->ListBox1));
+        const QString copied = clipboardText();
+        ASSERT_EQ(copied.count(kCR), 2);
+        setClipboardText(QString(copied).replace(kCR, QString::fromLatin1(lineEnd)));
+
+        pick(editor->ListBox1, {2, 3});
+        app().menuBar1().dispatch(QStringLiteral("EditPaste"));
+        EXPECT_EQ(cells(editor->document(), "name"), QStringList({"Lok 0", "Lok 1", "Lok 0", "Lok 1"}));
+        EXPECT_EQ(cells(editor->document(), "uid"), QStringList({"0x4000", "0x4001", "0x4000", "0x4001"}));
+        EXPECT_EQ(selectedRows(editor->ListBox1), QList<int>({2, 3}));
+    }
+}
+
 TEST_F(EditorCommandsTest, RecalculationOpensTheSheetAndSetsItUpOnlyOnATrackPage)
 {
     // What the sheet was set up with, seen while it is shown.

@@ -168,7 +168,7 @@ TEST_F(HandOverTest, ACabRefusesAUidCellThatIsNoNumberWithTheAlertSound)
         bool opens;
     };
     const Case cases[] = {
-        {"zzz", false},   {"hello", false}, {"0x", false},     {"0x40zz", false}, {" 0x4005", false},
+        {"zzz", false},   {"hello", false}, {"0x", false},     {"0x40zz", false}, {" 0x4005", false}, {"4005zz", false},
         {"0x4005", true}, {"4005h", true},  {"16389", true},   {"", true},
     };
     for (const Case &c : cases) {
@@ -232,6 +232,40 @@ TEST_F(HandOverTest, MfxHandOverOpensANewWindowPerCallOrBeeps)
     EXPECT_EQ(window->HinweisTextSchreibErfolg->text(), QStringLiteral("Error: invalid address"));
     window->SetLocalID(32767);
     EXPECT_EQ(window->EditValueMainAddr->text(), QStringLiteral("32767"));
+}
+
+TEST_F(HandOverTest, AnMfxWindowRefusesAUidCellThatIsNoNumberWithTheAlertSound)
+{
+    const int uid = column(editor->ListBox1, QStringLiteral("uid"));
+    ASSERT_GE(uid, 0);
+    struct Case
+    {
+        const char *typed;
+        bool opens;
+    };
+    // A number that only begins the cell would otherwise reach that decoder.
+    const Case cases[] = {
+        {"4005zz", false}, {"0x4005zz", false}, {"4005hex!", false}, {" 0x4005", false}, {"zzz", false},
+        {"0x4005", true},  {"4005h", true},     {"4005", true},      {"0X7fff", true},
+    };
+    for (const Case &c : cases) {
+        type(editor->ListBox1, 0, uid, QString::fromUtf8(c.typed));
+        ASSERT_EQ(text(editor->ListBox1, 0, uid), QString::fromUtf8(c.typed));
+        const int beepsBefore = presenter->beeps;
+        const qsizetype windowsBefore = mfxWindows().size();
+        pick(editor->ListBox1, {0});
+        task(kShowInMfxTask);
+        if (c.opens) {
+            EXPECT_EQ(presenter->beeps, beepsBefore) << c.typed;
+            ASSERT_EQ(mfxWindows().size(), windowsBefore + 1) << c.typed;
+            EXPECT_EQ(mfxWindows().constLast()->EditValueMainAddr->text(),
+                      QString::number(editor->GetActualSelectedUID(0)))
+                << c.typed;
+        } else {
+            EXPECT_EQ(presenter->beeps, beepsBefore + 1) << c.typed;
+            EXPECT_EQ(mfxWindows().size(), windowsBefore) << c.typed << ": no window";
+        }
+    }
 }
 
 TEST_F(HandOverTest, AWindowClosedWhileItsPictureIsFetchedIsLeftAlone)

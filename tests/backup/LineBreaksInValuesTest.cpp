@@ -1,8 +1,9 @@
 // Line breaks in values: the file format has no escape for one, so a value
 // never holds one. Text typed or pasted into a cell (the cell editor, Edit >
-// Paste of one row or several, entry table and sub-entry tables) keeps each
-// CR, LF or CR LF as one blank, and what the table shows is what is saved and
-// read back; the writer and the entry text of an upload never break a value.
+// Paste of one row, entry table and sub-entry tables) keeps each CR, LF or
+// CR LF inside it as one blank, a paste of several rows ends a row at each of
+// them, and what the table shows is what is saved and read back; the writer
+// and the entry text of an upload never break a value.
 #include "EditorTasksSupport.h"
 
 #include "backup/BackupWriter.h"
@@ -123,7 +124,7 @@ TEST_F(LineBreaksInValuesTest, ABreakPastedIntoACellEditorBecomesOneBlank)
     expectSavedAsShown();
 }
 
-TEST_F(LineBreaksInValuesTest, EditPasteOfOneRowOrSeveralKeepsBreaksInsideValuesAsBlanks)
+TEST_F(LineBreaksInValuesTest, EditPasteKeepsBreaksInsideOneRowAsBlanksAndEndsSeveralRowsAtThem)
 {
     // One row: the text is cut at TAB only, so CR and LF stand inside values.
     pick(editor->ListBox1, {1});
@@ -133,15 +134,15 @@ TEST_F(LineBreaksInValuesTest, EditPasteOfOneRowOrSeveralKeepsBreaksInsideValues
     EXPECT_EQ(cells(editor->document(), "name"), QStringList({"BR 01", "Zug Eins", "BR 03"}));
     EXPECT_EQ(cells(editor->document(), "uid"), QStringList({"0x4001", "0x4 5", "0x4003"}));
 
-    // Several rows: the lines are cut at CR; an LF stands inside a value.
+    // Several rows: CR, LF and CR LF each end a row, so no break reaches a value.
     pick(editor->ListBox1, {0, 1});
-    setClipboardText(rowLine(editor->ListBox1, {{"name", QStringLiteral("A\nB")}, {"uid", QStringLiteral("0x1")}})
-                     + kCRChar
-                     + rowLine(editor->ListBox1, {{"name", QStringLiteral("C")}, {"uid", QStringLiteral("0x2\n")}})
-                     + kCRChar);
+    setClipboardText(rowLine(editor->ListBox1, {{"name", QStringLiteral("A")}, {"uid", QStringLiteral("0x1")}})
+                     + QStringLiteral("\r\n")
+                     + rowLine(editor->ListBox1, {{"name", QStringLiteral("C")}, {"uid", QStringLiteral("0x2")}})
+                     + QStringLiteral("\n"));
     app().menuBar1().dispatch(QStringLiteral("EditPaste"));
-    EXPECT_EQ(cells(editor->document(), "name"), QStringList({"A B", "C", "BR 03"}));
-    EXPECT_EQ(cells(editor->document(), "uid"), QStringList({"0x1", "0x2 ", "0x4003"}));
+    EXPECT_EQ(cells(editor->document(), "name"), QStringList({"A", "C", "BR 03"}));
+    EXPECT_EQ(cells(editor->document(), "uid"), QStringList({"0x1", "0x2", "0x4003"}));
 
     // The same in the functions of the first entry: its first one replaced,
     // and one added after its two.
@@ -151,9 +152,9 @@ TEST_F(LineBreaksInValuesTest, EditPasteOfOneRowOrSeveralKeepsBreaksInsideValues
     setClipboardText(rowLine(functions, {{"nr", QStringLiteral("7")}, {"typ", QStringLiteral("1\r\n2")}}));
     app().menuBar1().dispatch(QStringLiteral("EditPaste"));
     pick(functions, {});
-    setClipboardText(rowLine(functions, {{"nr", QStringLiteral("8\n9")}, {"typ", QStringLiteral("3")}}) + kCRChar);
+    setClipboardText(rowLine(functions, {{"nr", QStringLiteral("8")}, {"typ", QStringLiteral("3")}}) + kCRChar);
     app().menuBar1().dispatch(QStringLiteral("EditPaste"));
-    EXPECT_EQ(subFields(editor->document(), 0, "funktionen", "nr"), QStringList({"7", "1", "8 9"}));
+    EXPECT_EQ(subFields(editor->document(), 0, "funktionen", "nr"), QStringList({"7", "1", "8"}));
     EXPECT_EQ(subFields(editor->document(), 0, "funktionen", "typ"), QStringList({"1 2", "2", "3"}));
 
     expectSavedAsShown();

@@ -342,6 +342,35 @@ TEST_F(WindowMetaInfosTest, TheStartWindowShowsOneMarkExactlyWhileADocumentOnScr
     EXPECT_EQ(marksShown(start), 0);
 }
 
+TEST_F(WindowMetaInfosTest, TheStartWindowsMarkFollowsTheDocumentsThroughLanguageSwitches)
+{
+    const WindowMain *start = WindowMain::instance();
+    constexpr qint64 kEnglish = 0;
+    constexpr qint64 kGerman = 2;
+    constexpr qint64 kJapanese = 11;
+    for (const qint64 after : {kGerman, kEnglish}) {
+        SCOPED_TRACE(after);
+        rename(QStringLiteral("BR 86 Tender"));
+        ASSERT_TRUE(editor->SaveAktion());
+        ASSERT_EQ(marksShown(start), 0);
+
+        // Japanese titles carry no mark; the state alone says it.
+        App::SetLanguage(kJapanese);
+        rename(QStringLiteral("BR 86 Wanne"));
+        EXPECT_TRUE(start->isWindowModified());
+        EXPECT_EQ(marksShown(start), 0);
+
+        App::SetLanguage(after);
+        EXPECT_EQ(marksShown(start), 1) << "the unsaved change is still on screen";
+        rename(QStringLiteral("BR 86 Kasten"));
+        EXPECT_EQ(marksShown(start), 1);
+
+        ASSERT_TRUE(editor->SaveAktion());
+        EXPECT_EQ(marksShown(start), 0);
+        EXPECT_FALSE(start->isWindowModified());
+    }
+}
+
 TEST_F(WindowMetaInfosTest, ClosingHidesTheWindowWhichTheLookupStillFindsByItsWholeName)
 {
     rename(QStringLiteral("BR 86 Tender"));

@@ -260,7 +260,6 @@ TEST_F(ListEditActionsTest, PasteReplacesGrowsShrinksOrAppends)
          "a" + kTab + "b" + kCR + "c" + kTab + "d", {row(0), "a|b\rc|d", row(2)}, {1}},
         {"fields beyond the columns are ignored, missing ones empty", 2, {0, 1},
          "1" + kTab + "2" + kTab + "3" + kTab + "4" + kCR + "5" + kCR, {"1|2|3", "5||"}, {0, 1}},
-        {"LF is an ordinary character", 3, {0, 1}, QStringLiteral("a\nb\nc"), {"a\nb\nc||", row(2)}, {0}},
         {"lines beyond the last row are added at the end", 2, {0, 1}, "a" + kCR + "b" + kCR + "c" + kCR,
          {"a||", "b||", "c||"}, {0, 1, 2}},
         {"an empty line inside the text is a line", 1, {}, "a" + kCR + kCR + "b" + kCR,
@@ -268,6 +267,43 @@ TEST_F(ListEditActionsTest, PasteReplacesGrowsShrinksOrAppends)
         {"selected rows after the first unselected row keep their contents", 5, {0, 1, 3}, "x" + kCR,
          {"x||", row(2), row(3), row(4)}, {0, 2}},
         {"empty clipboard does nothing", 2, {0, 1}, QString(), {row(0), row(1)}, {0, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = makeList(c.rows, c.selected);
+        setClipboardText(c.clipboard);
+        App::gmEditPasteListBoxAction(list.get());
+        EXPECT_EQ(rowsOf(*list), c.expectedRows);
+        EXPECT_EQ(selectedRowsOf(*list), c.expectedSelected);
+    }
+}
+
+TEST_F(ListEditActionsTest, PasteEndsARowAtCrLfCrOrLfAndAFinalLineEndAddsNoRow)
+{
+    struct Case
+    {
+        const char *name;
+        int rows;
+        QList<qint64> selected;
+        QString clipboard;
+        QStringList expectedRows;
+        QList<qint64> expectedSelected;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF over two selected rows", 3, {0, 1}, QStringLiteral("a\tb\r\nc\td\r\n"), {"a|b|", "c|d|", row(2)},
+         {0, 1}},
+        {"LF over two selected rows", 3, {0, 1}, QStringLiteral("a\tb\nc\td\n"), {"a|b|", "c|d|", row(2)}, {0, 1}},
+        {"LF alone, no final line end", 3, {0, 1}, QStringLiteral("a\nb\nc"), {"a||", "b||", "c||", row(2)}, {0, 1, 2}},
+        {"every kind in one text", 0, {}, QStringLiteral("a\r\nb\rc\nd\r\n"), {"a||", "b||", "c||", "d||"},
+         {0, 1, 2, 3}},
+        {"an empty line between CR LFs is a line", 1, {}, QStringLiteral("a\r\n\r\nb\r\n"),
+         {row(0), "a||", "||", "b||"}, {1, 2, 3}},
+        {"a line end alone is one empty line", 0, {}, QStringLiteral("\r\n"), {"||"}, {0}},
+        {"one selected row: a final CR LF is no part of its last value", 2, {1}, QStringLiteral("a\tb\r\n"),
+         {row(0), "a|b|"}, {1}},
+        {"one selected row: a final LF is no part of its last value", 2, {1}, QStringLiteral("a\tb\tc\n"),
+         {row(0), "a|b|c"}, {1}},
+        {"one selected row: a CR inside stays", 2, {1}, QStringLiteral("a\tb\rc\r"), {row(0), "a|b\rc|"}, {1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
