@@ -279,6 +279,9 @@ void WindowUDPSetup::connectHandlers()
             on("EditFieldBroadcastPortOut.TextChange", &WindowUDPSetup::CheckForValidInputData));
     connect(EditFieldBroadcastPortIn, &QLineEdit::textChanged, this,
             on("EditFieldBroadcastPortIn.TextChange", &WindowUDPSetup::CheckForValidInputData));
+    // A note of missing settings follows the fields as they are typed too.
+    for (QLineEdit *field : {EditFieldServerIP, EditFieldBroadcastPortOut, EditFieldBroadcastPortIn})
+        connect(field, &QLineEdit::textChanged, this, &WindowUDPSetup::FollowMissingSettingsNote);
 
     connect(BevelButtonScanNetwork, &QToolButton::clicked, this,
             on("BevelButtonScanNetwork.Action", &WindowUDPSetup::BevelButtonScanNetwork_Action));

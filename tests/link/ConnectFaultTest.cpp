@@ -275,8 +275,15 @@ TEST_F(ConnectFaultTest, TheMissingSettingsNoteFollowsTheChoices)
     EXPECT_EQ(statusColor(), kNotConnectedRed);
     EXPECT_TRUE(statusShownWhole());
 
-    // Connect and a choice both speak of the fields as they stand.
+    // Connect, a choice and typing all speak of the fields as they stand.
     setup->EditFieldServerIP->setText(kUnitAddress);
+    EXPECT_EQ(statusText(), QString()) << "the address typed";
+    const QString port = setup->EditFieldBroadcastPortIn->text();
+    setup->EditFieldBroadcastPortIn->setText(QStringLiteral("abc"));
+    setup->PushButtonEthernetConnect->click();
+    ASSERT_EQ(statusText(), QStringLiteral("Enter the incoming port: a whole number from 1 to 65535."));
+    setup->EditFieldBroadcastPortIn->setText(port);
+    EXPECT_EQ(statusText(), QString()) << "the port typed";
     setup->EditFieldBroadcastPortIn->setText(QStringLiteral("abc"));
     setup->PushButtonEthernetConnect->click();
     ASSERT_EQ(statusText(), QStringLiteral("Enter the incoming port: a whole number from 1 to 65535."));
