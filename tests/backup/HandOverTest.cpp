@@ -67,6 +67,20 @@ protected:
         const BevelButtonExt *button = cab->ButtonFunc[size_t(i)];
         return {button->FuncIconID, button->Dauer, button->MemoryRouteCall};
     }
+
+    // Types text into the first row's UID cell and hands that row over with
+    // the task given; the alert sounds that gave.
+    int handOverWithUidCell(const QString &typed, int handOverTask)
+    {
+        const int uid = column(editor->ListBox1, QStringLiteral("uid"));
+        EXPECT_GE(uid, 0);
+        type(editor->ListBox1, 0, uid, typed);
+        EXPECT_EQ(text(editor->ListBox1, 0, uid), typed);
+        const int beepsBefore = presenter->beeps;
+        pick(editor->ListBox1, {0});
+        task(handOverTask);
+        return presenter->beeps - beepsBefore;
+    }
 };
 
 TEST_F(HandOverTest, RowReadersTakeHexadecimalCellsAndMissingValuesAsAbsent)
@@ -160,8 +174,6 @@ TEST_F(HandOverTest, WindowsAreFoundByUidAndKeepTheLastEntry)
 
 TEST_F(HandOverTest, ACabRefusesAUidCellThatIsNoNumberWithTheAlertSound)
 {
-    const int uid = column(editor->ListBox1, QStringLiteral("uid"));
-    ASSERT_GE(uid, 0);
     struct Case
     {
         const char *typed;
@@ -172,17 +184,13 @@ TEST_F(HandOverTest, ACabRefusesAUidCellThatIsNoNumberWithTheAlertSound)
         {"0x4005", true}, {"4005h", true},  {"16389", true},   {"", true},
     };
     for (const Case &c : cases) {
-        type(editor->ListBox1, 0, uid, QString::fromUtf8(c.typed));
-        ASSERT_EQ(text(editor->ListBox1, 0, uid), QString::fromUtf8(c.typed));
-        const int beepsBefore = presenter->beeps;
         const qint64 cabsBefore = app().gControlFensterCount;
-        pick(editor->ListBox1, {0});
-        task(kShowInCabTask);
+        const int beeps = handOverWithUidCell(QString::fromUtf8(c.typed), kShowInCabTask);
         if (c.opens) {
-            EXPECT_EQ(presenter->beeps, beepsBefore) << c.typed;
+            EXPECT_EQ(beeps, 0) << c.typed;
             ASSERT_NE(app().GetControlLocoWindow(editor->GetActualSelectedUID(0)), nullptr) << c.typed;
         } else {
-            EXPECT_EQ(presenter->beeps, beepsBefore + 1) << c.typed;
+            EXPECT_EQ(beeps, 1) << c.typed;
             EXPECT_EQ(app().gControlFensterCount, cabsBefore) << c.typed << ": no window";
         }
     }
@@ -236,8 +244,6 @@ TEST_F(HandOverTest, MfxHandOverOpensANewWindowPerCallOrBeeps)
 
 TEST_F(HandOverTest, AnMfxWindowRefusesAUidCellThatIsNoNumberWithTheAlertSound)
 {
-    const int uid = column(editor->ListBox1, QStringLiteral("uid"));
-    ASSERT_GE(uid, 0);
     struct Case
     {
         const char *typed;
@@ -249,20 +255,16 @@ TEST_F(HandOverTest, AnMfxWindowRefusesAUidCellThatIsNoNumberWithTheAlertSound)
         {"0x4005", true},  {"4005h", true},     {"4005", true},      {"0X7fff", true},
     };
     for (const Case &c : cases) {
-        type(editor->ListBox1, 0, uid, QString::fromUtf8(c.typed));
-        ASSERT_EQ(text(editor->ListBox1, 0, uid), QString::fromUtf8(c.typed));
-        const int beepsBefore = presenter->beeps;
         const qsizetype windowsBefore = mfxWindows().size();
-        pick(editor->ListBox1, {0});
-        task(kShowInMfxTask);
+        const int beeps = handOverWithUidCell(QString::fromUtf8(c.typed), kShowInMfxTask);
         if (c.opens) {
-            EXPECT_EQ(presenter->beeps, beepsBefore) << c.typed;
+            EXPECT_EQ(beeps, 0) << c.typed;
             ASSERT_EQ(mfxWindows().size(), windowsBefore + 1) << c.typed;
             EXPECT_EQ(mfxWindows().constLast()->EditValueMainAddr->text(),
                       QString::number(editor->GetActualSelectedUID(0)))
                 << c.typed;
         } else {
-            EXPECT_EQ(presenter->beeps, beepsBefore + 1) << c.typed;
+            EXPECT_EQ(beeps, 1) << c.typed;
             EXPECT_EQ(mfxWindows().size(), windowsBefore) << c.typed << ": no window";
         }
     }

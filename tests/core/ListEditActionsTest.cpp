@@ -100,6 +100,28 @@ protected:
                + QStringLiteral("r%1c2").arg(row);
     }
     static QString row(int r) { return QStringLiteral("r%1c0|r%1c1|r%1c2").arg(r); }
+
+    // A paste of the clipboard into a fresh list: its rows and selection after.
+    struct PasteCase
+    {
+        const char *name;
+        int rows;
+        QList<qint64> selected;
+        QString clipboard;
+        QStringList expectedRows;
+        QList<qint64> expectedSelected;
+    };
+    void checkPastes(const std::vector<PasteCase> &cases)
+    {
+        for (const PasteCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            auto list = makeList(c.rows, c.selected);
+            setClipboardText(c.clipboard);
+            App::gmEditPasteListBoxAction(list.get());
+            EXPECT_EQ(rowsOf(*list), c.expectedRows);
+            EXPECT_EQ(selectedRowsOf(*list), c.expectedSelected);
+        }
+    }
 };
 
 TEST_F(ListEditActionsTest, CopyWritesTheClipboardTextOfTheSelectedRows)
@@ -237,19 +259,10 @@ TEST_F(ListEditActionsTest, ClearRemovesWithoutTouchingTheClipboard)
 
 TEST_F(ListEditActionsTest, PasteReplacesGrowsShrinksOrAppends)
 {
-    struct Case
-    {
-        const char *name;
-        int rows;
-        QList<qint64> selected;
-        QString clipboard;
-        QStringList expectedRows;
-        QList<qint64> expectedSelected;
-    };
     const QString abc = QStringLiteral("a") + kTab + QStringLiteral("b") + kTab + QStringLiteral("c");
     const QString def = QStringLiteral("d") + kTab + QStringLiteral("e") + kTab + QStringLiteral("f");
     const QString ghi = QStringLiteral("g") + kTab + QStringLiteral("h") + kTab + QStringLiteral("i");
-    const std::vector<Case> cases = {
+    const std::vector<PasteCase> cases = {
         {"three lines over two selected rows grow the block", 4, {1, 2}, abc + kCR + def + kCR + ghi + kCR,
          {row(0), "a|b|c", "d|e|f", "g|h|i", row(3)}, {1, 2, 3}},
         {"one line over three selected rows shrinks the block", 5, {1, 2, 3}, abc + kCR,
@@ -268,28 +281,12 @@ TEST_F(ListEditActionsTest, PasteReplacesGrowsShrinksOrAppends)
          {"x||", row(2), row(3), row(4)}, {0, 2}},
         {"empty clipboard does nothing", 2, {0, 1}, QString(), {row(0), row(1)}, {0, 1}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        auto list = makeList(c.rows, c.selected);
-        setClipboardText(c.clipboard);
-        App::gmEditPasteListBoxAction(list.get());
-        EXPECT_EQ(rowsOf(*list), c.expectedRows);
-        EXPECT_EQ(selectedRowsOf(*list), c.expectedSelected);
-    }
+    checkPastes(cases);
 }
 
 TEST_F(ListEditActionsTest, PasteEndsARowAtCrLfCrOrLfAndAFinalLineEndAddsNoRow)
 {
-    struct Case
-    {
-        const char *name;
-        int rows;
-        QList<qint64> selected;
-        QString clipboard;
-        QStringList expectedRows;
-        QList<qint64> expectedSelected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<PasteCase> cases = {
         {"CR LF over two selected rows", 3, {0, 1}, QStringLiteral("a\tb\r\nc\td\r\n"), {"a|b|", "c|d|", row(2)},
          {0, 1}},
         {"LF over two selected rows", 3, {0, 1}, QStringLiteral("a\tb\nc\td\n"), {"a|b|", "c|d|", row(2)}, {0, 1}},
@@ -305,14 +302,7 @@ TEST_F(ListEditActionsTest, PasteEndsARowAtCrLfCrOrLfAndAFinalLineEndAddsNoRow)
          {row(0), "a|b|c"}, {1}},
         {"one selected row: a CR inside stays", 2, {1}, QStringLiteral("a\tb\rc\r"), {row(0), "a|b\rc|"}, {1}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        auto list = makeList(c.rows, c.selected);
-        setClipboardText(c.clipboard);
-        App::gmEditPasteListBoxAction(list.get());
-        EXPECT_EQ(rowsOf(*list), c.expectedRows);
-        EXPECT_EQ(selectedRowsOf(*list), c.expectedSelected);
-    }
+    checkPastes(cases);
 }
 
 TEST_F(ListEditActionsTest, PasteLeavesCellTagsAlone)
