@@ -1,6 +1,7 @@
 #include "mfx/MfxPageInfo.h"
 
 #include "core/Canvas.h"
+#include "core/ColumnShares.h"
 #include "core/ListBoxExt.h"
 #include "decoder/CVReadWritePushButton.h"
 #include "decoder/ScrollBarExtVertically.h"
@@ -181,6 +182,9 @@ MfxPageInfo::MfxPageInfo(QStackedWidget *pagePanel, const QWidget *content)
     ListboxM4VersionStrings->SetHeadings({QStringLiteral(" "), QStringLiteral("Version"), QStringLiteral("Date")});
     for (int column = 3; column < 15; ++column)
         ListboxM4VersionStrings->setColumnHidden(column, true);
+    // Captions, version numbers and dates differ widely in length: each column
+    // takes what its texts need where the list has the room.
+    ColumnShares::keep(ListboxM4VersionStrings, {0, 1, 2});
     PushButtonM4ScanVersion = place<QPushButton>(firmware, QStringLiteral("PushButtonM4ScanVersion"),
                                                  kSingleButtonLeft, firmwareTop, kInfoButtonWidth, 20);
     PushButtonM4ScanVersion->setText(QStringLiteral("Read"));

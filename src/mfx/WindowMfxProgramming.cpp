@@ -108,6 +108,8 @@ WindowMfxProgramming::WindowMfxProgramming()
     statusFont.setPointSize(9);
     HinweisTextSchreibErfolg->setFont(statusFont);
     HinweisTextSchreibErfolg->setText(QStringLiteral("<-- UID eintragen!"));
+    // The head makes room for a long report in it (FitStatusLine).
+    content->installEventFilter(this);
     PushButtonM4Cancel = placeInWindow<QPushButton>(content, content, QStringLiteral("PushButtonM4Cancel"), 10, 85, 100, 20);
     PushButtonM4Cancel->setText(QStringLiteral("Cancel"));
     PushButtonM4Cancel->setEnabled(false);

@@ -756,10 +756,24 @@ public:
     // True when control lies vertically within the band canvas covers (window
     // coordinates); changes nothing.
     bool AdjustControlToBackgroundCanvas(const QWidget *control, const QWidget *canvas) const;
+    // The status line shows its whole report. One too long for its place
+    // beside the address field takes the head's width under the field and
+    // the height its lines need, and the Cancel row and the page list's top
+    // move down by as much; the list still reaches the bar and keeps a few
+    // rows. A report that fits beside the field, or none, puts the head back.
+    // Runs with every report, caption, layout pass and zoom, and after a
+    // request empties the line; true when the line shows its whole text.
+    bool FitStatusLine();
+
+protected:
+    // The status line's parent hears of each change of the line's text.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct LayoutCache;
     std::shared_ptr<LayoutCache> m_layoutCache;
+    struct StatusLineDesign;
+    std::shared_ptr<StatusLineDesign> m_statusLineDesign;
 
 public:
 

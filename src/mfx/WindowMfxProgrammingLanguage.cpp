@@ -60,6 +60,7 @@ void WindowMfxProgramming::AdjustToLanguage(qint64 deviceConnected)
         if (w.present(button))
             button->AdjustHelpTagToLanguage();
     }
+    FitStatusLine();
     CaptionFit::fitWindow(this);
 }
 

@@ -1,13 +1,23 @@
 // The layout that follows the window's size: the design places of the named
 // controls, taken once, go through the rules of MfxLayout; each place comes
-// back in window coordinates and is put into its widget's parent.
+// back in window coordinates and is put into its widget's parent. The head
+// above the page list follows the status line's report.
 #include "mfx/WindowMfxProgramming.h"
 
 #include "core/CaptionFit.h"
+#include "core/ListBoxExt.h"
 #include "mfx/MfxLayout.h"
 
+#include <QEvent>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 struct WindowMfxProgramming::LayoutCache
 {
@@ -15,7 +25,36 @@ struct WindowMfxProgramming::LayoutCache
     QHash<QString, QPointer<QWidget>> widgets;
 };
 
+// The head's design places, taken on the status line's first fit.
+struct WindowMfxProgramming::StatusLineDesign
+{
+    QRect line;
+    int rowTop = 0;
+    int listTop = 0;
+};
+
 namespace {
+
+// Between the status line under the address field and the controls above
+// and below it: two lines of a report fit without moving the Cancel row.
+constexpr int kStatusLineGap = 2;
+// The page list keeps a few rows however long a report is.
+constexpr int kListKeeps = 60;
+
+struct StatusLineText
+{
+    bool fitsWidth = true;
+    int height = 0;
+};
+
+// The text as a label draws it wrapped at width: whether every line fits, and
+// the height its lines and their ink take.
+StatusLineText statusLineText(const QString &text, const QFont &font, int width)
+{
+    const CaptionFit::TextBlock block = CaptionFit::layOut(text, font, width);
+    const qreal inkBottom = block.ink.isEmpty() ? 0.0 : block.ink.bottom();
+    return {std::ceil(block.advance.width()) <= width, int(std::ceil(std::max(block.advance.height(), inkBottom)))};
+}
 
 // The size of the content area below the menu bar; before the window is shown
 // its central widget may not have been fitted yet.
@@ -49,6 +88,10 @@ void WindowMfxProgramming::AdjustControlsToWindowSize()
         }
         m_layoutCache = std::move(cache);
     }
+    // The page list's Top is the status line's to set: the pass takes it as it
+    // stands, so the list still ends at the bar.
+    if (ListBoxMainLeft)
+        m_layoutCache->design[ListBoxMainLeft->objectName()].moveTop(ListBoxMainLeft->y());
 
     const QWidget *basic = m_layoutCache->widgets.value(QStringLiteral("ListboxFuncBasic"));
     const int basicWidth =
@@ -69,6 +112,60 @@ void WindowMfxProgramming::AdjustControlsToWindowSize()
         // is fitted again, so every pass ends in the same places.
         CaptionFit::fitControl(widget);
     }
+    FitStatusLine();
+}
+
+bool WindowMfxProgramming::FitStatusLine()
+{
+    QLabel *line = HinweisTextSchreibErfolg;
+    const QLineEdit *field = EditValueMainAddr;
+    ListBoxExt *list = ListBoxMainLeft;
+    if (!line || !field || !list || !PushButtonM4Cancel)
+        return true;
+    if (!m_statusLineDesign)
+        m_statusLineDesign =
+            std::make_shared<StatusLineDesign>(StatusLineDesign{line->geometry(), PushButtonM4Cancel->y(), list->y()});
+    const StatusLineDesign &design = *m_statusLineDesign;
+
+    // What the label's frame and margin take from its size.
+    const int margin = line->margin();
+    const QSize padding = line->size() - line->contentsRect().size() + QSize(2 * margin, 2 * margin);
+    const QString text = line->text();
+    QRect place = design.line;
+    int shift = 0;
+    bool whole = true;
+    const StatusLineText beside = statusLineText(text, line->font(), design.line.width() - padding.width());
+    if (!beside.fitsWidth || beside.height > design.line.height() - padding.height()) {
+        const int top = field->geometry().bottom() + 1 + kStatusLineGap;
+        const int width = design.line.right() + 1 - field->x();
+        const StatusLineText under = statusLineText(text, line->font(), width - padding.width());
+        const int wanted = under.height + padding.height();
+        const int foot = list->y() + list->height();
+        const int most = std::max(0, foot - kListKeeps - design.listTop);
+        shift = std::clamp(top + wanted + kStatusLineGap - design.rowTop, 0, most);
+        const int height = std::max(0, design.rowTop + shift - kStatusLineGap - top);
+        place = QRect(field->x(), top, width, height);
+        whole = under.fitsWidth && wanted <= height;
+    }
+    line->setGeometry(place);
+    for (QWidget *button : {static_cast<QWidget *>(PushButtonM4Cancel), static_cast<QWidget *>(BevelButtonRepeatGetCV),
+                            static_cast<QWidget *>(BevelButtonHelp(0))}) {
+        if (button)
+            button->move(button->x(), design.rowTop + shift);
+    }
+    const int foot = list->y() + list->height();
+    const int listTop = design.listTop + shift;
+    list->setGeometry(list->x(), listTop, list->width(), std::max(0, foot - listTop));
+    return whole;
+}
+
+bool WindowMfxProgramming::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new text of the status line (a request empties it) asks its parent for
+    // a new layout.
+    if (event->type() == QEvent::LayoutRequest && watched == centralWidget())
+        FitStatusLine();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool WindowMfxProgramming::AdjustControlToBackgroundCanvas(const QWidget *control, const QWidget *canvas) const

@@ -6,8 +6,6 @@
 #include "mfx/MfxHeldValues.h"
 #include "mfx/MfxValueCheck.h"
 
-#include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -153,12 +151,9 @@ void WindowMfxProgramming::ShowRefusal(const QString &text)
 void WindowMfxProgramming::ShowStatusErrorWhole(const QString &text)
 {
     ShowStatusError(text);
-    // The status line is a small box beside the address; a refusal names the
-    // range the user has to keep to, so it must be read whole.
-    const QLabel *line = HinweisTextSchreibErfolg;
-    const QRect room = line->contentsRect();
-    const QRect needed = QFontMetrics(line->font()).boundingRect(room, Qt::TextWordWrap | line->alignment(), text);
-    if (needed.width() > room.width() || needed.height() > room.height())
+    // A refusal names the range the user has to keep to, so it must be read
+    // whole, also where the window is too low for the status line to grow.
+    if (!FitStatusLine())
         app().presenter().showMessage(text);
 }
 

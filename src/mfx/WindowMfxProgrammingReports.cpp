@@ -27,6 +27,7 @@ void WindowMfxProgramming::ShowStatusError(const QString &text)
 {
     showStatus(HinweisTextSchreibErfolg, text, MfxReportTexts::errorColor(),
                MfxReportTexts::errorIsBold(app().gLanguage));
+    FitStatusLine();
 }
 
 void WindowMfxProgramming::ResponseToInvalidLineSelected()
@@ -81,10 +82,12 @@ void WindowMfxProgramming::ResponseToUserCancellation()
 void WindowMfxProgramming::ResponseToWriteMfxCV(qint64 uid, qint64 cv, qint64 index, bool ok)
 {
     const QString text = MfxReportTexts::writeConfirmed(uid, cv, index, ok);
-    if (ok)
+    if (ok) {
         showStatus(HinweisTextSchreibErfolg, text, QColor(0, 0, 0), false);
-    else
+        FitStatusLine();
+    } else {
         ShowStatusError(text);
+    }
 
     // The innermost operation waiting for this very byte takes the answer; an
     // answer for any other byte is shown, and the waits go on.

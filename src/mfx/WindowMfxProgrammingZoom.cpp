@@ -84,6 +84,7 @@ void WindowMfxProgramming::SetToFontSize(qint64 size)
         curve->SetAsterixSize(size - 6);
         curve->update();
     }
+    FitStatusLine();
     // The new size is the captions' design size from now on.
     CaptionFit::fitWindow(this);
 }

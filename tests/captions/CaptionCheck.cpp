@@ -246,25 +246,35 @@ public:
     QList<CutCaption> run()
     {
         for (QWidget *widget : m_window->findChildren<QWidget *>()) {
-            if (!shownWithItsPage(widget, m_window))
-                continue;
-            if (auto *label = qobject_cast<QLabel *>(widget))
-                this->label(label);
-            else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                this->button(button);
-            else if (auto *box = qobject_cast<QGroupBox *>(widget))
-                groupBox(box);
-            else if (auto *tabs = qobject_cast<QTabBar *>(widget))
-                tabBar(tabs);
-            else if (auto *header = qobject_cast<QHeaderView *>(widget))
-                headings(header);
-            else if (auto *menus = qobject_cast<QMenuBar *>(widget))
-                menuBar(menus);
+            if (shownWithItsPage(widget, m_window))
+                measure(widget);
         }
         return m_cut;
     }
 
+    QList<CutCaption> runOn(QWidget *control)
+    {
+        measure(control);
+        return m_cut;
+    }
+
 private:
+    void measure(QWidget *widget)
+    {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            this->label(label);
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            this->button(button);
+        else if (auto *box = qobject_cast<QGroupBox *>(widget))
+            groupBox(box);
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            tabBar(tabs);
+        else if (auto *header = qobject_cast<QHeaderView *>(widget))
+            headings(header);
+        else if (auto *menus = qobject_cast<QMenuBar *>(widget))
+            menuBar(menus);
+    }
+
     QWidget *m_window;
     QString m_windowName;
     QList<CutCaption> m_cut;
@@ -277,6 +287,11 @@ namespace CaptionCheck {
 QList<CutCaption> cutCaptions(QWidget *window)
 {
     return Collector(window).run();
+}
+
+QList<CutCaption> cutCaptionsOf(QWidget *control, QWidget *window)
+{
+    return Collector(window).runOn(control);
 }
 
 } // namespace CaptionCheck

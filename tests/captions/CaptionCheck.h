@@ -28,4 +28,8 @@ namespace CaptionCheck {
 // Every cut caption of the window as it stands now.
 QList<CutCaption> cutCaptions(QWidget *window);
 
+// The one control's caption when it is cut, measured as cutCaptions does;
+// window names the window in the report.
+QList<CutCaption> cutCaptionsOf(QWidget *control, QWidget *window);
+
 } // namespace CaptionCheck

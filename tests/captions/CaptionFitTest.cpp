@@ -20,6 +20,9 @@
 #include "decoder/WindowCVprogHelp.h"
 #include "help/WindowHelp.h"
 #include "link/WindowUDPSetup.h"
+#include "mfx/MfxListWrites.h"
+#include "mfx/MfxReportTexts.h"
+#include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
 #include "monitor/WindowCS2Specials.h"
 #include "operate/WindowControlLoco.h"
@@ -36,10 +39,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -165,6 +170,45 @@ protected:
         }
     }
 
+    // The mfx window's status line beside the address field shows one report
+    // at a time; each of its longest reports is measured while it is shown,
+    // through the window's own reporting. The reports name the widest values
+    // they can: a UID of four hex digits, a CV of ten bits and an index of six.
+    void measureStatusLine(QList<CutCaption> &cut)
+    {
+        WindowMfxProgramming &w = *m_mfx;
+        const qint64 language = app().gLanguage;
+        const QStringList oneRow = {QStringLiteral("F31 Sound 12")};
+        const std::function<void()> reports[] = {
+            [&] { w.RefuseValue(4); },
+            [&] { w.ShowRefusal(QStringLiteral("CV #1020: ") + MfxValueCheck::refusal(1)); },
+            [&] { w.ResponseToTimeout(0x7FFF, 0x3FF, 0x3F, true); },
+            [&] { w.ResponseToTimeout(0x7FFF, 0x3FF, 0x3F, false); },
+            [&] { w.ResponseToWriteMfxCV(0x7FFF, 0x3FF, 0x3F, false); },
+            [&] { w.ResponseToWriteMfxCV(0x7FFF, 0x3FF, 0x3F, true); },
+            [&] { w.ResponseToInvalidLineSelected(); },
+            [&] { w.ResponseToNoEntrySelected(); },
+            [&] { w.ResponseToNoValidMfxAddress(); },
+            [&] { w.ResponseToNoConnection(); },
+            [&] { w.ShowErrorDeviceNotSupported(); },
+            [&] { w.SetLocalID(0); },
+            [&] { w.ShowStatusError(w.LanguageTextPwmNotChosen()); },
+            [&] { w.ShowStatusError(MfxReportTexts::invalidHexBytes()); },
+            // A list write's report: a line for each way a row failed.
+            [&] {
+                w.ShowStatusErrorWhole(MfxListWrites::rowsWithInvalidValues(language, oneRow) + QLatin1Char('\n')
+                                       + MfxListWrites::rowsNotWritten(language, oneRow) + QLatin1Char('\n')
+                                       + MfxListWrites::rowsWithoutFifthByte(language, oneRow));
+            },
+        };
+        for (const std::function<void()> &report : reports) {
+            report();
+            cut << CaptionCheck::cutCaptionsOf(w.HinweisTextSchreibErfolg, m_mfx);
+        }
+        // The window's own texts again, for the pictures.
+        w.AdjustToLanguage();
+    }
+
     void savePictures(const Language &language)
     {
         const QString folder = qEnvironmentVariable("ZELM_WINDOW_PICTURES");
@@ -232,6 +276,7 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsControlInEveryLanguage)
             }
         }
         measureSheets(found);
+        measureStatusLine(found);
         for (const CutCaption &caption : std::as_const(found))
             cut.append({QLatin1String(language.name), caption});
         savePictures(language);

@@ -12,10 +12,12 @@
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPagePreferences.h"
+#include "mfx/MfxValueCheck.h"
 #include "tools/ProgressWheel.h"
 
 #include "support/AppFixture.h"
 #include "support/MenuTexts.h"
+#include "support/MfxWindowProbes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,8 +37,10 @@
 
 namespace {
 
+using LanguageIndex::kEnglish;
 using LanguageIndex::kGerman;
 using LanguageIndex::kJapanese;
+using MfxWindowProbes::showsWhole;
 
 QString colorName(const QColor &color)
 {
@@ -166,6 +170,89 @@ TEST_F(WindowMfxFrameTest, FrameControlsStandAtTheirPlacesInTheOpenedWindow)
     EXPECT_EQ(window->BevelButtonHelp(2), content->findChild<QToolButton *>(QStringLiteral("BevelButtonHelp_2")));
     EXPECT_EQ(window->PagePanelCV->count(), 18);
     EXPECT_EQ(window->ListBottomShowTaskmenu->Backdrop().size(), QSize(31, 25));
+}
+
+// The head as the design places it in the opened window: the status line
+// beside the address field, the Cancel row under them, then the page list down
+// to the bar.
+void expectDesignHead(const WindowMfxProgramming &window)
+{
+    EXPECT_EQ(window.HinweisTextSchreibErfolg->geometry(), QRect(97, 32, 79, 49));
+    EXPECT_EQ(window.PushButtonM4Cancel->geometry(), QRect(10, 85, 100, 20));
+    EXPECT_EQ(window.BevelButtonRepeatGetCV->geometry(), QRect(119, 85, 20, 20));
+    EXPECT_EQ(window.BevelButtonHelp(0)->geometry(), QRect(145, 85, 20, 20));
+    EXPECT_EQ(window.ListBoxMainLeft->y(), 120);
+    EXPECT_EQ(window.ListBoxMainLeft->y() + window.ListBoxMainLeft->height() + 1, window.ListBottomBack->y());
+}
+
+// A report too long for the small status line beside the address field is
+// shown whole: the line takes the head's width under the field and the lines
+// the report needs, and the Cancel row and the page list's top move down to
+// make the room; the list still reaches the bar. No message box is needed. A
+// report that fits, or a request that empties the line, puts the head back.
+TEST_F(WindowMfxFrameTest, ALongReportGrowsTheStatusLineAndTheHeadMakesRoomForIt)
+{
+    WindowMfxProgramming *window = openWindow();
+    QLabel *note = window->HinweisTextSchreibErfolg;
+    ListBoxExt *list = window->ListBoxMainLeft;
+    const QList<QWidget *> row = {window->PushButtonM4Cancel, window->BevelButtonRepeatGetCV,
+                                  window->BevelButtonHelp(0)};
+    const QList<QWidget *> neighbours = QList<QWidget *>{window->LabelMainAddr, window->ChasingArrows1,
+                                                         window->EditValueMainAddr, window->CanvasPopAdr, list,
+                                                         window->PagePanelCV}
+        + row;
+    for (const qint64 language : {kEnglish, kGerman, kJapanese}) {
+        SCOPED_TRACE(language);
+        app().gLanguage = language;
+        window->RefuseValue(4);
+        ASSERT_EQ(note->text(), MfxValueCheck::refusal(4));
+        EXPECT_TRUE(showsWhole(note)) << note->width() << " x " << note->height();
+        EXPECT_TRUE(presenter->messages.isEmpty());
+        EXPECT_EQ(note->x(), window->EditValueMainAddr->x());
+        EXPECT_GT(note->y(), window->EditValueMainAddr->geometry().bottom());
+        const int shift = window->PushButtonM4Cancel->y() - 85;
+        EXPECT_GT(shift, 0);
+        for (const QWidget *button : row)
+            EXPECT_EQ(button->y(), 85 + shift) << button->objectName().toStdString();
+        EXPECT_EQ(list->y(), 120 + shift);
+        EXPECT_EQ(list->y() + list->height() + 1, window->ListBottomBack->y());
+        for (const QWidget *other : neighbours)
+            EXPECT_FALSE(note->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+
+        window->ResponseToNoConnection();
+        EXPECT_TRUE(showsWhole(note));
+        expectDesignHead(*window);
+    }
+
+    window->RefuseValue(4);
+    window->ResponseToUserCancellation();
+    ASSERT_TRUE(note->text().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    expectDesignHead(*window);
+}
+
+// A resize lays the page list out again below a grown status line; a window
+// too low to give the room still shows the report whole, in a message.
+TEST_F(WindowMfxFrameTest, AGrownStatusLineKeepsItsRoomThroughResizesAsFarAsTheWindowHasIt)
+{
+    WindowMfxProgramming *window = openWindow();
+    ListBoxExt *list = window->ListBoxMainLeft;
+    window->RefuseValue(4);
+    const int top = list->y();
+    ASSERT_GT(top, 120);
+    window->resize(window->width(), window->height() - 100);
+    EXPECT_EQ(list->y(), top);
+    EXPECT_EQ(list->y() + list->height() + 1, window->ListBottomBack->y());
+    EXPECT_EQ(window->ListBottomBack->y(), 406);
+    EXPECT_TRUE(presenter->messages.isEmpty());
+
+    window->resize(window->width(), window->height() - 240);
+    ASSERT_EQ(window->centralWidget()->height(), 190);
+    window->RefuseValue(4);
+    EXPECT_FALSE(showsWhole(window->HinweisTextSchreibErfolg));
+    EXPECT_EQ(presenter->messages, QStringList{MfxValueCheck::refusal(4)});
+    EXPECT_LE(window->HinweisTextSchreibErfolg->geometry().bottom(), window->PushButtonM4Cancel->y());
+    EXPECT_EQ(list->y() + list->height() + 1, window->ListBottomBack->y());
 }
 
 // Over the serial interface only locomotive decoders can be read, unless the

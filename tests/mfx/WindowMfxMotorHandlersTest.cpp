@@ -7,6 +7,7 @@
 #include "mfx/WindowMfxProgramming.h"
 #include "support/AppFixture.h"
 #include "support/MfxSimulatedDecoderFixture.h"
+#include "support/MfxWindowProbes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,7 +153,8 @@ TEST_F(WindowMfxMotorHandlersTest, ValuesTheRowCannotHoldAreRefused)
 
 // What the user typed and the decoder refused does not stay on the page: the
 // field, and the slider that followed it, go back to the value the decoder
-// holds, and the refusal is shown whole even though the status line is small.
+// holds, and the refusal is shown whole in the status line, which makes the
+// room for it: no message box repeats it.
 TEST_F(WindowMfxMotorHandlersTest, ARefusedValueLeavesTheRowAsTheDecoderHasIt)
 {
     QSlider &slider = *page().SliderMotorCV(2);
@@ -176,9 +178,9 @@ TEST_F(WindowMfxMotorHandlersTest, ARefusedValueLeavesTheRowAsTheDecoderHasIt)
         EXPECT_EQ(slider.value(), 3);
         EXPECT_EQ(writesSent(), 0);
         EXPECT_EQ(status(), MfxValueCheck::refusal(1));
-        ASSERT_EQ(presenter->messages.size(), messages + 1) << "the status line cannot hold it";
-        EXPECT_EQ(presenter->messages.constLast(), MfxValueCheck::refusal(1));
-        EXPECT_TRUE(presenter->messages.constLast().endsWith(QStringLiteral("from 0 to 255.")));
+        EXPECT_TRUE(status().endsWith(QStringLiteral("from 0 to 255.")));
+        EXPECT_TRUE(MfxWindowProbes::showsWhole(window->HinweisTextSchreibErfolg));
+        EXPECT_EQ(presenter->messages.size(), messages) << "the status line holds it";
     }
 
     // A value written is the one the row goes back to.

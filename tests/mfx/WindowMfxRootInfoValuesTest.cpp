@@ -5,7 +5,10 @@
 #include "mfx/MfxRootInfoValues.h"
 #include "mfx/WindowMfxProgramming.h"
 
+#include "App.h"
+#include "core/CaptionFit.h"
 #include "core/ListBoxExt.h"
+#include "i18n/LanguageIndex.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
 
@@ -16,11 +19,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -306,6 +314,71 @@ TEST_F(WindowMfxRootInfoValues, ReInitEmptiesTheSelectedRowsOrAllButTheirCaption
     window->ReInitListBoxVersionStrings(true);
     for (qint64 row = 0; row < versions->ListCount(); ++row)
         EXPECT_EQ(cell(row, 1), QString()) << row;
+}
+
+// Where the list has the room, every text of the version list shows whole:
+// the captions of the rows in the user's language, the long product number
+// of a maker that gives it as one number, and the dates beside them.
+TEST_F(WindowMfxRootInfoValues, VersionTextsShowWholeWhereTheListHasRoom)
+{
+    window->show();
+    window->ListBoxMainLeft->SetListIndex(1);
+    window->pRootProduktCV = 1;
+    window->pRootProductionCV = 2;
+    window->pRootBootcodeCV = 3;
+    window->pRootApplcodeCV = 4;
+    window->pRootProtocolCV = 5;
+    window->pRootGroupCV = 6;
+    window->pRootAuthCV = 7;
+    window->pRootGPProductCV = 8;
+    feedAll(1, QByteArray::fromHex("00000083c9ff0000"));
+    feedAll(2, QByteArray::fromHex("0133781d010a00ff"));
+    feedAll(3, QByteArray::fromHex("01020102ffffffff"));
+    feedAll(4, QByteArray::fromHex("040005070133781d"));
+    feedAll(5, QByteArray::fromHex("0201090909"));
+    feedAll(6, QByteArray::fromHex("01020304"));
+    feedAll(7, QByteArray::fromHex("0102030405060708"));
+    feedAll(8, QByteArray::fromHex("0c22384e5a0c2238fe0001ff"));
+    ASSERT_EQ(cell(1, 1), QStringLiteral("proID = 3388932096"));
+
+    const int textMargin = versions->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, versions) + 1;
+    const int headingMargin = versions->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, versions);
+    for (const qint64 language : {LanguageIndex::kEnglish, LanguageIndex::kGerman, LanguageIndex::kJapanese}) {
+        App::SetLanguage(language);
+        // The list shares its width from the event loop, after the new texts.
+        QCoreApplication::sendPostedEvents();
+        SCOPED_TRACE(language);
+        int needed = 0;
+        for (int column = 0; column <= 2; ++column) {
+            int widest = int(std::ceil(CaptionFit::layOut(versions->Heading(column), versions->header()->font())
+                                           .advance.width()))
+                + 2 * headingMargin;
+            for (qint64 row = 0; row < versions->ListCount(); ++row) {
+                const QModelIndex index = versions->model()->index(int(row), column);
+                const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(versions->font());
+                widest = std::max(widest, int(std::ceil(CaptionFit::layOut(cell(row, column), font).advance.width()))
+                                              + 2 * textMargin);
+            }
+            needed += widest;
+        }
+        ASSERT_LE(needed, versions->viewport()->width()) << "the list has the room for every text";
+
+        for (int column = 0; column <= 2; ++column) {
+            const QString heading = versions->Heading(column);
+            EXPECT_LE(std::ceil(CaptionFit::layOut(heading, versions->header()->font()).advance.width()),
+                      versions->header()->sectionSize(column) - 2 * headingMargin)
+                << heading.toStdString();
+            for (qint64 row = 0; row < versions->ListCount(); ++row) {
+                const QModelIndex index = versions->model()->index(int(row), column);
+                const QRect shown = versions->visualRect(index);
+                const QFont font = index.data(Qt::FontRole).value<QFont>().resolve(versions->font());
+                const QString text = cell(row, column);
+                EXPECT_LE(std::ceil(CaptionFit::layOut(text, font).advance.width()), shown.width() - 2 * textMargin)
+                    << text.toStdString();
+                EXPECT_LE(shown.right(), versions->viewport()->width()) << text.toStdString();
+            }
+        }
+    }
 }
 
 // ----------------------------------------------- the version read, on a decoder

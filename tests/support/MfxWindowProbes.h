@@ -1,12 +1,17 @@
 // What the mfx window's tests read off its controls: the bindings of read and
 // write buttons as "cv:index:count" texts and the enabled members of a group-box
-// array, so a table row can name what a reply should have switched.
+// array, so a table row can name what a reply should have switched, and whether
+// a label such as the status line shows its whole text.
 #pragma once
 
+#include "core/CaptionFit.h"
 #include "decoder/CVReadWritePushButton.h"
 
+#include <QLabel>
 #include <QList>
 #include <QStringList>
+
+#include <cmath>
 
 namespace MfxWindowProbes {
 
@@ -57,6 +62,15 @@ inline QStringList changedLines(const QStringList &before, const QStringList &af
             changed << after[i];
     }
     return changed;
+}
+
+// Every line of the word-wrapped label's text within its room, ink included.
+inline bool showsWhole(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const CaptionFit::TextBlock block = CaptionFit::layOut(label->text(), label->font(), room.width());
+    return std::ceil(block.advance.width()) <= room.width() && std::ceil(block.advance.height()) <= room.height()
+        && room.top() + block.ink.bottom() <= label->height() + 1.0;
 }
 
 inline QList<qint64> range(qint64 first, qint64 last)
