@@ -14,6 +14,7 @@
 #include "mfx/MfxConfigModel.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxPageRows.h"
+#include "mfx/MfxReadWatch.h"
 #include "mfx/MfxTexts.h"
 
 #include <QMainWindow>
@@ -68,6 +69,8 @@ class QAction;
 class QMenu;
 class QScrollBar;
 class QPainter;
+class QTimer;
+struct MfxReplyRoute;
 
 class WindowMfxProgramming : public QMainWindow, public MenuClient, public LanguageClient, public MfxTexts,
                              public MfxConfigModel
@@ -263,6 +266,57 @@ private:
 
 public:
 
+    // ------------------------------------------------------ reads in flight
+    // (WindowMfxProgrammingReadWatch.cpp, MfxReadWatch.cpp)
+    //
+    // Every read that goes out is awaited byte by byte, and every read ends:
+    // with its last byte, or with its time-out (the write's, counted from the
+    // request and again from each byte that comes), which names the bytes
+    // that did not come in the status line. The busy indicator goes off once
+    // no read is awaited, no write waits for its confirmation and no paced run
+    // of reads holds it.
+
+    // Ends every awaited read at once as its time-out would; with none
+    // awaited, the busy indicator goes off. For a wait with a time-out of its
+    // own.
+    void EndAwaitedReadsAsTimedOut();
+    bool readsAwaited() const;
+
+    // Holds the busy indicator through a run of reads paced by the read
+    // delay: the run switches it off at its end, the replies between its
+    // reads do not.
+    class PacedReadRun
+    {
+    public:
+        explicit PacedReadRun(WindowMfxProgramming &window);
+        ~PacedReadRun();
+        PacedReadRun(const PacedReadRun &) = delete;
+        PacedReadRun &operator=(const PacedReadRun &) = delete;
+
+    private:
+        QPointer<WindowMfxProgramming> m_window;
+    };
+
+private:
+    // A request for these bytes goes out now: they are awaited.
+    void awaitRead(qint64 uid, qint64 cv, qint64 index, qint64 count);
+    // A byte that came, taken by the read owed it.
+    MfxReadWatch::Taken takeReadByte(qint64 cv, qint64 index);
+    // After the byte's handler ran.
+    void readByteRouted(const MfxReadWatch::Taken &taken);
+    void checkOverdueReads();
+    void endOverdueReads(const QList<MfxReadWatch::Read> &reads);
+    // Cancel, or no link: no read under way is awaited any more.
+    void failReadsUnderWay();
+    bool writeAwaitsConfirmation() const;
+    void endBusyUnlessSomethingRuns();
+
+    MfxReadWatch m_readWatch;
+    QTimer *m_readWatchTimer = nullptr;
+    int m_pacedReadRuns = 0;
+
+public:
+
     // --------------------------------------------------- writes and reports
     // (WindowMfxProgrammingWrites.cpp, WindowMfxProgrammingReports.cpp)
 
@@ -326,6 +380,8 @@ Q_SIGNALS:
     void cvReplyRouted(qint64 cv, qint64 index, qint64 value, int step);
 
 private:
+    // The byte into the handler route names.
+    void routeDecoderByte(const MfxReplyRoute &route, qint64 cv, qint64 index, qint64 value);
     // Keeps the window in the list of open windows for its lifetime.
     struct OpenWindowEntry
     {
@@ -573,8 +629,9 @@ public:
     // Name, target, analog-command information (when the decoder has it) and
     // function icons, one step after the other; each step waits on the tick
     // clock until its replies turned the busy indicator off, a step still busy
-    // after App.gDelayTicksBetweenMfxCVRead is reported as a read time-out of
-    // its CV and index. A Cancel during the name step ends the sequence.
+    // after App.gDelayTicksBetweenMfxCVRead is reported as a read time-out
+    // naming the bytes that did not come. A Cancel during the name step ends
+    // the sequence.
     void ReadBasicM4LocoValues();
     // One request per output row (its CV and byte count from the row's tags),
     // App.gDelayTicksBetweenMfxCVRead apart; the replies are not awaited. A

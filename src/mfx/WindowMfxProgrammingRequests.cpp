@@ -23,6 +23,11 @@ constexpr qint64 kLastRequestedBlockType = 13;
 
 enum CallType : qint64 { kSingleRead = 0, kMultipleRead = 1, kBlockDescription = 2 };
 
+constexpr qint64 kBlockDescriptionBytes = 6;
+// A whole speed table is read in one request: steps 2 to 27 at indexes 3 on.
+constexpr qint64 kSpeedTableFirstIndex = 3;
+constexpr qint64 kSpeedTableBytes = 26;
+
 QString directoryRowText(qint64 cv)
 {
     return QStringLiteral("CV %1 (%2h)").arg(cv).arg(QString::number(cv, 16).toUpper());
@@ -170,7 +175,15 @@ void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint
         ResponseToNoConnection();
         return;
     }
+    const bool description = pLastGetCVCalltype == kBlockDescription;
+    const qint64 first = description ? 0 : pLastGetCVindex;
+    const qint64 bytes = description ? kBlockDescriptionBytes : pLastGetCVlength;
+    // A link sends nothing for such a request, and nothing would answer it.
+    if (!MfxAddress::isReadableRun(pLastGetCVnumber, first, bytes))
+        return;
     EnableChasingArrowAndCancelButton();
+    // Awaited before it goes out: a link may run events while it sends.
+    awaitRead(pLastGetCVVehicleID, pLastGetCVnumber, first, bytes);
     switch (pLastGetCVCalltype) {
     case kSingleRead:
         link.readByte(pLastGetCVVehicleID, pLastGetCVnumber, pLastGetCVindex);
@@ -295,7 +308,10 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
         ResponseToNoConnection();
         return;
     }
+    if (!MfxAddress::isReadableRun(pMotorSpeedTableCV, kSpeedTableFirstIndex, kSpeedTableBytes))
+        return;
     EnableChasingArrowAndCancelButton();
+    awaitRead(uid, pMotorSpeedTableCV, kSpeedTableFirstIndex, kSpeedTableBytes);
     link.readSpeedTable(uid, pMotorSpeedTableCV);
 }
 
@@ -321,8 +337,12 @@ void WindowMfxProgramming::MakeEnableSemaphoreMFXRequest()
         ShowErrorDeviceNotSupported();
         return;
     }
-    if (!link.usable())
+    // Like a read, the wake-up ends at once with the note when no link can
+    // carry it, rather than turning the busy indicator on for nothing.
+    if (!link.canCarry()) {
+        ResponseToNoConnection();
         return;
+    }
     EnableChasingArrowAndCancelButton();
     link.wakeUpAccessories();
 }
@@ -339,6 +359,7 @@ void WindowMfxProgramming::MakeCVZeroMfxRequest(qint64 first, qint64 count)
     // The window may close, and even go, while the pacing wait lets events
     // run; a run started on screen ends with its window.
     const QPointer<WindowMfxProgramming> self(this);
+    const PacedReadRun run(*this);
     const bool shownAtStart = isVisible();
     const auto closed = [&] { return !self || (shownAtStart && !isVisible()); };
     for (qint64 i = first; i < first + count; ++i) {

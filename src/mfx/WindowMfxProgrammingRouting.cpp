@@ -39,9 +39,19 @@ QList<WindowMfxProgramming *> WindowMfxProgramming::openWindows()
 
 void WindowMfxProgramming::ResponseToCVDataAvailable(qint64 cv, qint64 index, qint64 value)
 {
-    using S = MfxReplyStep;
+    const MfxReadWatch::Taken taken = takeReadByte(cv, index);
+    const QPointer<WindowMfxProgramming> self(this);
     const MfxReplyRoute route = chooseMfxReplyRoute(*this, cv, index);
     Q_EMIT cvReplyRouted(cv, index, value, int(route.step));
+    if (self)
+        routeDecoderByte(route, cv, index, value);
+    if (self)
+        readByteRouted(taken);
+}
+
+void WindowMfxProgramming::routeDecoderByte(const MfxReplyRoute &route, qint64 cv, qint64 index, qint64 value)
+{
+    using S = MfxReplyStep;
     switch (route.step) {
     case S::Dropped: return;
     case S::RootBlockDescription: SetMFXRootBlockbeschreibung(index, value); return;

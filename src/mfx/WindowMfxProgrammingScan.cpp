@@ -531,6 +531,7 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
 
     // The pauses let events run: the window may close, even go, inside them.
     const QPointer<WindowMfxProgramming> self(this);
+    const PacedReadRun run(*this);
     const auto pause = [&] {
         App::gmWaitTicks(app().gDelayTicksBetweenMfxCVRead);
         return bool(self);
