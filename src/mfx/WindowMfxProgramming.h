@@ -15,6 +15,7 @@
 #include "mfx/MfxControls.h"
 #include "mfx/MfxPageRows.h"
 #include "mfx/MfxReadWatch.h"
+#include "mfx/MfxShownValues.h"
 #include "mfx/MfxTexts.h"
 
 #include <QMainWindow>
@@ -262,20 +263,28 @@ public:
     void MakeCVZeroMfxRequest(qint64 first, qint64 count);
 
 private:
+    // The speed table's request, once its list was emptied.
+    void sendSpeedTableRead();
+
     bool m_busy = false;
 
 public:
 
     // ------------------------------------------------------ reads in flight
-    // (WindowMfxProgrammingReadWatch.cpp, MfxReadWatch.cpp)
+    // (WindowMfxProgrammingReadWatch.cpp, MfxReadWatch.cpp, MfxShownValues.cpp)
     //
     // Every read that goes out is awaited byte by byte, and every read ends:
     // with its last byte, or with its time-out (the write's, counted from the
     // request and again from each byte that comes), which names the bytes
     // that did not come in the status line. The busy indicator goes off once
     // no read is awaited, no write waits for its confirmation and no paced run
-    // of reads holds it.
+    // of reads holds it. A read that empties its controls first puts back what
+    // it emptied when it fails (no link, its time-out, Cancel); what its
+    // bytes filled in stays.
 
+    // Runs emptying, then send: the reads send makes belong to this read
+    // action, and so do those that the handlers of their replies make.
+    void ReadAfterEmptying(const std::function<void()> &emptying, const std::function<void()> &send);
     // Ends every awaited read at once as its time-out would; with none
     // awaited, the busy indicator goes off. For a wait with a time-out of its
     // own.
@@ -298,21 +307,39 @@ public:
     };
 
 private:
-    // A request for these bytes goes out now: they are awaited.
+    // A request for these bytes goes out now: they are awaited, for the read
+    // action running.
     void awaitRead(qint64 uid, qint64 cv, qint64 index, qint64 count);
+    // A read request was made for the read action running, sent or not.
+    void noteReadRequested();
     // A byte that came, taken by the read owed it.
     MfxReadWatch::Taken takeReadByte(qint64 cv, qint64 index);
     // After the byte's handler ran.
     void readByteRouted(const MfxReadWatch::Taken &taken);
     void checkOverdueReads();
     void endOverdueReads(const QList<MfxReadWatch::Read> &reads);
-    // Cancel, or no link: no read under way is awaited any more.
+    // Cancel, or no link: every read under way fails, without a report.
     void failReadsUnderWay();
     bool writeAwaitsConfirmation() const;
     void endBusyUnlessSomethingRuns();
+    void settleEmptiedRead(qint64 context);
+    void failEmptiedRead(qint64 context);
+    void readOfContextCompleted(qint64 context);
+    void putBackEmptied(const QList<MfxShownValues::Change> &changes);
 
+    struct EmptiedRead
+    {
+        QList<MfxShownValues::Change> changes;
+        bool open = true; // its requests are still being made
+        bool requested = false;
+        bool sent = false;
+    };
+    std::map<qint64, EmptiedRead> m_emptiedReads;
     MfxReadWatch m_readWatch;
     QTimer *m_readWatchTimer = nullptr;
+    // The read action the requests made now belong to; 0 for none.
+    qint64 m_readContext = 0;
+    qint64 m_lastReadContext = 0;
     int m_pacedReadRuns = 0;
 
 public:
@@ -1079,7 +1106,7 @@ public:
     // a page builds its handlers on them.
 
     // Beeps and answers false when the row's group is absent; else runs clear
-    // and requests the row's bytes.
+    // and requests the row's bytes, clear undone when the read fails.
     bool ReadPageRow(const MfxPageRows::Row &row, const std::function<void()> &clear);
     // Beeps when the group is absent; refuses text the value check does not
     // take for the row's byte count; else writes it, one byte or the row's

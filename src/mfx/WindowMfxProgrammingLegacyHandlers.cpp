@@ -133,13 +133,20 @@ void WindowMfxProgramming::PushButtonLegacyReadCV_Action(qint64 button)
     }
     // Only the row's own fields are emptied; bytes a longer binding brings
     // have no field and are not shown.
-    for (qint64 k = 0; k < row->count; ++k)
-        setText(pages.EditFieldLegacyCV(row->first + k), QStringLiteral("0"));
-    BeginUserRead();
-    if (read->CVByteCount < 2)
-        MakeSingleCVMFXRequest(read->CVnr, 1, false);
-    else
-        MakeMultipleCVMfxRequest(read->CVnr, 1, read->CVByteCount);
+    const qint64 cv = read->CVnr;
+    const qint64 count = read->CVByteCount;
+    ReadAfterEmptying(
+        [&pages, &row] {
+            for (qint64 k = 0; k < row->count; ++k)
+                setText(pages.EditFieldLegacyCV(row->first + k), QStringLiteral("0"));
+        },
+        [this, cv, count] {
+            BeginUserRead();
+            if (count < 2)
+                MakeSingleCVMFXRequest(cv, 1, false);
+            else
+                MakeMultipleCVMfxRequest(cv, 1, count);
+        });
 }
 
 void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)

@@ -29,13 +29,13 @@ bool WindowMfxProgramming::ReadPageRow(const MfxPageRows::Row &row, const std::f
         app().presenter().beep();
         return false;
     }
-    if (clear)
-        clear();
-    BeginUserRead();
-    if (row.count > 1)
-        MakeMultipleCVMfxRequest(cv, row.firstIndex, row.count);
-    else
-        MakeSingleCVMFXRequest(cv, row.firstIndex, false);
+    ReadAfterEmptying(clear, [this, &row, cv] {
+        BeginUserRead();
+        if (row.count > 1)
+            MakeMultipleCVMfxRequest(cv, row.firstIndex, row.count);
+        else
+            MakeSingleCVMFXRequest(cv, row.firstIndex, false);
+    });
     return true;
 }
 

@@ -102,12 +102,15 @@ void WindowMfxProgramming::PushButtonRootInfoReadCV_Action(qint64 index)
         app().presenter().beep();
         return;
     }
-    if (index == 2) {
-        ClearAllTargetCVInputFields();
-    } else if (QLineEdit *field = pageInfo->EditFieldRootInfo(index)) {
-        field->clear();
-    }
-    MakeMultipleCVMfxRequest(cv, 1, count);
+    ReadAfterEmptying(
+        [this, index] {
+            if (index == 2) {
+                ClearAllTargetCVInputFields();
+            } else if (QLineEdit *field = pageInfo->EditFieldRootInfo(index)) {
+                field->clear();
+            }
+        },
+        [this, cv, count] { MakeMultipleCVMfxRequest(cv, 1, count); });
 }
 
 void WindowMfxProgramming::PushButtonM4CmdAnalogInfoScan_Action()
@@ -159,8 +162,7 @@ void WindowMfxProgramming::PushButtonOutputsReadAllCVs_Action()
         if (refuseDuringListWrite())
             return;
         BeginUserRead();
-        ClearAllOutputsCVs();
-        ReadAllOutputsGroupEntries();
+        ReadAfterEmptying([this] { ClearAllOutputsCVs(); }, [this] { ReadAllOutputsGroupEntries(); });
     });
 }
 

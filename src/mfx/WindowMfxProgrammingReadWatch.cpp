@@ -1,5 +1,6 @@
 // The reads in flight: every read awaited byte by byte until its last byte or
-// its time-out, and the busy indicator ended with them.
+// its time-out, the busy indicator ended with them, and what a failed read
+// emptied put back.
 #include "mfx/MfxWriteOperation.h"
 
 #include "App.h"
@@ -7,6 +8,7 @@
 #include "mfx/MfxReportTexts.h"
 
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
@@ -17,13 +19,93 @@ constexpr int kReadWatchCheckMs = 50;
 
 } // namespace
 
+// ------------------------------------------------------------ read actions
+
+void WindowMfxProgramming::ReadAfterEmptying(const std::function<void()> &emptying, const std::function<void()> &send)
+{
+    const QPointer<WindowMfxProgramming> self(this);
+    const qint64 context = ++m_lastReadContext;
+    QList<MfxShownValues::Change> changes = MfxShownValues::changesOf(PagePanelCV, emptying);
+    if (!self)
+        return;
+    m_emptiedReads[context].changes = std::move(changes);
+    const qint64 outer = std::exchange(m_readContext, context);
+    if (send)
+        send();
+    if (!self)
+        return;
+    m_readContext = outer;
+    const auto entry = m_emptiedReads.find(context);
+    if (entry == m_emptiedReads.end())
+        return;
+    entry->second.open = false;
+    settleEmptiedRead(context);
+}
+
+void WindowMfxProgramming::settleEmptiedRead(qint64 context)
+{
+    const auto entry = m_emptiedReads.find(context);
+    if (entry == m_emptiedReads.end() || entry->second.open || m_readWatch.awaits(context))
+        return;
+    // A request was made but nothing went out (no link, no address, a Cancel
+    // still standing): the emptying stood for nothing. Without a request
+    // (the decoder lacks the group) the emptied controls have nothing of
+    // this decoder's to show.
+    if (entry->second.requested && !entry->second.sent) {
+        const QList<MfxShownValues::Change> changes = entry->second.changes;
+        m_emptiedReads.erase(entry);
+        putBackEmptied(changes);
+        return;
+    }
+    m_emptiedReads.erase(entry);
+}
+
+void WindowMfxProgramming::putBackEmptied(const QList<MfxShownValues::Change> &changes)
+{
+    MfxShownValues::putBack(changes);
+    // The curves are drawn from their lists.
+    update();
+}
+
+void WindowMfxProgramming::failEmptiedRead(qint64 context)
+{
+    const auto entry = m_emptiedReads.find(context);
+    if (entry == m_emptiedReads.end())
+        return;
+    // A copy: putting values back runs change handlers.
+    const QList<MfxShownValues::Change> changes = entry->second.changes;
+    const QPointer<WindowMfxProgramming> self(this);
+    putBackEmptied(changes);
+    if (self)
+        settleEmptiedRead(context);
+}
+
+void WindowMfxProgramming::readOfContextCompleted(qint64 context)
+{
+    const auto entry = m_emptiedReads.find(context);
+    if (entry == m_emptiedReads.end())
+        return;
+    // What the read's bytes filled in is the decoder's now; a later failure
+    // of the same action puts back only what is still empty.
+    entry->second.changes.removeIf([](const MfxShownValues::Change &c) { return !MfxShownValues::stillEmptied(c); });
+    settleEmptiedRead(context);
+}
+
 // ------------------------------------------------------------ awaiting
+
+void WindowMfxProgramming::noteReadRequested()
+{
+    if (const auto entry = m_emptiedReads.find(m_readContext); entry != m_emptiedReads.end())
+        entry->second.requested = true;
+}
 
 void WindowMfxProgramming::awaitRead(qint64 uid, qint64 cv, qint64 index, qint64 count)
 {
     const qint64 timeout =
         MfxWriteWait::timeoutTicks(app().gDelayTicksBetweenMfxCVRead, app().gDelayTicksTimeoutMfxCVWrite);
-    m_readWatch.expect(uid, cv, index, count, 0, app().tickClock().ticks(), timeout);
+    m_readWatch.expect(uid, cv, index, count, m_readContext, app().tickClock().ticks(), timeout);
+    if (const auto entry = m_emptiedReads.find(m_readContext); entry != m_emptiedReads.end())
+        entry->second.sent = true;
     if (m_readWatch.idle())
         return;
     if (!m_readWatchTimer) {
@@ -47,8 +129,10 @@ MfxReadWatch::Taken WindowMfxProgramming::takeReadByte(qint64 cv, qint64 index)
 
 void WindowMfxProgramming::readByteRouted(const MfxReadWatch::Taken &taken)
 {
-    if (taken.completed)
-        endBusyUnlessSomethingRuns();
+    if (!taken.completed)
+        return;
+    readOfContextCompleted(taken.context);
+    endBusyUnlessSomethingRuns();
 }
 
 void WindowMfxProgramming::checkOverdueReads()
@@ -78,12 +162,29 @@ void WindowMfxProgramming::endOverdueReads(const QList<MfxReadWatch::Read> &read
     ShowStatusError(MfxReportTexts::readTimeout(first.uid, first.cv, first.missing));
     // A scan goes on from its replies; without them it is over.
     thisReadingIsPending = false;
+    const QPointer<WindowMfxProgramming> self(this);
+    for (const MfxReadWatch::Read &read : reads) {
+        failEmptiedRead(read.context);
+        if (!self)
+            return;
+    }
     endBusyUnlessSomethingRuns();
 }
 
 void WindowMfxProgramming::failReadsUnderWay()
 {
     m_readWatch.takeAll();
+    // Every read action fails, also one between two of its reads: what it
+    // has not read yet comes back.
+    QList<qint64> contexts;
+    for (const auto &[context, emptied] : m_emptiedReads)
+        contexts << context;
+    const QPointer<WindowMfxProgramming> self(this);
+    for (const qint64 context : std::as_const(contexts)) {
+        failEmptiedRead(context);
+        if (!self)
+            return;
+    }
 }
 
 bool WindowMfxProgramming::writeAwaitsConfirmation() const

@@ -72,7 +72,8 @@ void WindowMfxProgramming::ResponseToUserCancellation()
 {
     thisUsercancelOccured = true;
     thisReadingIsPending = false;
-    // The reads under way are no longer waited for.
+    // The reads under way are no longer waited for; what they emptied comes
+    // back.
     failReadsUnderWay();
     // The flag alone would be cleared by the next byte's busy switch; the
     // operations themselves remember that the user wants them to stop.

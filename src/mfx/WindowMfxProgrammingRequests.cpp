@@ -149,6 +149,7 @@ void WindowMfxProgramming::InitPrivateLastGetCV()
 
 void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint64 index, qint64 count)
 {
+    noteReadRequested();
     // A read inside a list write's wait would share its busy indicator.
     if (refuseDuringListWrite())
         return;
@@ -219,6 +220,7 @@ void WindowMfxProgramming::BeginUserRead()
 
 void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool addToDirectory)
 {
+    noteReadRequested();
     if (refuseDuringListWrite())
         return;
     HinweisTextSchreibErfolg->clear();
@@ -243,6 +245,7 @@ void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool 
 
 void WindowMfxProgramming::MakeMultipleCVMfxRequest(qint64 cv, qint64 index, qint64 count)
 {
+    noteReadRequested();
     if (refuseDuringListWrite())
         return;
     HinweisTextSchreibErfolg->clear();
@@ -290,12 +293,21 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
 {
     if (refuseDuringListWrite())
         return;
-    if (pActiveSpeedTableTemplate >= 0)
-        SetSpeedTableTemplateCanvasActive(pActiveSpeedTableTemplate, false, false);
-    ReInitListBoxSpeed(true);
+    ReadAfterEmptying(
+        [this] {
+            if (pActiveSpeedTableTemplate >= 0)
+                SetSpeedTableTemplateCanvasActive(pActiveSpeedTableTemplate, false, false);
+            ReInitListBoxSpeed(true);
+        },
+        [this] { sendSpeedTableRead(); });
+}
+
+void WindowMfxProgramming::sendSpeedTableRead()
+{
     HinweisTextSchreibErfolg->clear();
     if (pMotorSpeedTableCV < 1)
         return;
+    noteReadRequested();
     const qint64 uid = GetLocalID();
     if (!MfxAddress::isMfxUid(uid))
         return;
@@ -319,13 +331,15 @@ void WindowMfxProgramming::MakeAllServoListMFXRequest(qint64 servo)
 {
     if (refuseDuringListWrite())
         return;
-    ReInitListBoxServo(servo, true);
-    HinweisTextSchreibErfolg->clear();
-    if (servo < 0 || servo >= qint64(pSemaphoreServoServoCV.size()))
-        return;
-    const qint64 cv = pSemaphoreServoServoCV[size_t(servo)];
-    if (cv >= 1)
-        MakeMultipleCVMfxRequest(cv, 1, 16);
+    ReadAfterEmptying([this, servo] { ReInitListBoxServo(servo, true); },
+                      [this, servo] {
+                          HinweisTextSchreibErfolg->clear();
+                          if (servo < 0 || servo >= qint64(pSemaphoreServoServoCV.size()))
+                              return;
+                          const qint64 cv = pSemaphoreServoServoCV[size_t(servo)];
+                          if (cv >= 1)
+                              MakeMultipleCVMfxRequest(cv, 1, 16);
+                      });
 }
 
 void WindowMfxProgramming::MakeEnableSemaphoreMFXRequest()
