@@ -17,7 +17,9 @@
 #include "mfx/MfxReadWatch.h"
 #include "mfx/MfxShownValues.h"
 #include "mfx/MfxTexts.h"
+#include "mfx/MfxWriteWait.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -306,14 +308,18 @@ public:
         QPointer<WindowMfxProgramming> m_window;
     };
 
+    // The byte the decoder is known to hold: the last one read from it or
+    // confirmed written to it; none after a decoder reset.
+    std::optional<qint64> knownDecoderByte(qint64 uid, qint64 cv, qint64 index) const;
+
 private:
     // A request for these bytes goes out now: they are awaited, for the read
     // action running.
     void awaitRead(qint64 uid, qint64 cv, qint64 index, qint64 count);
     // A read request was made for the read action running, sent or not.
     void noteReadRequested();
-    // A byte that came, taken by the read owed it.
-    MfxReadWatch::Taken takeReadByte(qint64 cv, qint64 index);
+    // A byte that came: noted as known, and taken by the read owed it.
+    MfxReadWatch::Taken takeReadByte(qint64 cv, qint64 index, qint64 value);
     // After the byte's handler ran.
     void readByteRouted(const MfxReadWatch::Taken &taken);
     void checkOverdueReads();
@@ -326,6 +332,12 @@ private:
     void failEmptiedRead(qint64 context);
     void readOfContextCompleted(qint64 context);
     void putBackEmptied(const QList<MfxShownValues::Change> &changes);
+    void noteDecoderByte(qint64 uid, qint64 cv, qint64 index, qint64 value);
+    void forgetDecoderBytes(qint64 uid);
+    // The known bytes of (cv, index .. index + count - 1) into the page that
+    // shows them, as a read's replies would be; false, showing nothing, when
+    // a byte is not known or is none a page shows.
+    bool showKnownDecoderBytes(qint64 uid, qint64 cv, qint64 index, qint64 count);
 
     struct EmptiedRead
     {
@@ -341,6 +353,7 @@ private:
     qint64 m_readContext = 0;
     qint64 m_lastReadContext = 0;
     int m_pacedReadRuns = 0;
+    QHash<qint64, quint8> m_decoderBytes;
 
 public:
 
@@ -366,13 +379,19 @@ public:
     // Text in the error style, for any error the window reports.
     void ShowStatusError(const QString &text);
 
+    // How a write of a row's bytes ended. One that went out but was not
+    // confirmed in every byte (time-out, refusal, Cancel) leaves the row
+    // showing the bytes the decoder is known to hold; with a byte not known,
+    // the row is left to its caller.
+    enum class WriteEnd { NotSent, Confirmed, Unconfirmed };
+
     // The writes. Each returns once its last byte was confirmed, timed out or
     // cancelled; UID and link are taken once at the start.
-    void SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value);
+    WriteEnd SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value);
     // Byte k of hexText (two hex digits each, in text order) goes to index + k.
     // A text that is not 2 * count hex digits is refused whole: nothing is sent.
     // Cancel stops the run after the byte in flight.
-    void SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count, const QString &hexText);
+    WriteEnd SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count, const QString &hexText);
     // The reset command (198 to CV 0, index 4) restores the decoder's settings.
     void SendMFXDecoderReset();
 
@@ -385,6 +404,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The bytes of one row, each one confirmed write (writeByte sends byte k),
+    // inside one write operation.
+    WriteEnd writeRow(qint64 cv, qint64 index, qint64 count,
+                      const std::function<MfxWriteWait::Outcome(WriteOperation &, qint64, qint64, qint64)> &writeByte);
+
     // The operations running, innermost last.
     QList<WriteOperation *> m_writeOperations;
     bool m_closing = false;
@@ -1110,17 +1134,24 @@ public:
     bool ReadPageRow(const MfxPageRows::Row &row, const std::function<void()> &clear);
     // Beeps when the group is absent; refuses text the value check does not
     // take for the row's byte count; else writes it, one byte or the row's
-    // bytes high byte first. True once the write went out.
-    bool WritePageRow(const MfxPageRows::Row &row, const QString &text);
+    // bytes high byte first. How the write ended, or nothing when no write
+    // was made.
+    std::optional<WriteEnd> WritePageRow(const MfxPageRows::Row &row, const QString &text);
     // The same for the text of a field, which a refusal takes back to the
-    // value it held and a write makes the value it holds (MfxHeldValues).
-    bool WritePageRow(const MfxPageRows::Row &row, QLineEdit *field);
+    // value it held, and whose text then follows the write's end
+    // (SettleOfferingFields).
+    std::optional<WriteEnd> WritePageRow(const MfxPageRows::Row &row, QLineEdit *field);
     // A row kept in one field per byte, each checked as one byte, sent in the
     // order given.
-    bool WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts);
-    bool WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields);
+    std::optional<WriteEnd> WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts);
+    std::optional<WriteEnd> WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields);
     // A row whose bytes are held as hex text already (two digits per byte).
-    bool WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText);
+    std::optional<WriteEnd> WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText);
+    // The fields whose texts a write offered: what they show becomes the
+    // value they hold (MfxHeldValues), unless the decoder did not confirm
+    // the write; then they go back to the value they held, or show the
+    // decoder's known bytes where the write put those in.
+    void SettleOfferingFields(const QList<QLineEdit *> &fields, WriteEnd end);
     // The refusal of a typed value: the status line names the range in red,
     // with a beep, and the fields that offered the value go back to what they
     // held.

@@ -12,7 +12,6 @@
 #include "mfx/MfxControls.h"
 #include "mfx/MfxGroupBoxTables.h"
 #include "mfx/MfxHandlerSupport.h"
-#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxLegacyHandlers.h"
 #include "mfx/MfxLegacyValues.h"
 #include "mfx/MfxPagesLegacy.h"
@@ -183,12 +182,12 @@ void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
         }
         hex += MfxValueCheck::hexBytes(*value, 1);
     }
-    if (row->count < 2)
-        SendSingleCVMFXValue(write->CVnr, 1, hex.toLongLong(nullptr, 16));
-    else
-        SendMultipleCVMFXValues(write->CVnr, 1, row->count, hex);
+    const WriteEnd end = row->count < 2 ? SendSingleCVMFXValue(write->CVnr, 1, hex.toLongLong(nullptr, 16))
+                                        : SendMultipleCVMFXValues(write->CVnr, 1, row->count, hex);
+    QList<QLineEdit *> fields;
     for (qint64 k = 0; k < row->count; ++k)
-        MfxHeldValues::keep(pages.EditFieldLegacyCV(row->first + k));
+        fields << pages.EditFieldLegacyCV(row->first + k);
+    SettleOfferingFields(fields, end);
 }
 
 // ------------------------------------------------------- boxes and pop-up

@@ -1,10 +1,12 @@
 // The reads in flight: every read awaited byte by byte until its last byte or
-// its time-out, the busy indicator ended with them, and what a failed read
-// emptied put back.
+// its time-out, the busy indicator ended with them, what a failed read emptied
+// put back, and the bytes the decoder is known to hold.
 #include "mfx/MfxWriteOperation.h"
 
 #include "App.h"
 #include "core/TickClock.h"
+#include "mfx/MfxAddress.h"
+#include "mfx/MfxReplyRouting.h"
 #include "mfx/MfxReportTexts.h"
 
 #include <QLabel>
@@ -16,6 +18,16 @@ namespace {
 // How often the awaited reads are looked at. A read is given up at the second
 // look that finds it overdue, so this also bounds how late that is.
 constexpr int kReadWatchCheckMs = 50;
+
+qint64 byteKey(qint64 uid, qint64 cv, qint64 index)
+{
+    return (uid << 16) | ((cv & 0x3FF) << 6) | (index & 0x3F);
+}
+
+bool isDecoderByte(qint64 uid, qint64 cv, qint64 index)
+{
+    return MfxAddress::isMfxUid(uid) && MfxAddress::isConfigurationByte(cv, index);
+}
 
 } // namespace
 
@@ -122,9 +134,11 @@ bool WindowMfxProgramming::readsAwaited() const
     return !m_readWatch.idle();
 }
 
-MfxReadWatch::Taken WindowMfxProgramming::takeReadByte(qint64 cv, qint64 index)
+MfxReadWatch::Taken WindowMfxProgramming::takeReadByte(qint64 cv, qint64 index, qint64 value)
 {
-    return m_readWatch.take(addressFieldUid(), cv, index, app().tickClock().ticks());
+    const qint64 uid = addressFieldUid();
+    noteDecoderByte(uid, cv, index, value);
+    return m_readWatch.take(uid, cv, index, app().tickClock().ticks());
 }
 
 void WindowMfxProgramming::readByteRouted(const MfxReadWatch::Taken &taken)
@@ -212,4 +226,45 @@ WindowMfxProgramming::PacedReadRun::~PacedReadRun()
 {
     if (m_window)
         --m_window->m_pacedReadRuns;
+}
+
+// ------------------------------------------------------------ known bytes
+
+void WindowMfxProgramming::noteDecoderByte(qint64 uid, qint64 cv, qint64 index, qint64 value)
+{
+    if (isDecoderByte(uid, cv, index))
+        m_decoderBytes.insert(byteKey(uid, cv, index), quint8(value & 0xFF));
+}
+
+void WindowMfxProgramming::forgetDecoderBytes(qint64 uid)
+{
+    m_decoderBytes.removeIf([uid](const QHash<qint64, quint8>::iterator &it) { return (it.key() >> 16) == uid; });
+}
+
+std::optional<qint64> WindowMfxProgramming::knownDecoderByte(qint64 uid, qint64 cv, qint64 index) const
+{
+    if (!isDecoderByte(uid, cv, index))
+        return std::nullopt;
+    const auto it = m_decoderBytes.constFind(byteKey(uid, cv, index));
+    return it == m_decoderBytes.constEnd() ? std::nullopt : std::optional<qint64>(*it);
+}
+
+bool WindowMfxProgramming::showKnownDecoderBytes(qint64 uid, qint64 cv, qint64 index, qint64 count)
+{
+    if (uid < 0 || uid != addressFieldUid())
+        return false;
+    QList<std::pair<MfxReplyRoute, qint64>> bytes;
+    for (qint64 k = 0; k < count; ++k) {
+        const std::optional<qint64> value = knownDecoderByte(uid, cv, index + k);
+        const MfxReplyRoute route = chooseMfxReplyRoute(*this, cv, index + k);
+        // Only page values are shown again: a byte of the decoder's structure
+        // would take the scan's steps anew.
+        if (!value || !isPageValue(route.step))
+            return false;
+        bytes.append({route, *value});
+    }
+    const QPointer<WindowMfxProgramming> self(this);
+    for (qint64 k = 0; k < count && self; ++k)
+        routeDecoderByte(bytes.at(k).first, cv, index + k, bytes.at(k).second);
+    return true;
 }

@@ -39,7 +39,7 @@ QList<WindowMfxProgramming *> WindowMfxProgramming::openWindows()
 
 void WindowMfxProgramming::ResponseToCVDataAvailable(qint64 cv, qint64 index, qint64 value)
 {
-    const MfxReadWatch::Taken taken = takeReadByte(cv, index);
+    const MfxReadWatch::Taken taken = takeReadByte(cv, index, value);
     const QPointer<WindowMfxProgramming> self(this);
     // The reads a handler makes from this byte belong to the read action the
     // byte was read for.
