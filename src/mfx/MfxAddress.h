@@ -15,6 +15,22 @@ constexpr bool isMfxUid(qint64 uid)
     return uid >= kFirstUid && uid <= kLastUid;
 }
 
+// A decoder's configuration bytes: CVs 0 to 1023, indexes 0 to 63 within each.
+constexpr qint64 kLastCV = 1023;
+constexpr qint64 kLastIndex = 63;
+
+constexpr bool isConfigurationByte(qint64 cv, qint64 index)
+{
+    return cv >= 0 && cv <= kLastCV && index >= 0 && index <= kLastIndex;
+}
+
+// A read the links send: it starts at a configuration byte and asks for one
+// byte or more.
+constexpr bool isReadableRun(qint64 cv, qint64 index, qint64 count)
+{
+    return isConfigurationByte(cv, index) && count >= 1;
+}
+
 // What the address field shows once an entry is taken: the address in
 // decimal ("-1" for text that names none); an empty entry stays empty.
 QString normalisedEntry(const QString &text);

@@ -9,7 +9,8 @@
 // The window then does the rest of a row in one place each:
 // - ReadPageRow(row, clear): beeps when the group is absent (CV -1); else runs
 //   clear, so the old value does not stand while the new one is awaited, and
-//   requests the row's bytes (one byte or several in one request).
+//   requests the row's bytes (one byte or several in one request). A read
+//   that fails puts back what clear emptied (ReadAfterEmptying).
 // - WritePageRow(row, text): beeps when the group is absent; refuses a text
 //   that MfxValueCheck does not take for the row's byte count (status line in
 //   red with the range, a beep, the field keeps its text, nothing sent); else

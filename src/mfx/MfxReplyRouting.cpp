@@ -104,3 +104,22 @@ MfxReplyRoute chooseMfxReplyRoute(const MfxConfigModel &m, qint64 cv, qint64 ind
         return {S::FuncMapValue64};
     return {};
 }
+
+bool isPageValue(MfxReplyStep step)
+{
+    using S = MfxReplyStep;
+    switch (step) {
+    case S::Dropped:
+    case S::RootBlockDescription:
+    case S::BlockDescription:
+    case S::TypeCode:
+    case S::GroupOffset:
+    case S::FunctionSetEntry:
+    case S::DriveEntry:
+    case S::StandEntry:
+    case S::SensorEntry:
+        return false;
+    default:
+        return true;
+    }
+}

@@ -51,3 +51,7 @@ struct MfxReplyRoute
 };
 
 MfxReplyRoute chooseMfxReplyRoute(const MfxConfigModel &model, qint64 cv, qint64 index);
+
+// The byte is a value a page shows (not a byte of the decoder's structure,
+// whose handlers take the scan's next step).
+bool isPageValue(MfxReplyStep step);

@@ -3,6 +3,8 @@
 #include "core/Sonderzeichen.h"
 #include "i18n/OwnTexts.h"
 
+#include <QStringList>
+
 namespace {
 
 enum Language : qint64 {
@@ -125,6 +127,20 @@ QString MfxReportTexts::timeout(qint64 uid, qint64 cv, qint64 index, bool isWrit
 {
     const QString kind = isWrite ? QStringLiteral("Error: Write-Timeout ") : QStringLiteral("Error: Read-Timeout ");
     return kind + transferAddress(uid, cv, index);
+}
+
+QString MfxReportTexts::readTimeout(qint64 uid, qint64 cv, const QList<qint64> &missingIndexes)
+{
+    QStringList runs;
+    for (qsizetype i = 0; i < missingIndexes.size();) {
+        const qint64 first = missingIndexes.at(i);
+        qint64 last = first;
+        while (++i < missingIndexes.size() && missingIndexes.at(i) == last + 1)
+            ++last;
+        runs << (last == first ? hex(first) + u'h' : hex(first) + QStringLiteral("h-") + hex(last) + u'h');
+    }
+    return QStringLiteral("Error: Read-Timeout ") + hex(uid) + QStringLiteral("h: CV ") + hex(cv) +
+           QStringLiteral("h, idx ") + runs.join(QStringLiteral(", "));
 }
 
 QString MfxReportTexts::writeConfirmed(qint64 uid, qint64 cv, qint64 index, bool ok)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,6 +23,10 @@ struct MfxReportTexts
 
     // "Error: Write-Timeout 4A1Fh: CV 0h, idx 4h" (or "Read-Timeout").
     static QString timeout(qint64 uid, qint64 cv, qint64 index, bool isWrite);
+    // The read time-out naming every byte that did not come, runs of indexes
+    // joined: "Error: Read-Timeout 4A1Fh: CV 2h, idx 1h, 5h-8h". One missing
+    // byte reads as timeout() has it.
+    static QString readTimeout(qint64 uid, qint64 cv, const QList<qint64> &missingIndexes);
     // "4A1Fh: CV 0h, idx 4h okay!" when the decoder took the byte, else
     // "Error: 4A1Fh: CV 0h, idx 4h".
     static QString writeConfirmed(qint64 uid, qint64 cv, qint64 index, bool ok);

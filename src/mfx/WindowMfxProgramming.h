@@ -14,8 +14,12 @@
 #include "mfx/MfxConfigModel.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxPageRows.h"
+#include "mfx/MfxReadWatch.h"
+#include "mfx/MfxShownValues.h"
 #include "mfx/MfxTexts.h"
+#include "mfx/MfxWriteWait.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -68,6 +72,8 @@ class QAction;
 class QMenu;
 class QScrollBar;
 class QPainter;
+class QTimer;
+struct MfxReplyRoute;
 
 class WindowMfxProgramming : public QMainWindow, public MenuClient, public LanguageClient, public MfxTexts,
                              public MfxConfigModel
@@ -259,7 +265,95 @@ public:
     void MakeCVZeroMfxRequest(qint64 first, qint64 count);
 
 private:
+    // The speed table's request, once its list was emptied.
+    void sendSpeedTableRead();
+
     bool m_busy = false;
+
+public:
+
+    // ------------------------------------------------------ reads in flight
+    // (WindowMfxProgrammingReadWatch.cpp, MfxReadWatch.cpp, MfxShownValues.cpp)
+    //
+    // Every read that goes out is awaited byte by byte, and every read ends:
+    // with its last byte, or with its time-out (the write's, counted from the
+    // request and again from each byte that comes), which names the bytes
+    // that did not come in the status line. The busy indicator goes off once
+    // no read is awaited, no write waits for its confirmation and no paced run
+    // of reads holds it. A read that empties its controls first puts back what
+    // it emptied when it fails (no link, its time-out, Cancel); what its
+    // bytes filled in stays.
+
+    // Runs emptying, then send: the reads send makes belong to this read
+    // action, and so do those that the handlers of their replies make.
+    void ReadAfterEmptying(const std::function<void()> &emptying, const std::function<void()> &send);
+    // Ends every awaited read at once as its time-out would; with none
+    // awaited, the busy indicator goes off. For a wait with a time-out of its
+    // own.
+    void EndAwaitedReadsAsTimedOut();
+    bool readsAwaited() const;
+
+    // Holds the busy indicator through a run of reads paced by the read
+    // delay: the run switches it off at its end, the replies between its
+    // reads do not.
+    class PacedReadRun
+    {
+    public:
+        explicit PacedReadRun(WindowMfxProgramming &window);
+        ~PacedReadRun();
+        PacedReadRun(const PacedReadRun &) = delete;
+        PacedReadRun &operator=(const PacedReadRun &) = delete;
+
+    private:
+        QPointer<WindowMfxProgramming> m_window;
+    };
+
+    // The byte the decoder is known to hold: the last one read from it or
+    // confirmed written to it; none after a decoder reset.
+    std::optional<qint64> knownDecoderByte(qint64 uid, qint64 cv, qint64 index) const;
+
+private:
+    // A request for these bytes goes out now: they are awaited, for the read
+    // action running.
+    void awaitRead(qint64 uid, qint64 cv, qint64 index, qint64 count);
+    // A read request was made for the read action running, sent or not.
+    void noteReadRequested();
+    // A byte that came: noted as known, and taken by the read owed it.
+    MfxReadWatch::Taken takeReadByte(qint64 cv, qint64 index, qint64 value);
+    // After the byte's handler ran.
+    void readByteRouted(const MfxReadWatch::Taken &taken);
+    void checkOverdueReads();
+    void endOverdueReads(const QList<MfxReadWatch::Read> &reads);
+    // Cancel, or no link: every read under way fails, without a report.
+    void failReadsUnderWay();
+    bool writeAwaitsConfirmation() const;
+    void endBusyUnlessSomethingRuns();
+    void settleEmptiedRead(qint64 context);
+    void failEmptiedRead(qint64 context);
+    void readOfContextCompleted(qint64 context);
+    void putBackEmptied(const QList<MfxShownValues::Change> &changes);
+    void noteDecoderByte(qint64 uid, qint64 cv, qint64 index, qint64 value);
+    void forgetDecoderBytes(qint64 uid);
+    // The known bytes of (cv, index .. index + count - 1) into the page that
+    // shows them, as a read's replies would be; false, showing nothing, when
+    // a byte is not known or is none a page shows.
+    bool showKnownDecoderBytes(qint64 uid, qint64 cv, qint64 index, qint64 count);
+
+    struct EmptiedRead
+    {
+        QList<MfxShownValues::Change> changes;
+        bool open = true; // its requests are still being made
+        bool requested = false;
+        bool sent = false;
+    };
+    std::map<qint64, EmptiedRead> m_emptiedReads;
+    MfxReadWatch m_readWatch;
+    QTimer *m_readWatchTimer = nullptr;
+    // The read action the requests made now belong to; 0 for none.
+    qint64 m_readContext = 0;
+    qint64 m_lastReadContext = 0;
+    int m_pacedReadRuns = 0;
+    QHash<qint64, quint8> m_decoderBytes;
 
 public:
 
@@ -285,13 +379,19 @@ public:
     // Text in the error style, for any error the window reports.
     void ShowStatusError(const QString &text);
 
+    // How a write of a row's bytes ended. One that went out but was not
+    // confirmed in every byte (time-out, refusal, Cancel) leaves the row
+    // showing the bytes the decoder is known to hold; with a byte not known,
+    // the row is left to its caller.
+    enum class WriteEnd { NotSent, Confirmed, Unconfirmed };
+
     // The writes. Each returns once its last byte was confirmed, timed out or
     // cancelled; UID and link are taken once at the start.
-    void SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value);
+    WriteEnd SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value);
     // Byte k of hexText (two hex digits each, in text order) goes to index + k.
     // A text that is not 2 * count hex digits is refused whole: nothing is sent.
     // Cancel stops the run after the byte in flight.
-    void SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count, const QString &hexText);
+    WriteEnd SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count, const QString &hexText);
     // The reset command (198 to CV 0, index 4) restores the decoder's settings.
     void SendMFXDecoderReset();
 
@@ -304,6 +404,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The bytes of one row, each one confirmed write (writeByte sends byte k),
+    // inside one write operation.
+    WriteEnd writeRow(qint64 cv, qint64 index, qint64 count,
+                      const std::function<MfxWriteWait::Outcome(WriteOperation &, qint64, qint64, qint64)> &writeByte);
+
     // The operations running, innermost last.
     QList<WriteOperation *> m_writeOperations;
     bool m_closing = false;
@@ -326,6 +431,8 @@ Q_SIGNALS:
     void cvReplyRouted(qint64 cv, qint64 index, qint64 value, int step);
 
 private:
+    // The byte into the handler route names.
+    void routeDecoderByte(const MfxReplyRoute &route, qint64 cv, qint64 index, qint64 value);
     // Keeps the window in the list of open windows for its lifetime.
     struct OpenWindowEntry
     {
@@ -573,8 +680,9 @@ public:
     // Name, target, analog-command information (when the decoder has it) and
     // function icons, one step after the other; each step waits on the tick
     // clock until its replies turned the busy indicator off, a step still busy
-    // after App.gDelayTicksBetweenMfxCVRead is reported as a read time-out of
-    // its CV and index. A Cancel during the name step ends the sequence.
+    // after App.gDelayTicksBetweenMfxCVRead is reported as a read time-out
+    // naming the bytes that did not come. A Cancel during the name step ends
+    // the sequence.
     void ReadBasicM4LocoValues();
     // One request per output row (its CV and byte count from the row's tags),
     // App.gDelayTicksBetweenMfxCVRead apart; the replies are not awaited. A
@@ -1036,21 +1144,28 @@ public:
     // a page builds its handlers on them.
 
     // Beeps and answers false when the row's group is absent; else runs clear
-    // and requests the row's bytes.
+    // and requests the row's bytes, clear undone when the read fails.
     bool ReadPageRow(const MfxPageRows::Row &row, const std::function<void()> &clear);
     // Beeps when the group is absent; refuses text the value check does not
     // take for the row's byte count; else writes it, one byte or the row's
-    // bytes high byte first. True once the write went out.
-    bool WritePageRow(const MfxPageRows::Row &row, const QString &text);
+    // bytes high byte first. How the write ended, or nothing when no write
+    // was made.
+    std::optional<WriteEnd> WritePageRow(const MfxPageRows::Row &row, const QString &text);
     // The same for the text of a field, which a refusal takes back to the
-    // value it held and a write makes the value it holds (MfxHeldValues).
-    bool WritePageRow(const MfxPageRows::Row &row, QLineEdit *field);
+    // value it held, and whose text then follows the write's end
+    // (SettleOfferingFields).
+    std::optional<WriteEnd> WritePageRow(const MfxPageRows::Row &row, QLineEdit *field);
     // A row kept in one field per byte, each checked as one byte, sent in the
     // order given.
-    bool WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts);
-    bool WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields);
+    std::optional<WriteEnd> WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts);
+    std::optional<WriteEnd> WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields);
     // A row whose bytes are held as hex text already (two digits per byte).
-    bool WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText);
+    std::optional<WriteEnd> WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText);
+    // The fields whose texts a write offered: what they show becomes the
+    // value they hold (MfxHeldValues), unless the decoder did not confirm
+    // the write; then they go back to the value they held, or show the
+    // decoder's known bytes where the write put those in.
+    void SettleOfferingFields(const QList<QLineEdit *> &fields, WriteEnd end);
     // The refusal of a typed value: the status line names the range in red,
     // with a beep, and the fields that offered the value go back to what they
     // held.

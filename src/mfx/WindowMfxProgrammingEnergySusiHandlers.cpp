@@ -148,10 +148,15 @@ void WindowMfxProgramming::PushButtonSusiReadCV_Action(qint64 group)
         app().presenter().beep();
         return;
     }
-    if (SUSIListBox *list = pageSusi->ListboxSusiCV(group))
-        list->ClearSUSICVvalues(true);
-    BeginUserRead();
-    MakeMultipleCVMfxRequest(cv, 1, H::kSlaveRows);
+    ReadAfterEmptying(
+        [this, group] {
+            if (SUSIListBox *list = pageSusi->ListboxSusiCV(group))
+                list->ClearSUSICVvalues(true);
+        },
+        [this, cv] {
+            BeginUserRead();
+            MakeMultipleCVMfxRequest(cv, 1, H::kSlaveRows);
+        });
 }
 
 void WindowMfxProgramming::PushButtonSusiWriteCV_Action(qint64 group)

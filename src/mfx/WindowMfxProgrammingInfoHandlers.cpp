@@ -13,7 +13,6 @@
 #include "decoder/DecoderApp.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxHandlerSupport.h"
-#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxInfoHandlers.h"
 #include "mfx/MfxPageInfo.h"
 #include "mfx/MfxPageMapping.h"
@@ -113,7 +112,10 @@ void WindowMfxProgramming::PushButtonRootInfoWriteCV_Action(qint64 button)
     }
     MfxPageInfo &page = *pageInfo;
     if (button != 2) {
-        WritePageRowHex(*row, MfxInfoHandlers::utf8Hexed(textOf(page.EditFieldRootInfo(button)), row->count));
+        QLineEdit *field = page.EditFieldRootInfo(button);
+        if (const std::optional<WriteEnd> end =
+                WritePageRowHex(*row, MfxInfoHandlers::utf8Hexed(textOf(field), row->count)))
+            SettleOfferingFields({field}, *end);
         return;
     }
     const QStringList bytes{
@@ -139,10 +141,8 @@ void WindowMfxProgramming::PushButtonRootInfoWriteCV_Action(qint64 button)
         RefuseValue(1, refusedByteFields(fields));
         return;
     }
-    if (WritePageRowHex(*row, *hex)) {
-        for (QLineEdit *field : std::as_const(fields))
-            MfxHeldValues::keep(field);
-    }
+    if (const std::optional<WriteEnd> end = WritePageRowHex(*row, *hex))
+        SettleOfferingFields(fields, *end);
 }
 
 // ------------------------------------------------------------ MS1 symbol

@@ -12,7 +12,6 @@
 #include "mfx/MfxControls.h"
 #include "mfx/MfxGroupBoxTables.h"
 #include "mfx/MfxHandlerSupport.h"
-#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxLegacyHandlers.h"
 #include "mfx/MfxLegacyValues.h"
 #include "mfx/MfxPagesLegacy.h"
@@ -133,13 +132,20 @@ void WindowMfxProgramming::PushButtonLegacyReadCV_Action(qint64 button)
     }
     // Only the row's own fields are emptied; bytes a longer binding brings
     // have no field and are not shown.
-    for (qint64 k = 0; k < row->count; ++k)
-        setText(pages.EditFieldLegacyCV(row->first + k), QStringLiteral("0"));
-    BeginUserRead();
-    if (read->CVByteCount < 2)
-        MakeSingleCVMFXRequest(read->CVnr, 1, false);
-    else
-        MakeMultipleCVMfxRequest(read->CVnr, 1, read->CVByteCount);
+    const qint64 cv = read->CVnr;
+    const qint64 count = read->CVByteCount;
+    ReadAfterEmptying(
+        [&pages, &row] {
+            for (qint64 k = 0; k < row->count; ++k)
+                setText(pages.EditFieldLegacyCV(row->first + k), QStringLiteral("0"));
+        },
+        [this, cv, count] {
+            BeginUserRead();
+            if (count < 2)
+                MakeSingleCVMFXRequest(cv, 1, false);
+            else
+                MakeMultipleCVMfxRequest(cv, 1, count);
+        });
 }
 
 void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
@@ -176,12 +182,12 @@ void WindowMfxProgramming::PushButtonLegacyWriteCV_Action(qint64 button)
         }
         hex += MfxValueCheck::hexBytes(*value, 1);
     }
-    if (row->count < 2)
-        SendSingleCVMFXValue(write->CVnr, 1, hex.toLongLong(nullptr, 16));
-    else
-        SendMultipleCVMFXValues(write->CVnr, 1, row->count, hex);
+    const WriteEnd end = row->count < 2 ? SendSingleCVMFXValue(write->CVnr, 1, hex.toLongLong(nullptr, 16))
+                                        : SendMultipleCVMFXValues(write->CVnr, 1, row->count, hex);
+    QList<QLineEdit *> fields;
     for (qint64 k = 0; k < row->count; ++k)
-        MfxHeldValues::keep(pages.EditFieldLegacyCV(row->first + k));
+        fields << pages.EditFieldLegacyCV(row->first + k);
+    SettleOfferingFields(fields, end);
 }
 
 // ------------------------------------------------------- boxes and pop-up

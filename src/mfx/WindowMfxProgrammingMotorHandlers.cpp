@@ -10,7 +10,6 @@
 #include "core/Presenter.h"
 #include "mfx/MfxControls.h"
 #include "mfx/MfxHandlerSupport.h"
-#include "mfx/MfxHeldValues.h"
 #include "mfx/MfxMotorHandlers.h"
 #include "mfx/MfxPageMotor.h"
 #include "mfx/MfxTexts.h"
@@ -136,8 +135,9 @@ void WindowMfxProgramming::PushButtonMotorWriteCV_Action(qint64 row)
                         {page.EditFieldMotorGearByte(0), page.EditFieldMotorGearByte(1), page.EditFieldMotorCV(24)});
             return;
         }
-        if (WritePageRowBytes(*entry, QList<QLineEdit *>{page.EditFieldMotorGearByte(0), page.EditFieldMotorGearByte(1)}))
-            MfxHeldValues::keep(page.EditFieldMotorCV(24));
+        if (const std::optional<WriteEnd> end = WritePageRowBytes(
+                *entry, QList<QLineEdit *>{page.EditFieldMotorGearByte(0), page.EditFieldMotorGearByte(1)}))
+            SettleOfferingFields({page.EditFieldMotorCV(24)}, *end);
         return;
     }
     WritePageRow(*entry, page.EditFieldMotorCV(row));

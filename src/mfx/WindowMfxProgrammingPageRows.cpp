@@ -27,46 +27,46 @@ bool WindowMfxProgramming::ReadPageRow(const MfxPageRows::Row &row, const std::f
         app().presenter().beep();
         return false;
     }
-    if (clear)
-        clear();
-    BeginUserRead();
-    if (row.count > 1)
-        MakeMultipleCVMfxRequest(cv, row.firstIndex, row.count);
-    else
-        MakeSingleCVMFXRequest(cv, row.firstIndex, false);
+    ReadAfterEmptying(clear, [this, &row, cv] {
+        BeginUserRead();
+        if (row.count > 1)
+            MakeMultipleCVMfxRequest(cv, row.firstIndex, row.count);
+        else
+            MakeSingleCVMFXRequest(cv, row.firstIndex, false);
+    });
     return true;
 }
 
-bool WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row, const QString &text)
+std::optional<WindowMfxProgramming::WriteEnd> WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row,
+                                                                              const QString &text)
 {
     const qint64 cv = groupCV(*this, row);
     if (cv < 0) {
         app().presenter().beep();
-        return false;
+        return std::nullopt;
     }
     const std::optional<qint64> value = MfxValueCheck::checkedValue(text, row.count);
     if (!value) {
         RefuseValue(row.count);
-        return false;
+        return std::nullopt;
     }
     if (row.count > 1)
-        SendMultipleCVMFXValues(cv, row.firstIndex, row.count, MfxValueCheck::hexBytes(*value, row.count));
-    else
-        SendSingleCVMFXValue(cv, row.firstIndex, *value);
-    return true;
+        return SendMultipleCVMFXValues(cv, row.firstIndex, row.count, MfxValueCheck::hexBytes(*value, row.count));
+    return SendSingleCVMFXValue(cv, row.firstIndex, *value);
 }
 
-bool WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row, QLineEdit *field)
+std::optional<WindowMfxProgramming::WriteEnd> WindowMfxProgramming::WritePageRow(const MfxPageRows::Row &row,
+                                                                              QLineEdit *field)
 {
     const QString text = field ? field->text() : QString();
     if (groupCV(*this, row) >= 0 && !MfxValueCheck::checkedValue(text, row.count)) {
         RefuseValue(row.count, {field});
-        return false;
+        return std::nullopt;
     }
-    const bool written = WritePageRow(row, text);
-    if (written)
-        MfxHeldValues::keep(field);
-    return written;
+    const std::optional<WriteEnd> end = WritePageRow(row, text);
+    if (end)
+        SettleOfferingFields({field}, *end);
+    return end;
 }
 
 QList<QLineEdit *> WindowMfxProgramming::refusedByteFields(const QList<QLineEdit *> &fields)
@@ -79,60 +79,70 @@ QList<QLineEdit *> WindowMfxProgramming::refusedByteFields(const QList<QLineEdit
     return refused;
 }
 
-bool WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields)
+std::optional<WindowMfxProgramming::WriteEnd>
+WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row, const QList<QLineEdit *> &byteFields)
 {
     const QList<QLineEdit *> refused = refusedByteFields(byteFields);
     if (groupCV(*this, row) >= 0 && !refused.isEmpty()) {
         RefuseValue(1, refused);
-        return false;
+        return std::nullopt;
     }
     QStringList texts;
     for (const QLineEdit *field : byteFields)
         texts << (field ? field->text() : QString());
-    const bool written = WritePageRowBytes(row, texts);
-    if (written) {
-        for (QLineEdit *field : byteFields)
-            MfxHeldValues::keep(field);
-    }
-    return written;
+    const std::optional<WriteEnd> end = WritePageRowBytes(row, texts);
+    if (end)
+        SettleOfferingFields(byteFields, *end);
+    return end;
 }
 
-bool WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row, const QStringList &byteTexts)
+std::optional<WindowMfxProgramming::WriteEnd> WindowMfxProgramming::WritePageRowBytes(const MfxPageRows::Row &row,
+                                                                                   const QStringList &byteTexts)
 {
     const qint64 cv = groupCV(*this, row);
     if (cv < 0) {
         app().presenter().beep();
-        return false;
+        return std::nullopt;
     }
     QString hex;
     for (const QString &text : byteTexts) {
         const std::optional<qint64> value = MfxValueCheck::checkedValue(text, 1);
         if (!value) {
             RefuseValue(1);
-            return false;
+            return std::nullopt;
         }
         hex += MfxValueCheck::hexBytes(*value, 1);
     }
     return WritePageRowHex(row, hex);
 }
 
-bool WindowMfxProgramming::WritePageRowHex(const MfxPageRows::Row &row, const QString &hexText)
+std::optional<WindowMfxProgramming::WriteEnd> WindowMfxProgramming::WritePageRowHex(const MfxPageRows::Row &row,
+                                                                                 const QString &hexText)
 {
     const qint64 cv = groupCV(*this, row);
     if (cv < 0) {
         app().presenter().beep();
-        return false;
+        return std::nullopt;
     }
     static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]*$"));
     if (hexText.size() != 2 * row.count || !hexDigits.match(hexText).hasMatch()) {
         RefuseValue(row.count);
-        return false;
+        return std::nullopt;
     }
     if (row.count > 1)
-        SendMultipleCVMFXValues(cv, row.firstIndex, row.count, hexText.toUpper());
-    else
-        SendSingleCVMFXValue(cv, row.firstIndex, hexText.toLongLong(nullptr, 16));
-    return true;
+        return SendMultipleCVMFXValues(cv, row.firstIndex, row.count, hexText.toUpper());
+    return SendSingleCVMFXValue(cv, row.firstIndex, hexText.toLongLong(nullptr, 16));
+}
+
+void WindowMfxProgramming::SettleOfferingFields(const QList<QLineEdit *> &fields, WriteEnd end)
+{
+    for (QLineEdit *field : fields) {
+        // A known byte shown meanwhile is the field's held text already.
+        if (end == WriteEnd::Unconfirmed)
+            MfxHeldValues::restore(field);
+        else
+            MfxHeldValues::keep(field);
+    }
 }
 
 void WindowMfxProgramming::RefuseValue(qint64 byteCount, const QList<QLineEdit *> &offeredBy)

@@ -43,13 +43,13 @@ void WindowMfxProgramming::ReadBasicM4LocoValues()
     }
     EnableChasingArrowAndCancelButton();
     PushButtonRootInfoReadCV_Action(0);
-    const qint64 uid = GetLocalID();
+    GetLocalID();
     const qint64 d = app().gDelayTicksBetweenMfxCVRead;
 
-    // Waits until the replies of the step read at (cv, index) switched the
-    // busy indicator off, or d ticks passed; never shorter than the pause
-    // between two reads. False when the window went meanwhile.
-    const auto stepWait = [&](qint64 cv, qint64 index) -> bool {
+    // Waits until the replies of the step's read switched the busy indicator
+    // off, or d ticks passed; never shorter than the pause between two reads.
+    // False when the window went meanwhile.
+    const auto stepWait = [&]() -> bool {
         TickClock &clock = app().tickClock();
         const qint64 minimumEnd = clock.ticks() + app().gDelayTicksBetweenMfxCVRead;
         const qint64 timeoutEnd = clock.ticks() + d;
@@ -59,31 +59,29 @@ void WindowMfxProgramming::ReadBasicM4LocoValues()
                 return false;
             const qint64 now = clock.ticks();
             if (now >= timeoutEnd && busy()) {
-                // The step's own request is what did not answer; a step whose
-                // group the decoder lacks asked for nothing and has nothing
-                // to report.
-                if (cv >= 0)
-                    ResponseToTimeout(uid, cv, index, false);
-                else
-                    DisableChasingArrowAndCancelButton();
+                // The step's request is what did not answer, and the report
+                // names the bytes of it that did not come; a step whose group
+                // the decoder lacks asked for nothing and has nothing to
+                // report.
+                EndAwaitedReadsAsTimedOut();
             }
             if ((!busy() || now >= timeoutEnd) && now >= minimumEnd)
                 return true;
         }
     };
 
-    if (!stepWait(pRootNameCV, 1))
+    if (!stepWait())
         return;
     // A Cancel in the first step ends the sequence; later ones only keep the
     // requests of the steps that follow from being sent.
     if (thisUsercancelOccured)
         return;
     PushButtonRootInfoReadCV_Action(2);
-    if (!stepWait(pRootTargetCV, 1))
+    if (!stepWait())
         return;
     if (const QGroupBox *analog = pageInfo->GroupBoxRootInfo(4); analog && analog->isEnabled()) {
         PushButtonM4CmdAnalogInfoScan_Action();
-        if (!stepWait(pOffsetFuncCmdAnalogCV, 1))
+        if (!stepWait())
             return;
     }
     // The icons' own replies end the busy indicator.
@@ -104,12 +102,15 @@ void WindowMfxProgramming::PushButtonRootInfoReadCV_Action(qint64 index)
         app().presenter().beep();
         return;
     }
-    if (index == 2) {
-        ClearAllTargetCVInputFields();
-    } else if (QLineEdit *field = pageInfo->EditFieldRootInfo(index)) {
-        field->clear();
-    }
-    MakeMultipleCVMfxRequest(cv, 1, count);
+    ReadAfterEmptying(
+        [this, index] {
+            if (index == 2) {
+                ClearAllTargetCVInputFields();
+            } else if (QLineEdit *field = pageInfo->EditFieldRootInfo(index)) {
+                field->clear();
+            }
+        },
+        [this, cv, count] { MakeMultipleCVMfxRequest(cv, 1, count); });
 }
 
 void WindowMfxProgramming::PushButtonM4CmdAnalogInfoScan_Action()
@@ -121,6 +122,7 @@ void WindowMfxProgramming::PushButtonM4CmdAnalogInfoScan_Action()
 
 void WindowMfxProgramming::ReadAllOutputsGroupEntries()
 {
+    const PacedReadRun run(*this);
     EnableChasingArrowAndCancelButton();
     ListBoxExt *list = pageOutputs->ListboxOutputs;
     const qint64 rows = list ? list->ListCount() : 0;
@@ -160,8 +162,7 @@ void WindowMfxProgramming::PushButtonOutputsReadAllCVs_Action()
         if (refuseDuringListWrite())
             return;
         BeginUserRead();
-        ClearAllOutputsCVs();
-        ReadAllOutputsGroupEntries();
+        ReadAfterEmptying([this] { ClearAllOutputsCVs(); }, [this] { ReadAllOutputsGroupEntries(); });
     });
 }
 

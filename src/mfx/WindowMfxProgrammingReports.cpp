@@ -58,6 +58,8 @@ void WindowMfxProgramming::ResponseToTimeout(qint64 uid, qint64 cv, qint64 index
 
 void WindowMfxProgramming::ResponseToNoConnection()
 {
+    // Reads still awaited will not be answered over a link that is gone.
+    failReadsUnderWay();
     thisReadingIsPending = false;
     DisableChasingArrowAndCancelButton();
     // Set after the busy switch, which clears it: the chained requests of a
@@ -71,6 +73,9 @@ void WindowMfxProgramming::ResponseToUserCancellation()
 {
     thisUsercancelOccured = true;
     thisReadingIsPending = false;
+    // The reads under way are no longer waited for; what they emptied comes
+    // back.
+    failReadsUnderWay();
     // The flag alone would be cleared by the next byte's busy switch; the
     // operations themselves remember that the user wants them to stop.
     for (WriteOperation *operation : std::as_const(m_writeOperations))

@@ -23,6 +23,11 @@ constexpr qint64 kLastRequestedBlockType = 13;
 
 enum CallType : qint64 { kSingleRead = 0, kMultipleRead = 1, kBlockDescription = 2 };
 
+constexpr qint64 kBlockDescriptionBytes = 6;
+// A whole speed table is read in one request: steps 2 to 27 at indexes 3 on.
+constexpr qint64 kSpeedTableFirstIndex = 3;
+constexpr qint64 kSpeedTableBytes = 26;
+
 QString directoryRowText(qint64 cv)
 {
     return QStringLiteral("CV %1 (%2h)").arg(cv).arg(QString::number(cv, 16).toUpper());
@@ -144,6 +149,7 @@ void WindowMfxProgramming::InitPrivateLastGetCV()
 
 void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint64 index, qint64 count)
 {
+    noteReadRequested();
     // A read inside a list write's wait would share its busy indicator.
     if (refuseDuringListWrite())
         return;
@@ -170,7 +176,15 @@ void WindowMfxProgramming::GetMfxCV(qint64 callType, qint64 uid, qint64 cv, qint
         ResponseToNoConnection();
         return;
     }
+    const bool description = pLastGetCVCalltype == kBlockDescription;
+    const qint64 first = description ? 0 : pLastGetCVindex;
+    const qint64 bytes = description ? kBlockDescriptionBytes : pLastGetCVlength;
+    // A link sends nothing for such a request, and nothing would answer it.
+    if (!MfxAddress::isReadableRun(pLastGetCVnumber, first, bytes))
+        return;
     EnableChasingArrowAndCancelButton();
+    // Awaited before it goes out: a link may run events while it sends.
+    awaitRead(pLastGetCVVehicleID, pLastGetCVnumber, first, bytes);
     switch (pLastGetCVCalltype) {
     case kSingleRead:
         link.readByte(pLastGetCVVehicleID, pLastGetCVnumber, pLastGetCVindex);
@@ -206,6 +220,7 @@ void WindowMfxProgramming::BeginUserRead()
 
 void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool addToDirectory)
 {
+    noteReadRequested();
     if (refuseDuringListWrite())
         return;
     HinweisTextSchreibErfolg->clear();
@@ -230,6 +245,7 @@ void WindowMfxProgramming::MakeSingleCVMFXRequest(qint64 cv, qint64 index, bool 
 
 void WindowMfxProgramming::MakeMultipleCVMfxRequest(qint64 cv, qint64 index, qint64 count)
 {
+    noteReadRequested();
     if (refuseDuringListWrite())
         return;
     HinweisTextSchreibErfolg->clear();
@@ -277,12 +293,21 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
 {
     if (refuseDuringListWrite())
         return;
-    if (pActiveSpeedTableTemplate >= 0)
-        SetSpeedTableTemplateCanvasActive(pActiveSpeedTableTemplate, false, false);
-    ReInitListBoxSpeed(true);
+    ReadAfterEmptying(
+        [this] {
+            if (pActiveSpeedTableTemplate >= 0)
+                SetSpeedTableTemplateCanvasActive(pActiveSpeedTableTemplate, false, false);
+            ReInitListBoxSpeed(true);
+        },
+        [this] { sendSpeedTableRead(); });
+}
+
+void WindowMfxProgramming::sendSpeedTableRead()
+{
     HinweisTextSchreibErfolg->clear();
     if (pMotorSpeedTableCV < 1)
         return;
+    noteReadRequested();
     const qint64 uid = GetLocalID();
     if (!MfxAddress::isMfxUid(uid))
         return;
@@ -295,7 +320,10 @@ void WindowMfxProgramming::MakeAllSpeedTableMFXRequest()
         ResponseToNoConnection();
         return;
     }
+    if (!MfxAddress::isReadableRun(pMotorSpeedTableCV, kSpeedTableFirstIndex, kSpeedTableBytes))
+        return;
     EnableChasingArrowAndCancelButton();
+    awaitRead(uid, pMotorSpeedTableCV, kSpeedTableFirstIndex, kSpeedTableBytes);
     link.readSpeedTable(uid, pMotorSpeedTableCV);
 }
 
@@ -303,13 +331,15 @@ void WindowMfxProgramming::MakeAllServoListMFXRequest(qint64 servo)
 {
     if (refuseDuringListWrite())
         return;
-    ReInitListBoxServo(servo, true);
-    HinweisTextSchreibErfolg->clear();
-    if (servo < 0 || servo >= qint64(pSemaphoreServoServoCV.size()))
-        return;
-    const qint64 cv = pSemaphoreServoServoCV[size_t(servo)];
-    if (cv >= 1)
-        MakeMultipleCVMfxRequest(cv, 1, 16);
+    ReadAfterEmptying([this, servo] { ReInitListBoxServo(servo, true); },
+                      [this, servo] {
+                          HinweisTextSchreibErfolg->clear();
+                          if (servo < 0 || servo >= qint64(pSemaphoreServoServoCV.size()))
+                              return;
+                          const qint64 cv = pSemaphoreServoServoCV[size_t(servo)];
+                          if (cv >= 1)
+                              MakeMultipleCVMfxRequest(cv, 1, 16);
+                      });
 }
 
 void WindowMfxProgramming::MakeEnableSemaphoreMFXRequest()
@@ -321,8 +351,12 @@ void WindowMfxProgramming::MakeEnableSemaphoreMFXRequest()
         ShowErrorDeviceNotSupported();
         return;
     }
-    if (!link.usable())
+    // Like a read, the wake-up ends at once with the note when no link can
+    // carry it, rather than turning the busy indicator on for nothing.
+    if (!link.canCarry()) {
+        ResponseToNoConnection();
         return;
+    }
     EnableChasingArrowAndCancelButton();
     link.wakeUpAccessories();
 }
@@ -339,6 +373,7 @@ void WindowMfxProgramming::MakeCVZeroMfxRequest(qint64 first, qint64 count)
     // The window may close, and even go, while the pacing wait lets events
     // run; a run started on screen ends with its window.
     const QPointer<WindowMfxProgramming> self(this);
+    const PacedReadRun run(*this);
     const bool shownAtStart = isVisible();
     const auto closed = [&] { return !self || (shownAtStart && !isVisible()); };
     for (qint64 i = first; i < first + count; ++i) {

@@ -39,9 +39,26 @@ QList<WindowMfxProgramming *> WindowMfxProgramming::openWindows()
 
 void WindowMfxProgramming::ResponseToCVDataAvailable(qint64 cv, qint64 index, qint64 value)
 {
-    using S = MfxReplyStep;
+    const MfxReadWatch::Taken taken = takeReadByte(cv, index, value);
+    const QPointer<WindowMfxProgramming> self(this);
+    // The reads a handler makes from this byte belong to the read action the
+    // byte was read for.
+    const qint64 outer = m_readContext;
+    if (taken.awaited)
+        m_readContext = taken.context;
     const MfxReplyRoute route = chooseMfxReplyRoute(*this, cv, index);
     Q_EMIT cvReplyRouted(cv, index, value, int(route.step));
+    if (self)
+        routeDecoderByte(route, cv, index, value);
+    if (!self)
+        return;
+    m_readContext = outer;
+    readByteRouted(taken);
+}
+
+void WindowMfxProgramming::routeDecoderByte(const MfxReplyRoute &route, qint64 cv, qint64 index, qint64 value)
+{
+    using S = MfxReplyStep;
     switch (route.step) {
     case S::Dropped: return;
     case S::RootBlockDescription: SetMFXRootBlockbeschreibung(index, value); return;

@@ -505,17 +505,20 @@ bool WindowMfxProgramming::CheckM4ValidBlockGroupEntries(qint64 k)
 void WindowMfxProgramming::CheckM4ValidCmdAnalogInfoGroupEntries()
 {
     if (pOffsetFuncCmdAnalogCV >= 0) {
-        ClearAllAnalogCmdInfoCVs();
-        MakeMultipleCVMfxRequest(pOffsetFuncCmdAnalogCV, 1, 3);
+        ReadAfterEmptying([this] { ClearAllAnalogCmdInfoCVs(); },
+                          [this] { MakeMultipleCVMfxRequest(pOffsetFuncCmdAnalogCV, 1, 3); });
     }
     DisableChasingArrowAndCancelButton();
 }
 
 void WindowMfxProgramming::CheckM4ValidFirmwareGroupEntries()
 {
+    // The version read runs on from element to element as the replies come;
+    // those reads belong to this one, so a failure puts back the whole list
+    // but what the elements read so far filled in.
     if (pRootProduktCV >= 0) {
-        ClearAllVersionStringCVs();
-        MakeMultipleCVMfxRequest(pRootProduktCV, 1, 8);
+        ReadAfterEmptying([this] { ClearAllVersionStringCVs(); },
+                          [this] { MakeMultipleCVMfxRequest(pRootProduktCV, 1, 8); });
     }
     DisableChasingArrowAndCancelButton();
 }
@@ -531,6 +534,7 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
 
     // The pauses let events run: the window may close, even go, inside them.
     const QPointer<WindowMfxProgramming> self(this);
+    const PacedReadRun run(*this);
     const auto pause = [&] {
         App::gmWaitTicks(app().gDelayTicksBetweenMfxCVRead);
         return bool(self);
@@ -578,54 +582,63 @@ void WindowMfxProgramming::CheckM4ValidFuncStructure(qint64 phase)
         return;
     }
     case 2: {
-        if (list16)
-            list16->ClearAllValues(true);
-        if (list64)
-            list64->ClearAllValues(true);
-        if (basic)
-            basic->ClearAllValues();
-        if (PushButtonM4Cancel)
-            PushButtonM4Cancel->setEnabled(true);
-        thisUsercancelOccured = false;
-        bool stopped = false;
-        if (GetBlockVersion(4) == 2) {
-            for (qint64 row = 0; list64 && row < list64->ListCount() && !stopped; ++row) {
-                if (cellTagOr(list64, row, 6, 0) != 1)
-                    continue;
-                const qint64 cv = cellTagOr(list64, row, 5, 0);
-                for (const qint64 index : {1, 17, 33}) {
-                    MakeMultipleCVMfxRequest(cv, index, 16);
+        const auto emptying = [&] {
+            if (list16)
+                list16->ClearAllValues(true);
+            if (list64)
+                list64->ClearAllValues(true);
+            if (basic)
+                basic->ClearAllValues();
+        };
+        ReadAfterEmptying(emptying, [&] {
+            if (PushButtonM4Cancel)
+                PushButtonM4Cancel->setEnabled(true);
+            thisUsercancelOccured = false;
+            bool stopped = false;
+            if (GetBlockVersion(4) == 2) {
+                for (qint64 row = 0; list64 && row < list64->ListCount() && !stopped; ++row) {
+                    if (cellTagOr(list64, row, 6, 0) != 1)
+                        continue;
+                    const qint64 cv = cellTagOr(list64, row, 5, 0);
+                    for (const qint64 index : {1, 17, 33}) {
+                        MakeMultipleCVMfxRequest(cv, index, 16);
+                        if (!pause())
+                            return;
+                    }
+                    stopped = cancelled();
+                }
+            } else {
+                for (qint64 row = 0; list16 && row < list16->ListCount() && !stopped; ++row) {
+                    MakeMultipleCVMfxRequest(cellTagOr(list16, row, 2, 0), 1, 5);
                     if (!pause())
                         return;
+                    stopped = cancelled();
                 }
-                stopped = cancelled();
             }
-        } else {
-            for (qint64 row = 0; list16 && row < list16->ListCount() && !stopped; ++row) {
-                MakeMultipleCVMfxRequest(cellTagOr(list16, row, 2, 0), 1, 5);
-                if (!pause())
-                    return;
-                stopped = cancelled();
-            }
-        }
-        if (!stopped && !readIcons())
-            return;
-        if (PushButtonM4Cancel)
-            PushButtonM4Cancel->setEnabled(false);
-        DisableChasingArrowAndCancelButton();
+            if (!stopped && !readIcons())
+                return;
+            if (PushButtonM4Cancel)
+                PushButtonM4Cancel->setEnabled(false);
+            DisableChasingArrowAndCancelButton();
+        });
         return;
     }
     case 3:
-        if (basic)
-            basic->ClearAllValues();
-        if (PushButtonM4Cancel)
-            PushButtonM4Cancel->setEnabled(true);
-        thisUsercancelOccured = false;
-        if (!readIcons())
-            return;
-        if (PushButtonM4Cancel)
-            PushButtonM4Cancel->setEnabled(false);
-        DisableChasingArrowAndCancelButton();
+        ReadAfterEmptying(
+            [&] {
+                if (basic)
+                    basic->ClearAllValues();
+            },
+            [&] {
+                if (PushButtonM4Cancel)
+                    PushButtonM4Cancel->setEnabled(true);
+                thisUsercancelOccured = false;
+                if (!readIcons())
+                    return;
+                if (PushButtonM4Cancel)
+                    PushButtonM4Cancel->setEnabled(false);
+                DisableChasingArrowAndCancelButton();
+            });
         return;
     default:
         break;

@@ -93,7 +93,11 @@ bool WindowMfxProgramming::WriteOperation::canWrite() const
 
 MfxWriteWait::Outcome WindowMfxProgramming::WriteOperation::writeByte(qint64 cv, qint64 index, qint64 value)
 {
-    return confirmedWrite(cv, index, [this, cv, index, value] { m_link.writeByte(m_uid, cv, index, value); });
+    const MfxWriteWait::Outcome outcome =
+        confirmedWrite(cv, index, [this, cv, index, value] { m_link.writeByte(m_uid, cv, index, value); });
+    if (outcome == MfxWriteWait::Outcome::Confirmed && m_window)
+        m_window->noteDecoderByte(m_uid, cv, index, value);
+    return outcome;
 }
 
 MfxWriteWait::Outcome WindowMfxProgramming::WriteOperation::resetDecoder()
@@ -172,38 +176,75 @@ bool WindowMfxProgramming::WriteOperation::passEnds()
 
 // ------------------------------------------------------------- the writes
 
-void WindowMfxProgramming::SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value)
+WindowMfxProgramming::WriteEnd WindowMfxProgramming::SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value)
 {
-    WriteOperation operation(*this);
-    if (operation.canWrite())
-        operation.writeByte(cv, index, value);
+    return writeRow(cv, index, 1, [value](WriteOperation &operation, qint64 cv, qint64 index, qint64) {
+        return operation.writeByte(cv, index, value);
+    });
 }
 
-void WindowMfxProgramming::SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count, const QString &hexText)
+WindowMfxProgramming::WriteEnd WindowMfxProgramming::SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count,
+                                                                             const QString &hexText)
 {
     if (refuseDuringListWrite())
-        return;
+        return WriteEnd::NotSent;
     if (cv < 0 || index < 0 || count < 1) {
         HinweisTextSchreibErfolg->clear();
         DisableChasingArrowAndCancelButton();
-        return;
+        return WriteEnd::NotSent;
     }
     const std::optional<QByteArray> bytes = bytesOfHexText(hexText, count);
     if (!bytes) {
         ShowStatusError(MfxReportTexts::invalidHexBytes());
         DisableChasingArrowAndCancelButton();
-        return;
+        return WriteEnd::NotSent;
     }
-    WriteOperation operation(*this);
-    for (qint64 k = 0; k < count && operation.canWrite(); ++k)
-        operation.writeByte(cv, index + k, quint8(bytes->at(k)));
+    return writeRow(cv, index, count, [&bytes](WriteOperation &operation, qint64 cv, qint64 index, qint64 k) {
+        return operation.writeByte(cv, index + k, quint8(bytes->at(k)));
+    });
+}
+
+WindowMfxProgramming::WriteEnd WindowMfxProgramming::writeRow(
+    qint64 cv, qint64 index, qint64 count,
+    const std::function<MfxWriteWait::Outcome(WriteOperation &, qint64, qint64, qint64)> &writeByte)
+{
+    const QPointer<WindowMfxProgramming> self(this);
+    qint64 uid = -1;
+    bool sent = false;
+    bool confirmed = true;
+    {
+        WriteOperation operation(*this);
+        uid = operation.uid();
+        for (qint64 k = 0; k < count; ++k) {
+            if (!operation.canWrite()) {
+                confirmed = false;
+                break;
+            }
+            sent = true;
+            confirmed = writeByte(operation, cv, index, k) == MfxWriteWait::Outcome::Confirmed && confirmed;
+        }
+    }
+    if (!sent)
+        return WriteEnd::NotSent;
+    if (confirmed)
+        return WriteEnd::Confirmed;
+    // The decoder may hold the old bytes or some of the new ones: the row
+    // shows what it is known to hold, not what was offered. A window that is
+    // going shows nothing more.
+    if (self && !m_closing && !m_deleteWhenWritesEnd && !app().gAppIsQuitting)
+        showKnownDecoderBytes(uid, cv, index, count);
+    return WriteEnd::Unconfirmed;
 }
 
 void WindowMfxProgramming::SendMFXDecoderReset()
 {
     WriteOperation operation(*this);
-    if (operation.canWrite())
-        operation.resetDecoder();
+    if (!operation.canWrite())
+        return;
+    // Whether or not the decoder confirms, what it held before is no longer
+    // known.
+    forgetDecoderBytes(operation.uid());
+    operation.resetDecoder();
 }
 
 // ------------------------------------------------------------------ closing

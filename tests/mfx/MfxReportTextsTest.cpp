@@ -67,6 +67,12 @@ TEST_F(MfxReportTextsTest, TransferReportsNameUidCvAndIndexInHexWithoutLeadingZe
         {"time-out of a decoder reset", MfxReportTexts::timeout(0x4006, 0, 4, true),
          "Error: Write-Timeout 4006h: CV 0h, idx 4h"},
         {"read time-out", MfxReportTexts::timeout(0x4A1F, 76, 1, false), "Error: Read-Timeout 4A1Fh: CV 4Ch, idx 1h"},
+        {"one byte of a read missing", MfxReportTexts::readTimeout(0x4A1F, 76, {1}),
+         "Error: Read-Timeout 4A1Fh: CV 4Ch, idx 1h"},
+        {"a run of bytes missing", MfxReportTexts::readTimeout(0x7A30, 2, {5, 6, 7, 8}),
+         "Error: Read-Timeout 7A30h: CV 2h, idx 5h-8h"},
+        {"runs and single bytes missing", MfxReportTexts::readTimeout(0x4A1F, 1023, {1, 3, 4, 16, 63}),
+         "Error: Read-Timeout 4A1Fh: CV 3FFh, idx 1h, 3h-4h, 10h, 3Fh"},
         {"byte taken", MfxReportTexts::writeConfirmed(0x4006, 0x1A, 3, true), "4006h: CV 1Ah, idx 3h okay!"},
         {"byte refused", MfxReportTexts::writeConfirmed(0x4006, 0x1A, 3, false), "Error: 4006h: CV 1Ah, idx 3h"},
     };

@@ -2,6 +2,7 @@
 // decoder, refused values, and the chaining of a row's controls.
 #include "mfx/MfxPageIdentify.h"
 #include "mfx/MfxPageMotor.h"
+#include "mfx/MfxReportTexts.h"
 #include "mfx/MfxTexts.h"
 #include "mfx/MfxValueCheck.h"
 #include "mfx/WindowMfxProgramming.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -192,6 +194,84 @@ TEST_F(WindowMfxMotorHandlersTest, ARefusedValueLeavesTheRowAsTheDecoderHasIt)
     page().PushButtonMotorWriteCV(2)->click();
     EXPECT_EQ(field(2).text(), QStringLiteral("77"));
     EXPECT_EQ(slider.value(), 77);
+}
+
+// A write the decoder does not confirm leaves the row showing what the decoder
+// is known to hold, the value read before, whether the new value was typed or
+// set with the slider; the report of the write stays.
+TEST_F(WindowMfxMotorHandlersTest, AnUnconfirmedWriteLeavesTheRowAsTheDecoderHasIt)
+{
+    useShortWaits();
+    const qint64 cv = cvOf(&MfxConfigModel::pMotorXcelCV);
+    sim.setByte(kDecoderUid, int(cv), 1, 30);
+    QSlider &slider = *page().SliderMotorCV(2);
+    QLabel &seconds = *page().StaticTextExplainMotorCVAcc;
+    page().PushButtonMotorReadCV(2)->click();
+    ASSERT_TRUE(waitUntilIdle());
+    ASSERT_EQ(field(2).text(), QStringLiteral("30"));
+    ASSERT_EQ(seconds.text(), QStringLiteral("7.50 sec."));
+
+    const QString address = MfxReportTexts::transferAddress(kDecoderUid, cv, 1);
+    const struct
+    {
+        const char *name;
+        std::function<void()> unconfirmed;
+        QString status;
+    } ways[] = {
+        {"unanswered", [this] { sim.setSilent(true); }, QStringLiteral("Error: Write-Timeout ") + address},
+        {"refused", [this] { sim.addFault(MfxDecoderSimulator::Fault::NegativeConfirmation); },
+         QStringLiteral("Error: ") + address},
+        {"cancelled",
+         [this] {
+             sim.setSilent(true);
+             QTimer::singleShot(0, window.data(), [this] { window->PushButtonM4Cancel->click(); });
+         },
+         QString()},
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> offer;
+    } entries[] = {
+        {"typed",
+         [this] {
+             field(2).selectAll();
+             QTest::keyClicks(&field(2), QStringLiteral("31"));
+         }},
+        {"slider", [&slider] { slider.setValue(31); }},
+    };
+    for (const auto &way : ways) {
+        for (const auto &entry : entries) {
+            SCOPED_TRACE(testing::Message() << way.name << ", " << entry.name);
+            sim.setSilent(false);
+            sim.clearFaults();
+            entry.offer();
+            ASSERT_EQ(field(2).text(), QStringLiteral("31"));
+            way.unconfirmed();
+            page().PushButtonMotorWriteCV(2)->click();
+            EXPECT_EQ(decoderByte(&MfxConfigModel::pMotorXcelCV, 1), 30);
+            EXPECT_EQ(field(2).text(), QStringLiteral("30"));
+            EXPECT_EQ(slider.value(), 30);
+            EXPECT_EQ(seconds.text(), QStringLiteral("7.50 sec."));
+            EXPECT_EQ(status(), way.status);
+            EXPECT_FALSE(window->busy());
+        }
+    }
+}
+
+// A row never read has no known value: an unconfirmed write takes its field
+// back to what it showed before the user typed.
+TEST_F(WindowMfxMotorHandlersTest, AnUnconfirmedWriteOfARowNeverReadGoesBackToWhatItShowed)
+{
+    useShortWaits();
+    const QString shown = field(3).text();
+    field(3).selectAll();
+    QTest::keyClicks(&field(3), QStringLiteral("31"));
+    sim.setSilent(true);
+    page().PushButtonMotorWriteCV(3)->click();
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Error: Write-Timeout"))) << status().toStdString();
+    EXPECT_EQ(field(3).text(), shown);
+    EXPECT_EQ(page().SliderMotorCV(3)->value(), MfxPageRows::fieldNumber(shown));
 }
 
 // Without a frequency code there is nothing to write, and the user is told so.

@@ -164,9 +164,10 @@ TEST_F(WindowMfxReadSequences, CancelInTheNameStepEndsTheSequenceAtTheStepsMinim
 
 TEST_F(WindowMfxReadSequences, AStepWithoutAllItsRepliesIsAReadTimeoutOfItsOwnRequest)
 {
-    // The name's last byte is lost; the decoder has no target group, so its
-    // step asks for nothing and has no time-out of its own to report. No
-    // icons either: their request would empty the status line.
+    // The name's last byte is lost, and the report names it; the decoder has
+    // no target group, so its step asks for nothing and has no time-out of
+    // its own to report. No icons either: their request would empty the
+    // status line.
     foundBasicGroups(false);
     window->pRootTargetCV = -1;
     window->pageMapping->ListboxFuncBasic->DeleteAllRows();
@@ -177,7 +178,7 @@ TEST_F(WindowMfxReadSequences, AStepWithoutAllItsRepliesIsAReadTimeoutOfItsOwnRe
 
     window->ReadBasicM4LocoValues();
     EXPECT_EQ(described(requests(1)), QStringList{"5:1:16"});
-    EXPECT_EQ(status(), QStringLiteral("Error: Read-Timeout 4B20h: CV 5h, idx 1h"));
+    EXPECT_EQ(status(), QStringLiteral("Error: Read-Timeout 4B20h: CV 5h, idx 10h"));
     EXPECT_EQ(presenter->beeps, beepsBefore + 1);
     EXPECT_FALSE(window->busy());
 }

@@ -366,7 +366,8 @@ TEST_F(MfxRequests, UnsupportedDeviceIsReportedWithABeep)
 
 // A read that no link can carry would never be answered: it ends at once with
 // the busy indicator off (a scan stops with it) and says that there is no
-// connection. A read the user starts once connected goes out.
+// connection; so does the accessory wake-up. A read the user starts once
+// connected goes out.
 TEST_F(MfxRequests, AReadWithoutAConnectionEndsAtOnceAndSaysSo)
 {
     struct Link
@@ -400,6 +401,7 @@ TEST_F(MfxRequests, AReadWithoutAConnectionEndsAtOnceAndSaysSo)
          }},
         {"speed table", [](WindowMfxProgramming &w) { w.MakeAllSpeedTableMFXRequest(); }},
         {"repeat button", [](WindowMfxProgramming &w) { w.BevelButtonRepeatGetCV->click(); }},
+        {"accessory wake-up", [](WindowMfxProgramming &w) { w.MakeEnableSemaphoreMFXRequest(); }},
     };
     app().gLanguage = 2;
     window = openWindow();
