@@ -184,6 +184,8 @@ protected:
             [&] { w.ShowRefusal(QStringLiteral("CV #1020: ") + MfxValueCheck::refusal(1)); },
             [&] { w.ResponseToTimeout(0x7FFF, 0x3FF, 0x3F, true); },
             [&] { w.ResponseToTimeout(0x7FFF, 0x3FF, 0x3F, false); },
+            // A read whose bytes came in part: each run that did not come.
+            [&] { w.ShowStatusError(MfxReportTexts::readTimeout(0x7FFF, 0x3FF, {1, 3, 5, 6, 7, 8, 0x3F})); },
             [&] { w.ResponseToWriteMfxCV(0x7FFF, 0x3FF, 0x3F, false); },
             [&] { w.ResponseToWriteMfxCV(0x7FFF, 0x3FF, 0x3F, true); },
             [&] { w.ResponseToInvalidLineSelected(); },
