@@ -211,6 +211,19 @@ constexpr LanguageTexts HttpAnswerNotWhole{
     .no = u"svaret fra %1 kom ikke fram i sin helhet og ble ikke tatt imot",
     .ja = u"%1 からの応答が完全に届かなかったため、受け取りませんでした",
 };
+constexpr LanguageTexts HttpAnswerUnreadable{
+    .en = u"the answer from %1 could not be read as a web page and was not taken",
+    .fr = u"la réponse de %1 n'a pas pu être lue comme une page web et n'a pas été prise",
+    .de = u"die Antwort von %1 ließ sich nicht als Webseite lesen und wurde nicht übernommen",
+    .it = u"la risposta di %1 non è leggibile come pagina web e non è stata accettata",
+    .nl = u"het antwoord van %1 kon niet als webpagina worden gelezen en is niet overgenomen",
+    .sv = u"svaret från %1 kunde inte läsas som en webbsida och togs inte emot",
+    .es = u"la respuesta de %1 no se pudo leer como página web y no se ha aceptado",
+    .da = u"svaret fra %1 kunne ikke læses som en webside og blev ikke modtaget",
+    .pt = u"a resposta de %1 não pôde ser lida como página web e não foi aceite",
+    .no = u"svaret fra %1 kunne ikke leses som en nettside og ble ikke tatt imot",
+    .ja = u"%1 からの応答をウェブページとして読み取れなかったため、受け取りませんでした",
+};
 constexpr LanguageTexts SensorListLimitReached{
     .en = u"No feedback sensor list made for device %1: the limit of %2 lists is reached, events of further new devices are dropped",
     .fr = u"Aucune liste de capteurs créée pour l'appareil %1 : la limite de %2 listes est atteinte, les événements d'autres nouveaux appareils sont ignorés",

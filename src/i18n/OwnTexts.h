@@ -30,6 +30,7 @@
     X(UploadNoReadyLink) \
     X(HttpNoAnswer) \
     X(HttpAnswerNotWhole) \
+    X(HttpAnswerUnreadable) \
     X(SensorListLimitReached) \
     X(OutArgumentsRefused) \
     X(OutNoClearToSend) \

@@ -1,14 +1,13 @@
 // HTTP access to the central unit's web server: its configuration files, the
 // CS3's JSON documents and the locomotive pictures. Each request is a GET that
-// the caller waits for (the event loop keeps running) until the body arrives
-// or the time-out has passed; the caller gets the body's bytes or nothing.
+// the caller waits for (the event loop keeps running) until the answer has
+// come whole or failed; the caller gets the body's bytes or nothing.
 #include "link/LinkApp.h"
 
 #include "App.h"
 #include "core/Exceptions.h"
-#include "i18n/OwnTexts.h"
-#include "i18n/TextMethod.h"
 #include "link/Downloads.h"
+#include "link/HttpClient.h"
 #include "link/HttpGet.h"
 #include "link/InterfaceCodes.h"
 #include "link/WindowUDPSetup.h"
@@ -18,16 +17,9 @@
 
 #include <QEventLoop>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
-#include <exception>
 #include <optional>
-#include <utility>
 
 namespace {
 using HttpResult = Http::Result;
@@ -35,20 +27,6 @@ using HttpResult = Http::Result;
 const QString kIconsFolder = QStringLiteral("/icons/");
 const QString kCS3PictureFolder = QStringLiteral("/app/assets/lok/");
 const QString kNotFound = QStringLiteral("not found");
-
-const LanguageTexts kAnswerTooLarge{
-    .en = u"The answer from %1 is larger than 64 MiB and was not taken.",
-    .fr = u"La réponse de %1 dépasse 64 Mio et n'a pas été prise.",
-    .de = u"Die Antwort von %1 ist größer als 64 MiB und wurde nicht übernommen.",
-    .it = u"La risposta di %1 supera 64 MiB e non è stata accettata.",
-    .nl = u"Het antwoord van %1 is groter dan 64 MiB en is niet overgenomen.",
-    .sv = u"Svaret från %1 är större än 64 MiB och togs inte emot.",
-    .es = u"La respuesta de %1 supera 64 MiB y no se ha aceptado.",
-    .da = u"Svaret fra %1 er større end 64 MiB og blev ikke modtaget.",
-    .pt = u"A resposta de %1 excede 64 MiB e não foi aceite.",
-    .no = u"Svaret fra %1 er større enn 64 MiB og ble ikke tatt imot.",
-    .ja = u"%1 からの応答は 64 MiB を超えているため、受け取りませんでした。",
-};
 
 QString urlFor(const QString &address, const QString &path)
 {
@@ -99,127 +77,19 @@ Http::Result Http::invalidAddress(const QString &urlText)
     return result;
 }
 
-Http::BodyReader::BodyReader(QNetworkReply &reply, qint64 maxBodyBytes)
-    : QObject(&reply)
-    , m_reply(reply)
-    , m_maxBodyBytes(maxBodyBytes)
-{
-    m_reply.setReadBufferSize(kReadBufferBytes);
-    connect(&m_reply, &QNetworkReply::metaDataChanged, this, &BodyReader::checkAnnouncedLength);
-    connect(&m_reply, &QNetworkReply::readyRead, this, &BodyReader::readArrived);
-}
-
-QByteArray Http::BodyReader::takeBody()
-{
-    readArrived();
-    return m_tooLarge ? QByteArray() : std::exchange(m_body, {});
-}
-
-void Http::BodyReader::checkAnnouncedLength()
-{
-    const QVariant announced = m_reply.header(QNetworkRequest::ContentLengthHeader);
-    if (!announced.isValid() || m_tooLarge)
-        return;
-    const qint64 length = announced.toLongLong();
-    if (length > m_maxBodyBytes)
-        endAsTooLarge();
-    else if (length > m_body.capacity())
-        m_body.reserve(length);
-}
-
-void Http::BodyReader::readArrived()
-{
-    if (m_tooLarge)
-        return;
-    const qint64 waiting = m_reply.bytesAvailable();
-    const qint64 needed = m_body.size() + waiting;
-    if (needed > m_maxBodyBytes) {
-        m_peakHeld = std::max(m_peakHeld, m_body.capacity() + waiting);
-        endAsTooLarge();
-        return;
-    }
-    // The room grows as appending would grow it, but never past the limit.
-    if (needed > m_body.capacity())
-        m_body.reserve(std::min(m_maxBodyBytes, std::max(needed, 2 * m_body.capacity())));
-    m_peakHeld = std::max(m_peakHeld, m_body.capacity() + waiting);
-    m_body.append(m_reply.read(waiting));
-}
-
-void Http::BodyReader::endAsTooLarge()
-{
-    m_tooLarge = true;
-    m_body = QByteArray();
-    abortRunning(m_reply);
-}
-
-void Http::abortRunning(QNetworkReply &reply)
-{
-    if (reply.isRunning() && reply.error() == QNetworkReply::NoError)
-        reply.abort();
-}
-
-Http::Result Http::resultOf(QNetworkReply &reply, BodyReader &body, bool timedOut, const QString &urlText,
-                            int timeoutMs)
-{
-    Result result;
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    QByteArray bytes = body.takeBody();
-    result.peakHeld = body.peakHeld();
-    // An error status (404 and the like) is an error of the reply too, but
-    // its page came as sent; any other error means the answer is not whole.
-    const bool failed = reply.error() != QNetworkReply::NoError && (!status.isValid() || status.toInt() < 400);
-    if (body.tooLarge()) {
-        const QString text = pick(kAnswerTooLarge);
-        result.failure = std::make_exception_ptr(RuntimeException(
-            QString(text).replace(QStringLiteral("%1"), urlText), qint64(QNetworkReply::UnknownContentError)));
-    } else if (timedOut) {
-        result.failure = std::make_exception_ptr(RuntimeException(
-            OwnTexts::HttpNoAnswer().arg(QString::number(timeoutMs / 1000.0), urlText),
-            qint64(QNetworkReply::TimeoutError)));
-    } else if (failed && status.isValid()) {
-        result.failure = std::make_exception_ptr(
-            RuntimeException(OwnTexts::HttpAnswerNotWhole().arg(urlText), qint64(reply.error())));
-    } else if (failed) {
-        result.failure = std::make_exception_ptr(
-            RuntimeException(reply.errorString() + QStringLiteral(" - ") + urlText, qint64(reply.error())));
-    } else {
-        if (status.isValid()) {
-            result.status = status.toInt();
-            result.reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        }
-        result.body = std::move(bytes);
-    }
-    return result;
-}
-
 Http::Result Http::get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes)
 {
     const QUrl url = requestUrl(urlText);
     if (!url.isValid())
         return invalidAddress(urlText);
 
-    // A new client per request: nothing (cookies, connections) outlives the call.
-    QNetworkAccessManager client;
-    QNetworkRequest request(url);
-    QNetworkReply *reply = client.get(request);
-    // Ends the reply itself once the body passes the limit.
-    BodyReader *body = new BodyReader(*reply, maxBodyBytes);
-
+    HttpGetRequest request(url, urlText, maxBodyBytes);
     QEventLoop loop;
-    QTimer timeOut;
-    timeOut.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timeOut, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        abortRunning(*reply);
-        loop.quit();
-    });
-    timeOut.start(timeoutMs);
-    if (!reply->isFinished())
+    QObject::connect(&request, &HttpGetRequest::finished, &loop, &QEventLoop::quit);
+    request.start(timeoutMs);
+    if (!request.isFinished())
         loop.exec();
-    timeOut.stop();
-    return resultOf(*reply, *body, timedOut, urlText, timeoutMs);
+    return request.result();
 }
 
 QString LinkApp::GetEthernetRemoteAddr()

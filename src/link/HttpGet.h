@@ -4,12 +4,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 
 #include <exception>
 
-class QNetworkReply;
 class QUrl;
 
 namespace Http {
@@ -34,8 +32,8 @@ struct Result
 // an inflated file too.
 inline constexpr qint64 kMaxBodyBytes = 64 * 1024 * 1024;
 
-// At most this much of a body waits unread in a reply: the network thread
-// reads no more from the socket until it has been taken.
+// At most this much of an answer waits unread in the connection: no more is
+// read from the system until it has been taken.
 inline constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 // A GET of urlText ("http://host/path"), waiting at most timeoutMs. A body
@@ -43,43 +41,10 @@ inline constexpr qint64 kReadBufferBytes = 64 * 1024;
 // a failure without a body.
 Result get(const QString &urlText, int timeoutMs, qint64 maxBodyBytes = kMaxBodyBytes);
 
-// Takes a reply's body as it arrives, under a read buffer of kReadBufferBytes,
-// and ends the reply as soon as the length its headers announce or the bytes
-// received pass maxBodyBytes, so that the program never holds much more than
-// that whatever the sender's speed. A child of the reply: it lives as long
-// as the reply does.
-class BodyReader : public QObject
-{
-public:
-    BodyReader(QNetworkReply &reply, qint64 maxBodyBytes);
-
-    bool tooLarge() const { return m_tooLarge; }
-    qint64 peakHeld() const { return m_peakHeld; }
-    // Everything received, the bytes still waiting included.
-    QByteArray takeBody();
-
-private:
-    void checkAnnouncedLength();
-    void readArrived();
-    void endAsTooLarge();
-
-    QNetworkReply &m_reply;
-    const qint64 m_maxBodyBytes;
-    QByteArray m_body;
-    qint64 m_peakHeld = 0;
-    bool m_tooLarge = false;
-};
-
-// Ends a reply that is still running and has not failed yet. One that has
-// failed finishes on its own at once; failing it a second time is a fault.
-void abortRunning(QNetworkReply &reply);
-
-// The pieces of a GET for callers that run several at a time:
-// the URL a GET of urlText goes to, the port seam applied (invalid for a text
-// that names no host), the result of such a text, and what a reply that has
-// ended gave (timedOut when the caller's time-out cut it off).
+// The pieces of a GET for callers that run several at a time (with
+// HttpGetRequest): the URL a GET of urlText goes to, the port seam applied
+// (invalid for a text that names no host), and the result of such a text.
 QUrl requestUrl(const QString &urlText);
 Result invalidAddress(const QString &urlText);
-Result resultOf(QNetworkReply &reply, BodyReader &body, bool timedOut, const QString &urlText, int timeoutMs);
 
 } // namespace Http

@@ -1,7 +1,7 @@
 #include "tools/HostSearch.h"
 
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "link/HttpClient.h"
+
 #include <QPointer>
 #include <QUrl>
 
@@ -17,15 +17,9 @@ constexpr int kStopCheckMs = 50;
 
 struct HostSearch::Question
 {
-    QString url;
-    QPointer<QNetworkReply> reply;
-    // A child of the reply.
-    QPointer<Http::BodyReader> body;
-    QMetaObject::Connection finished;
-    // Owned by the client, like the reply: the time-out's own signal may end
-    // the question, so the timer goes later, not at once.
-    QPointer<QTimer> timeOut;
-    bool timedOut = false;
+    // Owned by the search's request owner: a request may end the question
+    // from its own signal, so it goes later, not at once.
+    QPointer<HttpGetRequest> request;
 };
 
 HostSearch::HostSearch(QStringList hosts, Options options, Accepts accepts)
@@ -79,34 +73,15 @@ void HostSearch::start(qsizetype index)
         return;
     }
     auto question = std::make_unique<Question>();
-    Question &asked = *question;
-    asked.url = urlText;
-    asked.reply = m_client.get(QNetworkRequest(url));
-    asked.body = new Http::BodyReader(*asked.reply, m_options.maxBodyBytes);
+    HttpGetRequest *request = new HttpGetRequest(url, urlText, m_options.maxBodyBytes, &m_requests);
+    question->request = request;
     m_open.emplace(index, std::move(question));
-
-    asked.finished = QObject::connect(asked.reply, &QNetworkReply::finished, &m_client, [this, index] {
-        const auto it = m_open.find(index);
-        if (it == m_open.end())
-            return;
-        Question &done = *it->second;
-        const Http::Result result =
-            Http::resultOf(*done.reply, *done.body, done.timedOut, done.url, m_options.timeoutMs);
+    QObject::connect(request, &HttpGetRequest::finished, &m_requests, [this, index, request] {
+        const Http::Result result = request->result();
         drop(index);
         finish(index, result);
     });
-    asked.timeOut = new QTimer(&m_client);
-    asked.timeOut->setSingleShot(true);
-    QObject::connect(asked.timeOut, &QTimer::timeout, &m_client, [this, index] {
-        const auto it = m_open.find(index);
-        if (it == m_open.end())
-            return;
-        // The abort ends the reply, which reports through its finished signal.
-        it->second->timedOut = true;
-        if (QNetworkReply *reply = it->second->reply)
-            Http::abortRunning(*reply);
-    });
-    asked.timeOut->start(m_options.timeoutMs);
+    request->start(m_options.timeoutMs);
 }
 
 void HostSearch::finish(qsizetype index, const Http::Result &result)
@@ -129,16 +104,11 @@ void HostSearch::drop(qsizetype index)
     const auto it = m_open.find(index);
     if (it == m_open.end())
         return;
-    std::unique_ptr<Question> question = std::move(it->second);
+    const std::unique_ptr<Question> question = std::move(it->second);
     m_open.erase(it);
-    if (QTimer *timer = question->timeOut) {
-        timer->stop();
-        timer->deleteLater();
-    }
-    QObject::disconnect(question->finished);
-    if (QNetworkReply *reply = question->reply) {
-        Http::abortRunning(*reply);
-        reply->deleteLater();
+    if (HttpGetRequest *request = question->request) {
+        request->abort();
+        request->deleteLater();
     }
 }
 

@@ -10,7 +10,7 @@
 #include "link/HttpGet.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -18,8 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-
-class QNetworkReply;
 
 class HostSearch
 {
@@ -72,8 +70,8 @@ private:
     Options m_options;
     Accepts m_accepts;
 
-    // Declared before the questions: their replies belong to the client.
-    QNetworkAccessManager m_client;
+    // Declared before the questions: their requests belong to it.
+    QObject m_requests;
     std::map<qsizetype, std::unique_ptr<Question>> m_open;
     QEventLoop m_loop;
     QTimer m_stopCheck;

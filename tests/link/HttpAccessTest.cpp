@@ -4,17 +4,14 @@
 #include "support/UdpLinkedFixture.h"
 
 #include "support/LocalHttpServer.h"
-#include "support/QtMessages.h"
 #include "support/WaitFor.h"
 
 #include "i18n/LanguageIndex.h"
+#include "link/HttpClient.h"
 #include "link/HttpGet.h"
 #include "transport/EthernetCU.h"
 
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTcpServer>
 
 namespace {
@@ -215,23 +212,57 @@ TEST_F(HttpAccessTest, AnEndlessBodyIsHeldToTheLimitWhateverTheSendersSpeed)
     EXPECT_LE(got.peakHeld, kLimit + Http::kReadBufferBytes);
 }
 
-TEST_F(HttpAccessTest, AReplyThatHasFailedIsNotEndedAgain)
+TEST_F(HttpAccessTest, RedirectsAreFollowedAFewTimes)
 {
-    QtMessages messages;
-    QNetworkAccessManager client;
-    QNetworkReply *reply =
-        client.get(QNetworkRequest(Http::requestUrl(QStringLiteral("http://127.0.0.1/config/missing.cs2"))));
-    // Ended between its failure and its end, as a time-out or a search that
-    // has found its answer may end it.
-    bool endedWhileFailing = false;
-    QObject::connect(reply, &QNetworkReply::errorOccurred, reply, [&] {
-        endedWhileFailing = reply->isRunning();
-        Http::abortRunning(*reply);
-    });
-    ASSERT_TRUE(waitFor([reply] { return reply->isFinished(); }));
-    EXPECT_TRUE(endedWhileFailing);
-    EXPECT_EQ(reply->error(), QNetworkReply::ContentNotFoundError);
-    EXPECT_TRUE(messages.containing(QStringLiteral("must only be called once")).isEmpty());
+    const auto movedTo = [](const char *target) {
+        return "HTTP/1.1 301 Moved Permanently\r\nLocation: " + QByteArray(target) + "\r\nContent-Length: 0\r\n\r\n";
+    };
+    server.serveRaw(QStringLiteral("/config/old.cs2"), movedTo("/config/lokomotive.cs2"), true);
+    server.serve(QStringLiteral("/config/lokomotive.cs2"), "[lokomotive]\n");
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/old.cs2")), "[lokomotive]\n");
+    EXPECT_TRUE(presenter->messages.isEmpty());
+
+    server.serveRaw(QStringLiteral("/config/loop.cs2"), movedTo("/config/loop.cs2"), true);
+    server.clearRequests();
+    EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/loop.cs2")), QByteArray());
+    EXPECT_EQ(server.requests().size(), HttpGetRequest::kMaxRedirects + 1);
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages.at(0).contains(QStringLiteral("could not be read")))
+        << presenter->messages.at(0).toStdString();
+}
+
+TEST_F(HttpAccessTest, EveryRequestEndsExactlyOnce)
+{
+    server.serve(QStringLiteral("/whole"), "[lokomotive]\n");
+    server.serveRaw(QStringLiteral("/cut"), "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc", true);
+    server.serveStream(QStringLiteral("/endless"), qint64(1) << 40, false);
+    server.serveRaw(QStringLiteral("/silent"), "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", false);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+    const quint16 unused = closed.serverPort();
+    closed.close();
+    const struct
+    {
+        const char *path;
+        quint16 port;
+        bool failure;
+    } cases[] = {
+        {"/whole", server.port(), false},  {"/cut", server.port(), true}, {"/endless", server.port(), true},
+        {"/silent", server.port(), true},  {"/refused", unused, true},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.path);
+        HttpGetRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(row.port).arg(row.path)),
+                               QString::fromLatin1(row.path), 1024 * 1024);
+        int ends = 0;
+        QObject::connect(&request, &HttpGetRequest::finished, [&ends] { ++ends; });
+        request.start(300);
+        ASSERT_TRUE(waitFor([&request] { return request.isFinished(); }));
+        // Whatever the connection still reports afterwards ends nothing again.
+        waitFor([] { return false; }, 100);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(bool(request.result().failure), row.failure);
+    }
 }
 
 TEST_F(HttpAccessTest, TheBodyLimitHoldsAtItsEdge)
