@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <limits>
+
 class TickClock
 {
 public:
@@ -30,3 +32,14 @@ public:
 private:
     QElapsedTimer m_timer;
 };
+
+// The tick that many ticks after start. An end past the clock's range stays at
+// its end rather than wrapping into the past, so a huge setting means "very
+// long", never "at once".
+inline qint64 tickAfter(qint64 start, qint64 ticks)
+{
+    qint64 sum = 0;
+    if (!qAddOverflow(start, ticks, &sum))
+        return sum;
+    return ticks > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}

@@ -292,13 +292,23 @@ void HttpResponseReader::readChunks()
         at = lineEnd + 1;
         return true;
     };
-    bool more = true;
-    while (more && m_state == State::Body) {
-        switch (m_chunkPart) {
-        case ChunkPart::Size: {
-            QByteArrayView line;
-            if (!(more = nextLine(line)))
+    while (m_state == State::Body) {
+        if (m_chunkPart == ChunkPart::Data) {
+            const qsizetype taken = qsizetype(std::min<qint64>(m_left, m_pending.size() - at));
+            append(QByteArrayView(m_pending).sliced(at, taken));
+            at += taken;
+            m_left -= taken;
+            if (m_left > 0)
                 break;
+            m_chunkPart = ChunkPart::DataEnd;
+            continue;
+        }
+        // Every other part is a line: a chunk's size, the line end after its
+        // data, or a trailer line (the empty one ends the body).
+        QByteArrayView line;
+        if (!nextLine(line))
+            break;
+        if (m_chunkPart == ChunkPart::Size) {
             const qsizetype extension = line.indexOf(';');
             m_left = numberOf(extension < 0 ? line : line.first(extension), 16);
             if (m_left < 0)
@@ -307,37 +317,13 @@ void HttpResponseReader::readChunks()
                 end(State::TooLarge);
             else
                 m_chunkPart = m_left == 0 ? ChunkPart::Trailer : ChunkPart::Data;
-            break;
-        }
-        case ChunkPart::Data: {
-            const qsizetype taken = qsizetype(std::min<qint64>(m_left, m_pending.size() - at));
-            append(QByteArrayView(m_pending).sliced(at, taken));
-            at += taken;
-            m_left -= taken;
-            if (m_left == 0)
-                m_chunkPart = ChunkPart::DataEnd;
-            else
-                more = false;
-            break;
-        }
-        case ChunkPart::DataEnd: {
-            QByteArrayView line;
-            if (!(more = nextLine(line)))
-                break;
+        } else if (m_chunkPart == ChunkPart::DataEnd) {
             if (line.isEmpty())
                 m_chunkPart = ChunkPart::Size;
             else
                 end(State::NotWhole); // the chunk was longer than it said
-            break;
-        }
-        case ChunkPart::Trailer: {
-            QByteArrayView line;
-            if (!(more = nextLine(line)))
-                break;
-            if (line.isEmpty())
-                finishBody();
-            break;
-        }
+        } else if (line.isEmpty()) {
+            finishBody();
         }
     }
     if (m_state == State::Body)

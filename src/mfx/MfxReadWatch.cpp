@@ -1,23 +1,9 @@
 #include "mfx/MfxReadWatch.h"
 
+#include "core/TickClock.h"
 #include "mfx/MfxAddress.h"
 
-#include <limits>
 #include <utility>
-
-namespace {
-
-// A due tick past the clock's range stays at its end rather than wrapping into
-// the past, so a huge setting means "very long", never "at once".
-qint64 tickAfter(qint64 start, qint64 ticks)
-{
-    qint64 sum = 0;
-    if (!qAddOverflow(start, ticks, &sum))
-        return sum;
-    return ticks > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-} // namespace
 
 void MfxReadWatch::expect(qint64 uid, qint64 cv, qint64 index, qint64 count, qint64 context, qint64 now,
                           qint64 timeoutTicks)

@@ -1,20 +1,6 @@
 #include "mfx/MfxWriteWait.h"
 
-#include <limits>
-
-namespace {
-
-// An end past the clock's range stays at its end rather than wrapping into the
-// past, so a huge setting means "very long", never "at once".
-qint64 tickAfter(qint64 start, qint64 ticks)
-{
-    qint64 sum = 0;
-    if (!qAddOverflow(start, ticks, &sum))
-        return sum;
-    return ticks > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-}
-
-} // namespace
+#include "core/TickClock.h"
 
 MfxWriteWait::MfxWriteWait(qint64 uid, qint64 cv, qint64 index)
     : m_uid(uid)
