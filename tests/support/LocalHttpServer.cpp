@@ -38,7 +38,14 @@ bool LocalHttpServer::start()
 
 bool LocalHttpServer::start(const QHostAddress &address, quint16 port)
 {
+    m_server.close();
+    m_address = address;
     return m_server.listen(address, port);
+}
+
+bool LocalHttpServer::moveTo(quint16 port)
+{
+    return start(m_address, port);
 }
 
 void LocalHttpServer::serve(const QString &target, const QByteArray &body, int status)

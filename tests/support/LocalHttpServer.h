@@ -35,6 +35,8 @@ public:
     bool start();
     // Listens on address at port (0: a free one); false when that failed.
     bool start(const QHostAddress &address, quint16 port = 0);
+    // Listens at port instead, on the same address; false when that failed.
+    bool moveTo(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
 
     void serve(const QString &target, const QByteArray &body, int status = 200);
@@ -67,6 +69,7 @@ private:
     void stream(QTcpSocket *socket, qint64 left);
 
     QTcpServer m_server;
+    QHostAddress m_address;
     QHash<QString, Answer> m_answers;
     QHash<QString, Stream> m_streams;
     qint64 m_streamed = 0;

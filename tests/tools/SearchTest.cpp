@@ -94,13 +94,21 @@ protected:
         AppFixture::TearDown();
     }
 
-    // A web server on host 127.0.0.<host>; every server of a test shares the
-    // first one's port, which the program's requests then go to.
+    // A web server on host 127.0.0.<host>; every server of a test shares one
+    // port, which the program's requests then go to. Other test programs may
+    // hold that port on another loopback host: then all move to a new one.
     LocalHttpServer &serverOn(int host)
     {
         auto server = std::make_unique<LocalHttpServer>();
+        const QHostAddress address(QStringLiteral("127.0.0.%1").arg(host));
         const quint16 port = servers.empty() ? 0 : servers.front()->port();
-        EXPECT_TRUE(server->start(QHostAddress(QStringLiteral("127.0.0.%1").arg(host)), port));
+        bool listening = server->start(address, port);
+        for (int attempt = 0; !listening && attempt < 20; ++attempt) {
+            listening = server->start(address, 0);
+            for (const auto &earlier : servers)
+                listening = listening && earlier->moveTo(server->port());
+        }
+        EXPECT_TRUE(listening) << "no port free on every host";
         App::setHttpPort(server->port());
         servers.push_back(std::move(server));
         return *servers.back();
