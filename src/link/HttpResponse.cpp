@@ -35,9 +35,18 @@ qint64 numberOf(QByteArrayView text, int base)
 
 } // namespace
 
-// A gzip or deflate coded body, unpacked as its bytes come.
+// A gzip or deflate coded body, unpacked as its bytes come. A gzip body may
+// hold several members one after another, as a file joined from several .gz
+// files does; each is unpacked in turn. Zero bytes after the last member are
+// padding; anything else after the end of the compressed data is damage.
 struct HttpResponseReader::Inflater
 {
+    enum class Phase {
+        Stream,         // inside a gzip member or the deflate stream
+        BetweenMembers, // a stream ended: a new gzip member or the body's end
+        Padding         // zero bytes after the last gzip member
+    };
+
     explicit Inflater(bool gzip)
         : gzip(gzip)
     {
@@ -55,6 +64,13 @@ struct HttpResponseReader::Inflater
     Inflater &operator=(const Inflater &) = delete;
 
     bool started() const { return gzip || !head.isNull(); }
+
+    // Whether the body stopped inside compressed data: inside a stream that
+    // began, or inside the first bytes of what follows one.
+    bool cut() const
+    {
+        return !waiting.isEmpty() || !nextMember.isEmpty() || (phase == Phase::Stream && fed);
+    }
 
     // Whether the bytes begin a zlib stream: method 8, a window it allows,
     // and a check value that fits.
@@ -82,9 +98,11 @@ struct HttpResponseReader::Inflater
     z_stream stream{};
     bool gzip;
     bool usable = true;
-    bool finished = false;
-    QByteArray waiting; // a deflate body's first byte
-    QByteArray head;    // its first two bytes, once they came
+    bool fed = false; // the stream took a byte since it (re)started
+    Phase phase = Phase::Stream;
+    QByteArray waiting;    // a deflate body's first byte
+    QByteArray head;       // its first two bytes, once they came
+    QByteArray nextMember; // the first byte of what follows a gzip member
 };
 
 HttpResponseReader::HttpResponseReader(qint64 maxBodyBytes)
@@ -334,70 +352,111 @@ void HttpResponseReader::append(QByteArrayView encoded)
 {
     if (encoded.isEmpty() || m_state != State::Body)
         return;
-    const auto grow = [this](QByteArrayView decoded) {
-        const qint64 needed = m_body.size() + decoded.size();
-        if (needed > m_maxBodyBytes) {
-            end(State::TooLarge);
-            return false;
-        }
-        // The room grows as appending would grow it, but never past the limit.
-        if (needed > m_body.capacity())
-            m_body.reserve(qsizetype(std::min(m_maxBodyBytes, std::max(needed, 2 * qint64(m_body.capacity())))));
-        m_body.append(decoded);
-        notePeak();
-        return true;
-    };
     if (!m_inflater) {
-        grow(encoded);
+        keep(encoded);
         return;
     }
 
+    using Phase = Inflater::Phase;
     Inflater &inflater = *m_inflater;
-    if (inflater.finished)
-        return; // bytes after the end of the compressed stream
     const QByteArray input = inflater.input(encoded);
     if (!inflater.usable) {
         end(State::Unreadable);
         return;
     }
-    if (input.isEmpty())
-        return;
+    QByteArrayView rest(input);
+    while (!rest.isEmpty() && m_state == State::Body) {
+        switch (inflater.phase) {
+        case Phase::Stream:
+            rest = inflate(rest);
+            break;
+        case Phase::BetweenMembers: {
+            // Only a gzip body goes on after its stream's end: with a new
+            // member's magic bytes, or with zero padding.
+            if (!inflater.gzip) {
+                end(State::NotWhole);
+                return;
+            }
+            if (inflater.nextMember.isEmpty() && rest.front() == '\0') {
+                inflater.phase = Phase::Padding;
+                break;
+            }
+            const qsizetype taken = std::min(2 - inflater.nextMember.size(), rest.size());
+            inflater.nextMember.append(rest.first(taken));
+            rest = rest.sliced(taken);
+            if (inflater.nextMember.size() < 2)
+                break;
+            if (inflater.nextMember != QByteArrayView("\x1f\x8b")) {
+                end(State::NotWhole);
+                return;
+            }
+            inflateReset(&inflater.stream);
+            inflater.phase = Phase::Stream;
+            inflater.fed = false;
+            inflate(std::exchange(inflater.nextMember, {}));
+            break;
+        }
+        case Phase::Padding:
+            if (std::any_of(rest.begin(), rest.end(), [](char byte) { return byte != '\0'; }))
+                end(State::NotWhole);
+            return;
+        }
+    }
+}
+
+QByteArrayView HttpResponseReader::inflate(QByteArrayView input)
+{
+    Inflater &inflater = *m_inflater;
+    inflater.fed = true;
     char out[kInflateStepBytes];
     inflater.stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.data()));
     inflater.stream.avail_in = uInt(input.size());
     for (;;) {
         inflater.stream.next_out = reinterpret_cast<Bytef *>(out);
         inflater.stream.avail_out = uInt(sizeof out);
-        const int result = inflate(&inflater.stream, Z_NO_FLUSH);
+        const int result = ::inflate(&inflater.stream, Z_NO_FLUSH);
         const qsizetype produced = qsizetype(sizeof out) - qsizetype(inflater.stream.avail_out);
         // What came before a damaged spot still counts against the limit, so
         // the verdict does not hang on how the bytes were cut into pieces.
-        if (produced > 0 && !grow(QByteArrayView(out, produced)))
-            return;
+        if (produced > 0 && !keep(QByteArrayView(out, produced)))
+            return {};
         if (result == Z_STREAM_END) {
-            inflater.finished = true;
-            return;
+            inflater.phase = Inflater::Phase::BetweenMembers;
+            return input.last(qsizetype(inflater.stream.avail_in));
         }
         if (result != Z_OK && result != Z_BUF_ERROR) {
             end(State::NotWhole);
-            return;
+            return {};
         }
         if (inflater.stream.avail_in == 0 && inflater.stream.avail_out != 0)
-            return;
+            return {};
         if (result == Z_BUF_ERROR && produced == 0)
-            return;
+            return {};
     }
+}
+
+bool HttpResponseReader::keep(QByteArrayView decoded)
+{
+    const qint64 needed = m_body.size() + decoded.size();
+    if (needed > m_maxBodyBytes) {
+        end(State::TooLarge);
+        return false;
+    }
+    // The room grows as appending would grow it, but never past the limit.
+    if (needed > m_body.capacity())
+        m_body.reserve(qsizetype(std::min(m_maxBodyBytes, std::max(needed, 2 * qint64(m_body.capacity())))));
+    m_body.append(decoded);
+    notePeak();
+    return true;
 }
 
 void HttpResponseReader::finishBody()
 {
     if (m_state != State::Body)
         return;
-    // A compressed body that stops before its stream's end is cut short; one
-    // that never began is an empty body.
-    const bool began = m_inflater && (m_inflater->stream.total_in > 0 || !m_inflater->waiting.isEmpty());
-    const bool cut = began && !m_inflater->finished;
-    end(cut ? State::NotWhole : State::Whole);
+    // A compressed body that stops inside its data is cut short; one that
+    // never began is an empty body.
+    end(m_inflater && m_inflater->cut() ? State::NotWhole : State::Whole);
 }
 
 void HttpResponseReader::end(State state)

@@ -1,6 +1,7 @@
 // Reads one HTTP/1.x answer from the bytes a connection delivers, as they
 // arrive: the status line and headers, then the body framed by its length,
-// by chunks or by the close, unpacked when it came gzip or deflate coded.
+// by chunks or by the close, unpacked when it came gzip or deflate coded
+// (every member of a gzip body, in turn).
 // It holds no more than the body limit and tells an answer that came whole
 // from one that broke off, was cut inside a chunk or a compressed stream, or
 // grew past the limit. Socket-free, so it is tested and fuzzed on bytes alone.
@@ -65,6 +66,8 @@ private:
     void readBody();
     void readChunks();
     void append(QByteArrayView encoded);
+    QByteArrayView inflate(QByteArrayView input);
+    bool keep(QByteArrayView decoded);
     void finishBody();
     void end(State state);
     void notePeak();

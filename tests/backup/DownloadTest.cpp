@@ -4,6 +4,7 @@
 // streams over UDP and TCP, and the routes of the received-file dispatch.
 #include "support/ConnectFixture.h"
 #include "support/EditorWindows.h"
+#include "support/Gzip.h"
 #include "support/LocalHttpServer.h"
 #include "support/WaitFor.h"
 
@@ -139,6 +140,35 @@ TEST_F(DownloadTest, AFileThatBreaksOffOpensNoWindow)
     ASSERT_EQ(presenter->messages.size(), 1);
     EXPECT_TRUE(presenter->messages.at(0).contains(QStringLiteral("/config/lokomotive.cs2 did not arrive whole")))
         << presenter->messages.at(0).toStdString();
+}
+
+TEST_F(DownloadTest, AFileServedAsSeveralGzipMembersOpensWholeAndACutMemberOpensNothing)
+{
+    // A pre-packed file joined from two .gz files, as a server hands it out.
+    const qsizetype half = kDownloadedLoks.indexOf("lokomotive\n .name=V");
+    const QByteArray first = gzipMember(kDownloadedLoks.first(half));
+    const QByteArray second = gzipMember(kDownloadedLoks.sliced(half));
+    const auto serveGzip = [this](const QByteArray &body) {
+        server.serveRaw(QStringLiteral("/config/lokomotive.cs2"),
+                        "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
+                            + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                        true);
+    };
+    QAction *item = array("DownloadFileSubMenuItem")->item(1);
+
+    serveGzip(first + second.chopped(6));
+    item->trigger();
+    EXPECT_TRUE(editors().isEmpty());
+    ASSERT_EQ(presenter->messages.size(), 1);
+    EXPECT_TRUE(presenter->messages.at(0).contains(QStringLiteral("/config/lokomotive.cs2 did not arrive whole")))
+        << presenter->messages.at(0).toStdString();
+
+    serveGzip(first + second);
+    item->trigger();
+    ASSERT_EQ(editors().size(), 1);
+    EXPECT_EQ(editors().constFirst()->document().toBytes(), kDownloadedLoks);
+    EXPECT_EQ(editors().constFirst()->entryModel()->rowCount(), 2);
+    EXPECT_EQ(presenter->messages.size(), 1);
 }
 
 TEST_F(DownloadTest, ARefusedDownloadLeavesNoWindowAndAReusedWindowAsItWas)

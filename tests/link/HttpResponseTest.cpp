@@ -1,8 +1,11 @@
 // Reading an HTTP answer from its bytes: the framings of a body (length,
 // chunks, the close), gzip and deflate bodies, answers that break off or are
-// damaged, the body limit, and heads that are no HTTP answer. Every answer is
+// damaged, gzip bodies of several members, the body limit, and heads that are
+// no HTTP answer. Every answer is
 // fed whole, a byte at a time and in pieces of seven, with the same verdict.
 #include "link/HttpResponse.h"
+
+#include "support/Gzip.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@ const QByteArray kText = "[lokomotive]\n";
 const QByteArray kGzip = QByteArray::fromHex("1f8b08000000000000038bcec9cfcecfcd2fc92c4b8de50200d4d397780d000000");
 const QByteArray kZlib = QByteArray::fromHex("789c8bcec9cfcecfcd2fc92c4b8de502002597050c");
 const QByteArray kRawDeflate = QByteArray::fromHex("8bcec9cfcecfcd2fc92c4b8de50200");
+const QByteArray kSecond = "lokomotive\n .name=V 200\n";
 
 QByteArray head(const QByteArray &headers)
 {
@@ -26,6 +30,18 @@ QByteArray head(const QByteArray &headers)
 QByteArray withLength(const QByteArray &body, const QByteArray &headers = {})
 {
     return head(headers + "Content-Length: " + QByteArray::number(body.size()) + "\r\n") + body;
+}
+
+QByteArray gzipCoded(const QByteArray &body)
+{
+    return withLength(body, "Content-Encoding: gzip\r\n");
+}
+
+// A gzip member with one byte of its trailer (CRC-32, then length) changed.
+QByteArray withTrailerByteChanged(QByteArray member, qsizetype fromEnd)
+{
+    member[member.size() - fromEnd] = char(member.at(member.size() - fromEnd) ^ 0x40);
+    return member;
 }
 
 struct Read
@@ -92,9 +108,39 @@ TEST(HttpResponseTest, AnswersAreReadTheSameInAnyPieces)
         {"gzip data damaged", withLength(kGzip.left(10) + '\x07' + kGzip.mid(11), "Content-Encoding: gzip\r\n"), false,
          State::NotWhole, {}},
         {"gzip, empty body", withLength({}, "Content-Encoding: gzip\r\n"), false, State::Whole, {}},
+        {"gzip, two members", gzipCoded(gzipMember(kText) + gzipMember(kSecond)), false, State::Whole,
+         kText + kSecond},
+        {"gzip, three members, one empty", gzipCoded(gzipMember(kText) + gzipMember({}) + gzipMember(kSecond)), false,
+         State::Whole, kText + kSecond},
+        {"gzip, two members to the close",
+         "HTTP/1.0 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + gzipMember(kText) + gzipMember(kSecond), true,
+         State::Whole, kText + kSecond},
+        {"gzip, second member cut", gzipCoded(gzipMember(kText) + gzipMember(kSecond).chopped(5)), false,
+         State::NotWhole, {}},
+        {"gzip, second member cut after its first byte", gzipCoded(gzipMember(kText) + "\x1f"), false,
+         State::NotWhole, {}},
+        {"gzip, second member cut after its magic", gzipCoded(gzipMember(kText) + "\x1f\x8b"), false,
+         State::NotWhole, {}},
+        {"gzip, second member's CRC damaged",
+         gzipCoded(gzipMember(kText) + withTrailerByteChanged(gzipMember(kSecond), 8)), false, State::NotWhole, {}},
+        {"gzip, second member's length damaged",
+         gzipCoded(gzipMember(kText) + withTrailerByteChanged(gzipMember(kSecond), 1)), false, State::NotWhole, {}},
+        {"gzip, then bytes that start no member", gzipCoded(gzipMember(kText) + "<html>"), false, State::NotWhole,
+         {}},
+        {"gzip, then a zlib stream", gzipCoded(gzipMember(kText) + kZlib), false, State::NotWhole, {}},
+        {"gzip, then zero padding", gzipCoded(gzipMember(kText) + QByteArray(9, '\0')), false, State::Whole, kText},
+        {"gzip, zero padding, then other bytes", gzipCoded(gzipMember(kText) + QByteArray(3, '\0') + "x"), false,
+         State::NotWhole, {}},
         {"deflate with the zlib wrapper", withLength(kZlib, "Content-Encoding: deflate\r\n"), false, State::Whole, kText},
         {"deflate bare", "HTTP/1.0 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + kRawDeflate, true, State::Whole,
          kText},
+        {"deflate, then more bytes", withLength(kZlib + "x", "Content-Encoding: deflate\r\n"), false,
+         State::NotWhole, {}},
+        {"deflate, then zero bytes", withLength(kZlib + QByteArray(2, '\0'), "Content-Encoding: deflate\r\n"), false,
+         State::NotWhole, {}},
+        {"deflate bare, then more bytes",
+         "HTTP/1.0 200 OK\r\nContent-Encoding: deflate\r\n\r\n" + kRawDeflate + kRawDeflate, true, State::NotWhole,
+         {}},
         {"not HTTP", "SSH-2.0-OpenSSH_9.2\r\n\r\n", false, State::Unreadable, {}},
         {"no status number", "HTTP/1.1 OK\r\n\r\n", false, State::Unreadable, {}},
         {"a head past its bound", "HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(70000, 'x'), false, State::Unreadable, {}},
@@ -150,6 +196,11 @@ TEST(HttpResponseTest, NoBodyPassesTheLimitAndWhatIsHeldStaysNearIt)
                                       + "\r\n1\r\nz\r\n0\r\n\r\n",
          false, State::TooLarge},
         {"unpacked past the limit", withLength(bomb, "Content-Encoding: deflate\r\n"), false, State::TooLarge},
+        {"gzip members, together at the limit",
+         gzipCoded(gzipMember(QByteArray(600, 'z')) + gzipMember(QByteArray(kLimit - 600, 'y'))), false, State::Whole},
+        {"gzip members, together past the limit",
+         gzipCoded(gzipMember(QByteArray(400, 'z')) + gzipMember(QByteArray(400, 'y')) + gzipMember(QByteArray(201, 'x'))),
+         false, State::TooLarge},
     };
     for (const auto &row : cases) {
         for (const qsizetype piece : {row.answer.size(), qsizetype(64)}) {
