@@ -147,20 +147,13 @@ void HttpGetRequest::socketFailed(QAbstractSocket::SocketError error)
 {
     if (m_finished || m_aborted)
         return;
-    // A close is an answer's end as often as a fault: the reader tells which.
-    if (error == QAbstractSocket::RemoteHostClosedError) {
+    // A close is an answer's end as often as a fault, and so is any fault
+    // once bytes came: the reader tells which.
+    if (error == QAbstractSocket::RemoteHostClosedError || m_received) {
         connectionClosed();
         return;
     }
-    if (!m_received) {
-        fail(m_socket.errorString() + QStringLiteral(" - ") + m_urlText, errorNumberOf(error));
-        return;
-    }
-    readArrived();
-    if (m_finished || m_aborted)
-        return;
-    m_reader->closed();
-    finishFromReader();
+    fail(m_socket.errorString() + QStringLiteral(" - ") + m_urlText, errorNumberOf(error));
 }
 
 bool HttpGetRequest::followRedirect()

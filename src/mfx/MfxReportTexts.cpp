@@ -28,9 +28,14 @@ QString MfxReportTexts::hex(qint64 value)
     return QString::number(value, 16).toUpper();
 }
 
+QString MfxReportTexts::transferAddress(qint64 uid, qint64 cv, const QString &indexes)
+{
+    return hex(uid) + QStringLiteral("h: CV ") + hex(cv) + QStringLiteral("h, idx ") + indexes;
+}
+
 QString MfxReportTexts::transferAddress(qint64 uid, qint64 cv, qint64 index)
 {
-    return hex(uid) + QStringLiteral("h: CV ") + hex(cv) + QStringLiteral("h, idx ") + hex(index) + QStringLiteral("h");
+    return transferAddress(uid, cv, hex(index) + u'h');
 }
 
 // The accented letters come from Sonderzeichen at each call, as every
@@ -139,8 +144,7 @@ QString MfxReportTexts::readTimeout(qint64 uid, qint64 cv, const QList<qint64> &
             ++last;
         runs << (last == first ? hex(first) + u'h' : hex(first) + QStringLiteral("h-") + hex(last) + u'h');
     }
-    return QStringLiteral("Error: Read-Timeout ") + hex(uid) + QStringLiteral("h: CV ") + hex(cv) +
-           QStringLiteral("h, idx ") + runs.join(QStringLiteral(", "));
+    return QStringLiteral("Error: Read-Timeout ") + transferAddress(uid, cv, runs.join(QStringLiteral(", ")));
 }
 
 QString MfxReportTexts::writeConfirmed(qint64 uid, qint64 cv, qint64 index, bool ok)

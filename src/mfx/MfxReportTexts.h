@@ -38,4 +38,8 @@ struct MfxReportTexts
     static bool errorIsBold(qint64 language) { return language != kJapanese; }
 
     static constexpr qint64 kJapanese = 11;
+
+private:
+    // "4A1Fh: CV 0h, idx " and the indexes as given.
+    static QString transferAddress(qint64 uid, qint64 cv, const QString &indexes);
 };

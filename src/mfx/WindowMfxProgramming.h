@@ -404,10 +404,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The bytes of one row, each one confirmed write (writeByte sends byte k),
-    // inside one write operation.
-    WriteEnd writeRow(qint64 cv, qint64 index, qint64 count,
-                      const std::function<MfxWriteWait::Outcome(WriteOperation &, qint64, qint64, qint64)> &writeByte);
+    // The bytes of one row (valueAt gives byte k, for index + k), each one
+    // confirmed write, inside one write operation.
+    WriteEnd writeRow(qint64 cv, qint64 index, qint64 count, const std::function<qint64(qint64)> &valueAt);
 
     // The operations running, innermost last.
     QList<WriteOperation *> m_writeOperations;

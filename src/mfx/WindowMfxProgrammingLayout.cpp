@@ -131,6 +131,7 @@ bool WindowMfxProgramming::FitStatusLine()
     const int margin = line->margin();
     const QSize padding = line->size() - line->contentsRect().size() + QSize(2 * margin, 2 * margin);
     const QString text = line->text();
+    const int foot = list->y() + list->height();
     QRect place = design.line;
     int shift = 0;
     bool whole = true;
@@ -140,7 +141,6 @@ bool WindowMfxProgramming::FitStatusLine()
         const int width = design.line.right() + 1 - field->x();
         const StatusLineText under = statusLineText(text, line->font(), width - padding.width());
         const int wanted = under.height + padding.height();
-        const int foot = list->y() + list->height();
         const int most = std::max(0, foot - kListKeeps - design.listTop);
         shift = std::clamp(top + wanted + kStatusLineGap - design.rowTop, 0, most);
         const int height = std::max(0, design.rowTop + shift - kStatusLineGap - top);
@@ -153,7 +153,6 @@ bool WindowMfxProgramming::FitStatusLine()
         if (button)
             button->move(button->x(), design.rowTop + shift);
     }
-    const int foot = list->y() + list->height();
     const int listTop = design.listTop + shift;
     list->setGeometry(list->x(), listTop, list->width(), std::max(0, foot - listTop));
     return whole;

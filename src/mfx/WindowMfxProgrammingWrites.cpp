@@ -178,9 +178,7 @@ bool WindowMfxProgramming::WriteOperation::passEnds()
 
 WindowMfxProgramming::WriteEnd WindowMfxProgramming::SendSingleCVMFXValue(qint64 cv, qint64 index, qint64 value)
 {
-    return writeRow(cv, index, 1, [value](WriteOperation &operation, qint64 cv, qint64 index, qint64) {
-        return operation.writeByte(cv, index, value);
-    });
+    return writeRow(cv, index, 1, [value](qint64) { return value; });
 }
 
 WindowMfxProgramming::WriteEnd WindowMfxProgramming::SendMultipleCVMFXValues(qint64 cv, qint64 index, qint64 count,
@@ -199,14 +197,11 @@ WindowMfxProgramming::WriteEnd WindowMfxProgramming::SendMultipleCVMFXValues(qin
         DisableChasingArrowAndCancelButton();
         return WriteEnd::NotSent;
     }
-    return writeRow(cv, index, count, [&bytes](WriteOperation &operation, qint64 cv, qint64 index, qint64 k) {
-        return operation.writeByte(cv, index + k, quint8(bytes->at(k)));
-    });
+    return writeRow(cv, index, count, [&bytes](qint64 k) { return qint64(quint8(bytes->at(k))); });
 }
 
-WindowMfxProgramming::WriteEnd WindowMfxProgramming::writeRow(
-    qint64 cv, qint64 index, qint64 count,
-    const std::function<MfxWriteWait::Outcome(WriteOperation &, qint64, qint64, qint64)> &writeByte)
+WindowMfxProgramming::WriteEnd WindowMfxProgramming::writeRow(qint64 cv, qint64 index, qint64 count,
+                                                              const std::function<qint64(qint64)> &valueAt)
 {
     const QPointer<WindowMfxProgramming> self(this);
     qint64 uid = -1;
@@ -221,7 +216,7 @@ WindowMfxProgramming::WriteEnd WindowMfxProgramming::writeRow(
                 break;
             }
             sent = true;
-            confirmed = writeByte(operation, cv, index, k) == MfxWriteWait::Outcome::Confirmed && confirmed;
+            confirmed = operation.writeByte(cv, index + k, valueAt(k)) == MfxWriteWait::Outcome::Confirmed && confirmed;
         }
     }
     if (!sent)

@@ -2,7 +2,6 @@
 
 #include "link/HttpClient.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <utility>
@@ -14,13 +13,6 @@ namespace {
 constexpr int kStopCheckMs = 50;
 
 } // namespace
-
-struct HostSearch::Question
-{
-    // Owned by the search's request owner: a request may end the question
-    // from its own signal, so it goes later, not at once.
-    QPointer<HttpGetRequest> request;
-};
 
 HostSearch::HostSearch(QStringList hosts, Options options, Accepts accepts)
     : m_hosts(std::move(hosts))
@@ -72,10 +64,8 @@ void HostSearch::start(qsizetype index)
         finish(index, Http::invalidAddress(urlText));
         return;
     }
-    auto question = std::make_unique<Question>();
-    HttpGetRequest *request = new HttpGetRequest(url, urlText, m_options.maxBodyBytes, &m_requests);
-    question->request = request;
-    m_open.emplace(index, std::move(question));
+    auto *request = new HttpGetRequest(url, urlText, m_options.maxBodyBytes, &m_requests);
+    m_open.emplace(index, request);
     QObject::connect(request, &HttpGetRequest::finished, &m_requests, [this, index, request] {
         const Http::Result result = request->result();
         drop(index);
@@ -104,9 +94,10 @@ void HostSearch::drop(qsizetype index)
     const auto it = m_open.find(index);
     if (it == m_open.end())
         return;
-    const std::unique_ptr<Question> question = std::move(it->second);
+    const QPointer<HttpGetRequest> request = it->second;
     m_open.erase(it);
-    if (HttpGetRequest *request = question->request) {
+    // A request may be dropped from its own signal, so it goes later.
+    if (request) {
         request->abort();
         request->deleteLater();
     }

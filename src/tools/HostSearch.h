@@ -11,13 +11,15 @@
 
 #include <QEventLoop>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
 #include <map>
-#include <memory>
+
+class HttpGetRequest;
 
 class HostSearch
 {
@@ -56,8 +58,6 @@ public:
     Found run();
 
 private:
-    struct Question;
-
     void startMore();
     void start(qsizetype index);
     void finish(qsizetype index, const Http::Result &result);
@@ -70,9 +70,10 @@ private:
     Options m_options;
     Accepts m_accepts;
 
-    // Declared before the questions: their requests belong to it.
+    // Declared before the open requests: they belong to it.
     QObject m_requests;
-    std::map<qsizetype, std::unique_ptr<Question>> m_open;
+    // The hosts still being asked, by their index in the list.
+    std::map<qsizetype, QPointer<HttpGetRequest>> m_open;
     QEventLoop m_loop;
     QTimer m_stopCheck;
 

@@ -157,8 +157,9 @@ TEST(HttpResponseTest, AnswersAreReadTheSameInAnyPieces)
             const Read read = readIn(row.answer, row.close, 1024 * 1024, std::max<qsizetype>(piece, 1));
             EXPECT_EQ(read.state, row.state);
             EXPECT_EQ(read.body, row.body);
-            if (row.state == State::Whole)
+            if (row.state == State::Whole) {
                 EXPECT_EQ(read.status, row.status);
+            }
         }
     }
 }

@@ -132,7 +132,6 @@ void LocalHttpServer::stream(QTcpSocket *socket, qint64 left)
     }
     const qint64 size = qMin(left, kPiece);
     socket->write(QByteArray(size, 'z'));
-    m_streamed += size;
     connect(socket, &QTcpSocket::bytesWritten, this, [this, socket, rest = left - size] {
         if (socket->bytesToWrite() > 0)
             return;

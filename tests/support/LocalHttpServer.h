@@ -3,8 +3,7 @@
 // of the web access:
 // serves a table of request targets (path and query, as sent) to a status and
 // a body, and closes each connection after its answer.
-// Records: every request target received, in order; the body bytes written
-// for streamed answers so far.
+// Records: every request target received, in order.
 // Knobs: serve(target, body, status) adds or replaces an answer; a target not
 // in the table gets a 404 with the body "404 Not Found"; serveStream(target,
 // length, announced) answers with length bytes of "z" written as the client
@@ -42,7 +41,6 @@ public:
     void serve(const QString &target, const QByteArray &body, int status = 200);
     void serveStream(const QString &target, qint64 length, bool announced);
     void serveRaw(const QString &target, const QByteArray &bytes, bool close);
-    qint64 streamedBytes() const { return m_streamed; }
     void setSilent(bool silent) { m_silent = silent; }
     void setAnswerDelayMs(int ms) { m_delayMs = ms; }
 
@@ -72,7 +70,6 @@ private:
     QHostAddress m_address;
     QHash<QString, Answer> m_answers;
     QHash<QString, Stream> m_streams;
-    qint64 m_streamed = 0;
     QStringList m_requests;
     bool m_silent = false;
     int m_delayMs = 0;
