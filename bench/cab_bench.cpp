@@ -8,6 +8,7 @@
 //   repainted (target: under 16 ms).
 
 #include "support/FakeCentralUnit.h"
+#include "support/LoopbackPorts.h"
 
 #include "App.h"
 #include "can/CANMaster13.h"
@@ -37,14 +38,9 @@ struct Environment
         app = std::make_unique<App>();
         app->gDelayTicksCommand = 0;
         fake.setEchoing(false);
-        ok = fake.startUdp(QHostAddress(QStringLiteral("127.0.0.1")));
         app->ReserveBroadcastSocketsInRAM();
-        BroadcastCU *out = app->gBroadcastOutDevice;
-        out->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-        out->pAddress = QStringLiteral("127.0.0.1");
-        out->SetPort(fake.udpPort());
-        out->DoConnection();
-        ok = ok && out->CheckPort();
+        ok = LoopbackPorts::bindUnitAndLink(fake, QHostAddress(QStringLiteral("127.0.0.1")), *app->gBroadcastOutDevice,
+                                            QHostAddress(QStringLiteral("127.0.0.2")));
         app->gUseEthernet = true;
         app->gDevice = 13;
         app->gEthernetProtocol = 1;

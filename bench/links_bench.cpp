@@ -8,6 +8,7 @@
 // Targets: 20,000 frames/s; loop gap below 50 ms.
 
 #include "support/FakeCentralUnit.h"
+#include "support/LoopbackPorts.h"
 
 #include "App.h"
 #include "can/CanFrame.h"
@@ -144,19 +145,11 @@ void BM_UdpIntoDispatch(benchmark::State &state)
 {
     Environment env(state.range(0) != 0);
     FakeCentralUnit fake;
-    if (!fake.startUdp(kUnitAddress)) {
-        state.SkipWithError("the fake could not bind its UDP port");
-        return;
-    }
     CountingReceiver receiver;
     BroadcastCU link(&receiver);
     // Both ends use the same port number, on two loopback addresses.
-    link.setBindAddress(kLinkAddress);
-    link.SetPort(fake.udpPort());
-    link.pAddress = kUnitAddress.toString();
-    link.DoConnection();
-    if (!link.CheckPort()) {
-        state.SkipWithError("the UDP link could not bind");
+    if (!LoopbackPorts::bindUnitAndLink(fake, kUnitAddress, link, kLinkAddress)) {
+        state.SkipWithError("the fake and the UDP link could not bind one port number");
         return;
     }
     fake.setUdpReplyTarget(kLinkAddress, fake.udpPort());

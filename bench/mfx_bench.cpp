@@ -10,6 +10,7 @@
 //   shows the wait a real write spends beside it.
 // Target: each under 1 ms.
 
+#include "support/LoopbackPorts.h"
 #include "support/MfxDecoderSimulator.h"
 #include "support/MfxDecoderTables.h"
 
@@ -78,14 +79,22 @@ struct MfxEnvironment
         clock = ownedClock.get();
         app = std::make_unique<App>(std::move(ownedClock));
         app->gDelayTicksCommand = 0;
-        ok = sink.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0);
         app->ReserveBroadcastSocketsInRAM();
         out = app->gBroadcastOutDevice;
-        out->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-        out->pAddress = QStringLiteral("127.0.0.1");
-        out->SetPort(sink.localPort());
-        out->DoConnection();
-        ok = ok && out->CheckPort() && out->myCAN;
+        const QHostAddress sinkAddress(QStringLiteral("127.0.0.1"));
+        const QHostAddress linkAddress(QStringLiteral("127.0.0.2"));
+        out->setBindAddress(linkAddress);
+        out->pAddress = sinkAddress.toString();
+        ok = LoopbackPorts::untilBound([&] {
+            const quint16 port = HeldPort(QAbstractSocket::UdpSocket, {sinkAddress, linkAddress}).release();
+            sink.close();
+            if (port == 0 || !sink.bind(sinkAddress, port))
+                return false;
+            out->SetPort(port);
+            out->DoConnection();
+            return out->CheckPort();
+        });
+        ok = ok && out->myCAN;
         app->gUseEthernet = true;
         app->gDevice = 13;
         app->gEthernetProtocol = 1;

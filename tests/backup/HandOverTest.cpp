@@ -5,6 +5,7 @@
 #include "EditorTasksSupport.h"
 
 #include "support/FakeCentralUnit.h"
+#include "support/LoopbackPorts.h"
 #include "support/LocalHttpServer.h"
 
 #include "core/WindowOrder.h"
@@ -278,14 +279,9 @@ TEST_F(HandOverTest, AWindowClosedWhileItsPictureIsFetchedIsLeftAlone)
     App::setHttpPort(server.port());
     App::setHttpTimeoutMs(400);
     FakeCentralUnit unit;
-    ASSERT_TRUE(unit.startUdp(QHostAddress(QStringLiteral("127.0.0.1"))));
     m_app->ReserveBroadcastSocketsInRAM();
-    BroadcastCU *out = m_app->gBroadcastOutDevice;
-    out->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-    out->pAddress = QStringLiteral("127.0.0.1");
-    out->SetPort(unit.udpPort());
-    out->DoConnection();
-    ASSERT_TRUE(out->CheckPort());
+    ASSERT_TRUE(LoopbackPorts::bindUnitAndLink(unit, QHostAddress(QStringLiteral("127.0.0.1")),
+                                               *m_app->gBroadcastOutDevice, QHostAddress(QStringLiteral("127.0.0.2"))));
     m_app->gDevice = 13;
     m_app->gEthernetProtocol = 1;
     WindowUDPSetup::instance()->ListBoxIconPaths->DeleteAllRows();

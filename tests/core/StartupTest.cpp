@@ -4,6 +4,7 @@
 #include "support/AppFixture.h"
 #include "support/FakeCentralUnit.h"
 #include "support/FakeSerialPort.h"
+#include "support/LoopbackPorts.h"
 
 #include "can/CanFrame.h"
 #include "core/DocumentWindow.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QUdpSocket>
 #include <QWidget>
 
 namespace {
@@ -217,19 +217,33 @@ TEST_F(StartupTest, RowsThatDoNotConnectSayWhyOnlyWhenDebugging)
 
 TEST_F(StartupTest, UdpAutoConnectBindsBothLinksOnHiddenSetupWindow)
 {
-    QUdpSocket probe;
-    ASSERT_TRUE(probe.bind(QHostAddress::AnyIPv4, 0));
-    const qint64 freePort = probe.localPort();
-    probe.close();
-    storeSettings([freePort](App &a) {
-        a.gEthernetProtocol = 1;
-        a.gEthernetTryToStartup = 1;
-        a.gEthernetAddr = QStringLiteral("127.0.0.1");
-        a.gBroadcastPortOut = freePort;
-        a.gBroadcastPortIn = freePort == 65535 ? freePort - 1 : freePort + 1;
-        a.gWindowUDPSetupOnStart = false;
+    // The links bind every address, at numbers free there. When another
+    // program takes one before the start binds it, the program is started
+    // again with new ones.
+    const QHostAddress everywhere(QHostAddress::AnyIPv4);
+    const bool bound = LoopbackPorts::untilBound([&] {
+        HeldPort out(QAbstractSocket::UdpSocket, {everywhere});
+        HeldPort in(QAbstractSocket::UdpSocket, {everywhere});
+        if (out.port() == 0 || in.port() == 0)
+            return false;
+        const qint64 portOut = out.release();
+        const qint64 portIn = in.release();
+        storeSettings([=](App &a) {
+            a.gEthernetProtocol = 1;
+            a.gEthernetTryToStartup = 1;
+            a.gEthernetAddr = QStringLiteral("127.0.0.1");
+            a.gBroadcastPortOut = portOut;
+            a.gBroadcastPortIn = portIn;
+            a.gWindowUDPSetupOnStart = false;
+        });
+        m_app->Event_Open();
+        if (app().gBroadcastOutDevice->CheckPort() && app().gBroadcastInDevice->CheckPort())
+            return true;
+        m_app->Event_Close();
+        restartApp();
+        return false;
     });
-    m_app->Event_Open();
+    ASSERT_TRUE(bound) << "no UDP port numbers the links could bind";
     EXPECT_TRUE(app().gBroadcastOutDevice->CheckPort());
     EXPECT_EQ(app().gBroadcastOutDevice->pAddress, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(app().gSyntax, 61);

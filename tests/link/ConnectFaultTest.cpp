@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QUdpSocket>
 #include <QSet>
 
 namespace {
@@ -77,10 +78,10 @@ TEST_F(ConnectFaultTest, SerialWithoutAPortSaysSo)
 TEST_F(ConnectFaultTest, ARefusedTcpConnectionNamesAddressPortAndReason)
 {
     open();
-    FakeCentralUnit unit;
-    ASSERT_TRUE(unit.startTcp(QHostAddress(kUnitAddress)));
-    const quint16 closedPort = unit.tcpPort();
-    unit.stopTcp();
+    // Nothing listens there, and nobody can start to while it is held.
+    const HeldPort closed(QAbstractSocket::TcpSocket, {QHostAddress(kUnitAddress)});
+    const quint16 closedPort = closed.port();
+    ASSERT_NE(closedPort, 0);
     app().gDevice = 13;
     app().gEthernetProtocol = 0;
     fillFields(kUnitAddress, closedPort, 15730);
@@ -119,13 +120,19 @@ TEST_F(ConnectFaultTest, AUdpPortInUseIsNamed)
     QUdpSocket holder;
     ASSERT_TRUE(holder.bind(QHostAddress(kLinkAddress), 0, QAbstractSocket::DontShareAddress));
     const quint16 held = holder.localPort();
-    const quint16 free = freeLinkPort();
-    ASSERT_NE(free, 0);
     app().gDevice = 13;
     app().gEthernetProtocol = 1;
-    fillFields(kUnitAddress, held, free);
 
-    setup->PushButtonEthernetConnect_Action();
+    // The incoming port is free, unless another program takes it before
+    // Connect binds it: then Connect runs again with a new one.
+    ASSERT_TRUE(LoopbackPorts::untilBound([&] {
+        const quint16 free = HeldPort(QAbstractSocket::UdpSocket, {QHostAddress(kLinkAddress)}).release();
+        if (free == 0)
+            return false;
+        fillFields(kUnitAddress, held, free);
+        setup->PushButtonEthernetConnect_Action();
+        return app().gBroadcastInDevice->CheckPort();
+    }));
 
     EXPECT_EQ(statusText(),
               QStringLiteral("Ethernet not connected - 127.0.0.1, port %1: port already in use").arg(held));

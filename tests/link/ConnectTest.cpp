@@ -5,6 +5,7 @@
 #include "support/ConnectFixture.h"
 
 #include <QTimer>
+#include <QUdpSocket>
 
 namespace {
 
@@ -78,8 +79,6 @@ TEST_F(ConnectTest, UdpConnectBindsBothObjectsInTheirRolesAndDisconnectClosesBot
 // socket that failed still has to leave the line at "not connected".
 TEST_F(ConnectTest, UdpStatusSaysNotConnectedWhenEitherSocketFailed)
 {
-    const quint16 good = freeLinkPort();
-    ASSERT_NE(good, 0);
     // A socket that shares its port with nobody makes a bind fail.
     QUdpSocket holder;
     ASSERT_TRUE(holder.bind(QHostAddress(kLinkAddress), 0, QAbstractSocket::DontShareAddress));
@@ -87,30 +86,49 @@ TEST_F(ConnectTest, UdpStatusSaysNotConnectedWhenEitherSocketFailed)
     const QByteArray inUse = QStringLiteral("Ethernet not connected - 127.0.0.1, port %1: port already in use")
                                  .arg(held)
                                  .toLatin1();
+    enum class Port { Held, Free, OtherFree };
     struct Row
     {
         const char *name;
-        qint64 portOut;
-        qint64 portIn;
+        Port portOut;
+        Port portIn;
         const char *text;
         QColor color;
         int logLines;
     };
     const Row rows[] = {
-        {"outgoing fails", held, good, inUse.constData(), kNotConnectedRed, 1},
-        {"incoming fails", good, held, inUse.constData(), kNotConnectedRed, 1},
-        {"both fail", held, held, inUse.constData(), kNotConnectedRed, 0},
-        {"both bind", good, good == 65535 ? good - 1 : good + 1, "Ethernet connected", kConnectedGreen, 2},
+        {"outgoing fails", Port::Held, Port::Free, inUse.constData(), kNotConnectedRed, 1},
+        {"incoming fails", Port::Free, Port::Held, inUse.constData(), kNotConnectedRed, 1},
+        {"both fail", Port::Held, Port::Held, inUse.constData(), kNotConnectedRed, 0},
+        {"both bind", Port::Free, Port::OtherFree, "Ethernet connected", kConnectedGreen, 2},
     };
     app().gDevice = 13;
     app().gEthernetProtocol = 1;
+    BroadcastCU &out = *app().gBroadcastOutDevice;
+    BroadcastCU &in = *app().gBroadcastInDevice;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        app().gBroadcastOutDevice->Close();
-        app().gBroadcastInDevice->Close();
-        const qsizetype before = logTextsStartingWith(QStringLiteral("connected - ")).size();
-        fillFields(kUnitAddress, row.portOut, row.portIn);
-        setup->PushButtonEthernetConnect_Action();
+        qsizetype before = 0;
+        // A free number may be taken by another program before Connect binds
+        // it: then the row runs again with new ones.
+        const bool ran = LoopbackPorts::untilBound([&] {
+            HeldPort free(QAbstractSocket::UdpSocket, {QHostAddress(kLinkAddress)});
+            HeldPort otherFree(QAbstractSocket::UdpSocket, {QHostAddress(kLinkAddress)});
+            if (free.port() == 0 || otherFree.port() == 0)
+                return false;
+            const auto number = [&](Port port) -> qint64 {
+                return port == Port::Held ? held : port == Port::Free ? free.release() : otherFree.release();
+            };
+            const qint64 portOut = number(row.portOut);
+            const qint64 portIn = number(row.portIn);
+            out.Close();
+            in.Close();
+            before = logTextsStartingWith(QStringLiteral("connected - ")).size();
+            fillFields(kUnitAddress, portOut, portIn);
+            setup->PushButtonEthernetConnect_Action();
+            return out.CheckPort() == (row.portOut != Port::Held) && in.CheckPort() == (row.portIn != Port::Held);
+        });
+        ASSERT_TRUE(ran) << "no free port the links could bind";
         EXPECT_EQ(statusText(), QString::fromLatin1(row.text));
         EXPECT_EQ(statusColor(), row.color);
         EXPECT_EQ(logTextsStartingWith(QStringLiteral("connected - ")).size() - before, row.logLines);
@@ -160,12 +178,8 @@ TEST_F(ConnectTest, NoProtocolOnlyMarksEthernetInUse)
 TEST_F(ConnectTest, DeviceFourteenConnectsAsEthernetButDisconnectLeavesItOpen)
 {
     FakeCentralUnit unit;
-    ASSERT_TRUE(unit.startUdp(QHostAddress(kUnitAddress)));
-    app().gDevice = 14;
-    app().gEthernetProtocol = 1;
     app().gBroadcastUsePortIn = false;
-    fillFields(kUnitAddress, unit.udpPort(), 15730);
-    setup->PushButtonEthernetConnect_Action();
+    connectUdp(unit, 14);
     ASSERT_TRUE(app().gBroadcastOutDevice->CheckPort());
     setup->PushButtonEthernetDisconnect_Action();
     EXPECT_TRUE(app().gBroadcastOutDevice->CheckPort());
@@ -199,10 +213,10 @@ TEST_F(ConnectTest, TcpConnectsToTheOutgoingPortFieldAndDisconnectKeepsTheButton
 
 TEST_F(ConnectTest, TcpRefusedShowsTheErrorInErrorRed)
 {
-    FakeCentralUnit unit;
-    ASSERT_TRUE(unit.startTcp(QHostAddress(kUnitAddress)));
-    const quint16 closedPort = unit.tcpPort();
-    unit.stopTcp();
+    // Nothing listens there, and nobody can start to while it is held.
+    const HeldPort closed(QAbstractSocket::TcpSocket, {QHostAddress(kUnitAddress)});
+    const quint16 closedPort = closed.port();
+    ASSERT_NE(closedPort, 0);
     app().gDevice = 13;
     app().gEthernetProtocol = 0;
     fillFields(kUnitAddress, closedPort, 15730);

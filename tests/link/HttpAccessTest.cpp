@@ -4,6 +4,7 @@
 #include "support/UdpLinkedFixture.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/LoopbackPorts.h"
 #include "support/WaitFor.h"
 
 #include "i18n/LanguageIndex.h"
@@ -114,10 +115,9 @@ TEST_F(HttpAccessTest, FailuresAreReportedAndGiveNothing)
     EXPECT_EQ(server.requests(), QStringList{"/config/slow.cs2"});
 
     // Nobody listening.
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    const quint16 unused = closed.serverPort();
-    closed.close();
+    const HeldPort closed(QAbstractSocket::TcpSocket, {QHostAddress(QStringLiteral("127.0.0.1"))});
+    const quint16 unused = closed.port();
+    ASSERT_NE(unused, 0);
     App::setHttpPort(unused);
     EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/lok.png")), QByteArray());
     ASSERT_EQ(presenter->messages.size(), 2);
@@ -237,10 +237,9 @@ TEST_F(HttpAccessTest, EveryRequestEndsExactlyOnce)
     server.serveRaw(QStringLiteral("/cut"), "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nabc", true);
     server.serveStream(QStringLiteral("/endless"), qint64(1) << 40, false);
     server.serveRaw(QStringLiteral("/silent"), "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", false);
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-    const quint16 unused = closed.serverPort();
-    closed.close();
+    const HeldPort closed(QAbstractSocket::TcpSocket, {QHostAddress(QStringLiteral("127.0.0.1"))});
+    const quint16 unused = closed.port();
+    ASSERT_NE(unused, 0);
     const struct
     {
         const char *path;
@@ -322,9 +321,7 @@ TEST_F(HttpAccessTest, TheAddressComesFromTheReadyEthernetLinkOfTheProtocol)
     delete m_app->gBroadcastOutDevice.data();
     EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QString()) << "the incoming link is not bound";
     m_app->gBroadcastInDevice->setBindAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-    m_app->gBroadcastInDevice->SetPort(fake.udpPort() == 65535 ? 65534 : fake.udpPort() + 1);
-    m_app->gBroadcastInDevice->DoConnection();
-    ASSERT_TRUE(m_app->gBroadcastInDevice->CheckPort());
+    ASSERT_TRUE(LoopbackPorts::bindLinkAtFreePort(*m_app->gBroadcastInDevice));
     EXPECT_EQ(m_app->GetEthernetRemoteAddr(), QStringLiteral("127.0.0.9"));
 
     m_app->gEthernetProtocol = 2;

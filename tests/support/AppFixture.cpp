@@ -8,12 +8,16 @@ void AppFixture::SetUp()
     m_hadXdgConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     m_savedXdgConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", m_configDir.path().toLocal8Bit());
+    m_closedWebPort = HeldPort(QAbstractSocket::TcpSocket, {QHostAddress(QHostAddress::LocalHost)});
+    ASSERT_NE(m_closedWebPort.port(), 0);
+    App::setHttpPort(m_closedWebPort.port());
     restartApp();
 }
 
 void AppFixture::TearDown()
 {
     m_app.reset();
+    App::setHttpPort(80);
     if (m_hadXdgConfig)
         qputenv("XDG_CONFIG_HOME", m_savedXdgConfig);
     else

@@ -1,7 +1,8 @@
 // The real App opened, with its links reaching the fake central unit over
 // loopback: the UDP links bind 127.0.0.2 (the fake listens on 127.0.0.1 on the
-// outgoing port, as a central unit does), the TCP link connects to the fake's
-// port, the serial link runs on a fake port.
+// outgoing port, as a central unit does; LoopbackPorts.h says how the numbers
+// are taken), the TCP link connects to the fake's port, the serial link runs
+// on a fake port.
 // Reads back: the set-up window's status line (text and colour), the traffic
 // log's rows without their time stamps, the serial port's writes.
 #pragma once
@@ -10,6 +11,7 @@
 #include "support/TrafficLog.h"
 #include "support/FakeCentralUnit.h"
 #include "support/FakeSerialPort.h"
+#include "support/LoopbackPorts.h"
 
 #include "can/CanFrame.h"
 #include "link/WindowUDPSetup.h"
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUdpSocket>
 
 #include <memory>
 
@@ -65,15 +66,6 @@ protected:
         return texts;
     }
 
-    // A UDP port that nothing holds on the link's address.
-    static quint16 freeLinkPort()
-    {
-        QUdpSocket probe;
-        if (!probe.bind(QHostAddress(kLinkAddress), 0))
-            return 0;
-        return probe.localPort();
-    }
-
     // Everything the fake sent before has been dispatched by the program once
     // a marker sent behind it shows in the traffic log, which logs each frame
     // as it dispatches it. Each marker is new, so an earlier one does not
@@ -94,27 +86,39 @@ protected:
         setup->EditFieldBroadcastPortIn->setText(QString::number(portIn));
     }
 
-    // Connects both UDP objects to the fake: commands to its port, its sends to
-    // the incoming object.
-    void connectUdp(FakeCentralUnit &unit)
+    // Connects both UDP objects to the fake, as a central unit of kind device:
+    // commands to its port, its sends to the incoming object (when that is in
+    // use). The outgoing object binds the fake's number on its own address,
+    // so the fake takes a number free on both; a Connect that another program
+    // beat to a number is taken out of the traffic log and made again with
+    // new numbers.
+    void connectUdp(FakeCentralUnit &unit, qint64 device = 13)
     {
-        ASSERT_TRUE(unit.startUdp(QHostAddress(kUnitAddress)));
-        app().gDevice = 13;
+        app().gDevice = device;
         app().gEthernetProtocol = 1;
-        // The probed port is free only until the link binds it: a test program
-        // running alongside may take it in between, so a failed bind tries anew.
+        const QHostAddress unitAddress(kUnitAddress);
+        const QHostAddress linkAddress(kLinkAddress);
+        const bool inUsed = app().gBroadcastUsePortIn;
         quint16 portIn = 0;
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            portIn = freeLinkPort();
-            ASSERT_NE(portIn, 0);
-            fillFields(kUnitAddress, unit.udpPort(), portIn);
+        const bool connected = LoopbackPorts::untilBound([&] {
+            HeldPort outNumber(QAbstractSocket::UdpSocket, {unitAddress, linkAddress});
+            HeldPort inNumber(QAbstractSocket::UdpSocket, {linkAddress});
+            if (outNumber.port() == 0 || inNumber.port() == 0)
+                return false;
+            const quint16 portOut = outNumber.release();
+            portIn = inNumber.release();
+            if (!unit.startUdp(unitAddress, portOut))
+                return false;
+            const qsizetype logRows = logTexts().size();
+            fillFields(kUnitAddress, portOut, portIn);
             setup->PushButtonEthernetConnect_Action();
-            if (app().gBroadcastInDevice->CheckPort())
-                break;
-        }
-        ASSERT_TRUE(app().gBroadcastOutDevice->CheckPort());
-        ASSERT_TRUE(app().gBroadcastInDevice->CheckPort());
-        unit.setUdpReplyTarget(QHostAddress(kLinkAddress), portIn);
+            if (app().gBroadcastOutDevice->CheckPort() && (!inUsed || app().gBroadcastInDevice->CheckPort()))
+                return true;
+            forgetTrafficLogRowsFrom(logRows);
+            return false;
+        });
+        ASSERT_TRUE(connected) << "no UDP port numbers the links could bind";
+        unit.setUdpReplyTarget(linkAddress, portIn);
     }
 
     void connectTcp(FakeCentralUnit &unit)

@@ -37,6 +37,7 @@ public:
     // Listens at port instead, on the same address; false when that failed.
     bool moveTo(quint16 port);
     quint16 port() const { return m_server.serverPort(); }
+    QHostAddress address() const { return m_address; }
 
     void serve(const QString &target, const QByteArray &body, int status = 200);
     void serveStream(const QString &target, qint64 length, bool announced);

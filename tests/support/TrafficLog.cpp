@@ -3,6 +3,10 @@
 #include "transport/TrafficLogModel.h"
 #include "transport/WindowEthernetProtocol.h"
 
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QTableView>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -31,4 +35,18 @@ std::vector<std::string> trafficLogStdTextsSince(size_t before)
     std::vector<std::string> texts = trafficLogStdTexts();
     texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(std::min(before, texts.size())));
     return texts;
+}
+
+void forgetTrafficLogRowsFrom(qsizetype first)
+{
+    WindowEthernetProtocol *log = WindowEthernetProtocol::instance();
+    log->updateList();
+    QAbstractItemModel *rows = log->ListBoxIncoming()->model();
+    const int count = rows->rowCount();
+    if (first >= count)
+        return;
+    const QItemSelection added(rows->index(int(first), 0), rows->index(count - 1, 0));
+    log->ListBoxIncoming()->selectionModel()->select(added,
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    log->EditClear_Action();
 }

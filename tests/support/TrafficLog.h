@@ -13,3 +13,6 @@ std::vector<std::string> trafficLogStdTexts();
 // The standard-string rows after the first `before`: what was logged since the
 // log held that many rows.
 std::vector<std::string> trafficLogStdTextsSince(size_t before);
+// Removes the rows from row first on, through the log window's own Clear: what
+// a connection attempt that the test undoes had logged.
+void forgetTrafficLogRowsFrom(qsizetype first);

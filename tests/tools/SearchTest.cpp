@@ -4,6 +4,7 @@
 #include "support/AppFixture.h"
 #include "support/FixedNetworkCards.h"
 #include "support/LocalHttpServer.h"
+#include "support/LoopbackPorts.h"
 #include "support/WaitFor.h"
 
 #include "core/ListBox.h"
@@ -91,27 +92,51 @@ protected:
         WindowCS2SuchFenster::setHostTimeoutMs(WindowCS2SuchFenster::kHostTimeoutMs);
         App::setHttpPort(80);
         servers.clear();
+        network = {};
         AppFixture::TearDown();
     }
 
-    // A web server on host 127.0.0.<host>; every server of a test shares one
-    // port, which the program's requests then go to. Other test programs may
-    // hold that port on another loopback host: then all move to a new one.
+    // A web server on host 127.0.0.<host>. The program asks every host of the
+    // network at one port number, so the servers of a test share one number,
+    // which is held on every host without a server: a question there is
+    // refused, whatever else runs on the machine. When another program takes
+    // the number on a host first, every server moves to a new one.
     LocalHttpServer &serverOn(int host)
     {
-        auto server = std::make_unique<LocalHttpServer>();
+        if (servers.empty())
+            network = HeldPort(QAbstractSocket::TcpSocket, networkHosts());
+        LocalHttpServer &server = *servers.emplace_back(std::make_unique<LocalHttpServer>());
         const QHostAddress address(QStringLiteral("127.0.0.%1").arg(host));
-        const quint16 port = servers.empty() ? 0 : servers.front()->port();
-        bool listening = server->start(address, port);
-        for (int attempt = 0; !listening && attempt < 20; ++attempt) {
-            listening = server->start(address, 0);
-            for (const auto &earlier : servers)
-                listening = listening && earlier->moveTo(server->port());
-        }
+        network.releaseOn(address);
+        bool listening = server.start(address, network.port()) && network.port() != 0;
+        if (!listening)
+            listening = LoopbackPorts::untilBound([this] { return moveNetwork(); });
         EXPECT_TRUE(listening) << "no port free on every host";
-        App::setHttpPort(server->port());
-        servers.push_back(std::move(server));
-        return *servers.back();
+        App::setHttpPort(network.port());
+        return server;
+    }
+
+    // Holds a new number on every host and moves each server to it.
+    bool moveNetwork()
+    {
+        network = HeldPort(QAbstractSocket::TcpSocket, networkHosts());
+        if (network.port() == 0)
+            return false;
+        for (const auto &server : servers) {
+            network.releaseOn(server->address());
+            if (!server->moveTo(network.port()))
+                return false;
+        }
+        return true;
+    }
+
+    // The hosts of the card's network, 127.0.0.1 to 127.0.0.254.
+    static QList<QHostAddress> networkHosts()
+    {
+        QList<QHostAddress> hosts;
+        for (int host = 1; host <= 254; ++host)
+            hosts << QHostAddress(QStringLiteral("127.0.0.%1").arg(host));
+        return hosts;
     }
 
     WindowCS2SuchFenster *openWindow()
@@ -123,6 +148,7 @@ protected:
 
     FixedNetworkCards cards{{QStringLiteral("127.0.0.1")}};
     std::vector<std::unique_ptr<LocalHttpServer>> servers;
+    HeldPort network;
 };
 
 TEST_F(SearchTest, ScanListsTheFirstHostThatAnswers)

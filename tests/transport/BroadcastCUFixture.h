@@ -1,6 +1,6 @@
 // A UDP link connected to the fake central unit over loopback. The fake listens
-// on 127.0.0.1 and the link binds 127.0.0.2 on the same free port, as the link
-// sends to its own port number; the fake answers to 127.0.0.2.
+// on 127.0.0.1 and the link binds 127.0.0.2 on the same port, free on both, as
+// the link sends to its own port number; the fake answers to 127.0.0.2.
 // Records: the link observer's and the console's calls, and the dispatch's.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "support/AppFixture.h"
 #include "support/TrafficLog.h"
 #include "support/FakeCentralUnit.h"
+#include "support/LoopbackPorts.h"
 #include "transport/BroadcastCU.h"
 #include "transport/TrafficLogModel.h"
 #include "transport/WindowEthernetProtocol.h"
@@ -78,14 +79,9 @@ protected:
         AppFixture::SetUp();
         m_app->setLinkObserver(&observer);
         m_app->setConsoleHook(&console);
-        ASSERT_TRUE(fake.startUdp(QHostAddress(kFakeAddress)));
         link = std::make_unique<BroadcastCU>(&dispatch);
-        link->setBindAddress(QHostAddress(kLinkAddress));
-        link->pAddress = kFakeAddress;
-        link->SetPort(fake.udpPort());
         link->SetAsPortInAndAsPortOut();
-        link->DoConnection();
-        ASSERT_TRUE(link->CheckPort());
+        ASSERT_TRUE(LoopbackPorts::bindUnitAndLink(fake, QHostAddress(kFakeAddress), *link, QHostAddress(kLinkAddress)));
         fake.setUdpReplyTarget(QHostAddress(kLinkAddress), quint16(link->pPort));
         observer.events.clear();
     }

@@ -9,6 +9,7 @@
 #include "support/TextPrinting.h"
 #include "support/TrafficLog.h"
 #include "support/FakeCentralUnit.h"
+#include "support/LoopbackPorts.h"
 #include "support/FixedNetworkCards.h"
 #include "transport/ConfigTransfer.h"
 #include "transport/EthernetCU.h"
@@ -663,8 +664,10 @@ TEST_F(EthernetCUTest, LostConnectionReportsAnError)
 
 TEST_F(EthernetCUTest, RefusedOrImpossibleConnectionReportsAnError)
 {
-    const quint16 port = fake.tcpPort();
-    fake.stopTcp();
+    // Nothing listens there, and nobody can start to while it is held.
+    const HeldPort closed(QAbstractSocket::TcpSocket, {QHostAddress(QStringLiteral("127.0.0.1"))});
+    const quint16 port = closed.port();
+    ASSERT_NE(port, 0);
     link->InitEthernet();
     link->ConnectToHost(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(FakeCentralUnit::waitFor([this] { return !observer.events.isEmpty(); }));
