@@ -82,10 +82,12 @@ protected:
     {
         AppFixture::SetUp();
         m_app->gEthernetCard = 0;
-        // The local servers answer at once, but on a busy machine "at once"
-        // can take longer than the program's second.
-        WindowCS2SuchFenster::setHostTimeoutMs(3000);
+        WindowCS2SuchFenster::setHostTimeoutMs(kHostWaitMs);
     }
+
+    // The wait for each host. The local servers answer at once, but on a busy
+    // machine "at once" can take longer than the program's second.
+    static constexpr int kHostWaitMs = 3000;
 
     void TearDown() override
     {
@@ -298,13 +300,10 @@ TEST_F(SearchTest, ClosingOrQuittingEndsTheScan)
 class WholeNetworkSearchTest : public SearchTest
 {
 protected:
-    // The silent hosts are what these tests time: they keep the program's
-    // own wait for each host.
-    void SetUp() override
-    {
-        SearchTest::SetUp();
-        WindowCS2SuchFenster::setHostTimeoutMs(WindowCS2SuchFenster::kHostTimeoutMs);
-    }
+    // The silent hosts are what these tests time, in waits for a host: a
+    // scan that asks many hosts at a time takes a few waits, one that asks
+    // them one after the other 254.
+    static constexpr int kFewWaitsMs = 10 * kHostWaitMs;
 
     void startNetwork(const std::map<int, int> &answeringAfterMs)
     {
@@ -345,7 +344,7 @@ TEST_F(WholeNetworkSearchTest, NobodyAnsweringEndsWithinSecondsAndShowsHowFarItG
     QStringList infoTexts;
     const qint64 took = scan(window, &infoTexts);
 
-    EXPECT_LT(took, 10000) << "254 hosts that never answer";
+    EXPECT_LT(took, kFewWaitsMs) << "254 hosts that never answer";
     EXPECT_EQ(window->Listbox1->ListCount(), 0);
     EXPECT_FALSE(window->StaticTextInfoText->isVisible()) << "nothing found: no info";
     EXPECT_FALSE(window->isScanning());
@@ -372,14 +371,14 @@ TEST_F(WholeNetworkSearchTest, ALateAnswerIsFoundBeforeAnEarlierAnswerBehindIt)
 {
     // Host 200 answers after 250 ms, host 210 at once: the lower address wins,
     // as it would when the hosts are asked one after the other. The delay
-    // stays well inside the 1 s each host is given, so that a busy machine
+    // stays well inside the wait each host is given, so that a busy machine
     // does not turn the late answer into none.
     startNetwork({{200, 250}, {210, 0}});
     WindowCS2SuchFenster *window = openWindow();
 
     const qint64 took = scan(window);
 
-    EXPECT_LT(took, 10000);
+    EXPECT_LT(took, kFewWaitsMs);
     ASSERT_EQ(window->Listbox1->ListCount(), 1);
     EXPECT_EQ(window->Listbox1->Cell(0, 0), QStringLiteral("127.0.0.200"));
     EXPECT_EQ(window->Listbox1->Cell(0, 1), QStringLiteral("CS2 #200"));
@@ -389,7 +388,7 @@ TEST_F(WholeNetworkSearchTest, ALateAnswerIsFoundBeforeAnEarlierAnswerBehindIt)
 
 TEST_F(WholeNetworkSearchTest, AnAnswerEndsTheQuestionsAfterIt)
 {
-    // Hosts 1 to 19 hold their questions for the whole second; host 20
+    // Hosts 1 to 19 hold their questions for their whole wait; host 20
     // answers meanwhile, so no host after the first few dozen is asked.
     startNetwork({{20, 0}});
     WindowCS2SuchFenster *window = openWindow();
