@@ -23,6 +23,10 @@ const QByteArray kHtmlPage = "<!DOCTYPE html><html><body>Start page</body></html
 class HttpAccessTest : public UdpLinkedFixture
 {
 protected:
+    // The time-out of a question to a server that never answers: long enough
+    // for a busy machine to have carried the question to the server.
+    static constexpr int kSilenceMs = 2000;
+
     void SetUp() override
     {
         UdpLinkedFixture::SetUp();
@@ -107,7 +111,7 @@ TEST_F(HttpAccessTest, NotFoundAndErrorStatusGiveNothingAndALogLine)
 TEST_F(HttpAccessTest, FailuresAreReportedAndGiveNothing)
 {
     // A server that never answers: the time-out ends the wait.
-    App::setHttpTimeoutMs(300);
+    App::setHttpTimeoutMs(kSilenceMs);
     server.setSilent(true);
     EXPECT_EQ(m_app->GetFileFromURLCS2(QStringLiteral("/config/slow.cs2")), QByteArray());
     ASSERT_EQ(presenter->messages.size(), 1);
@@ -192,7 +196,10 @@ TEST_F(HttpAccessTest, AnAnswerLargerThan64MiBIsAnErrorAndGivesNothing)
     EXPECT_TRUE(presenter->messages.at(0).startsWith(QStringLiteral("GetFileFromURLCS2: ")));
     EXPECT_TRUE(presenter->messages.at(0).contains(tooLarge)) << presenter->messages.at(0).toStdString();
 
-    // Not announced: the request ends once more than the limit has come.
+    // Not announced: the request ends once more than the limit has come,
+    // however long a busy machine takes to carry it; the time-out only stops
+    // a request that never would.
+    App::setHttpTimeoutMs(10 * kTimeoutMs);
     server.serveStream(QStringLiteral("/icons/endless.png"), Http::kMaxBodyBytes * 4, false);
     EXPECT_EQ(m_app->GetFileFromURLCS3(QStringLiteral("/icons/endless.png")), QByteArray());
     ASSERT_EQ(presenter->messages.size(), 2);
@@ -255,7 +262,7 @@ TEST_F(HttpAccessTest, EveryRequestEndsExactlyOnce)
                                QString::fromLatin1(row.path), 1024 * 1024);
         int ends = 0;
         QObject::connect(&request, &HttpGetRequest::finished, [&ends] { ++ends; });
-        request.start(300);
+        request.start(kSilenceMs);
         ASSERT_TRUE(waitFor([&request] { return request.isFinished(); }));
         // Whatever the connection still reports afterwards ends nothing again.
         waitFor([] { return false; }, 100);

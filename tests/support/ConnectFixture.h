@@ -70,7 +70,7 @@ protected:
     // a marker sent behind it shows in the traffic log, which logs each frame
     // as it dispatches it. Each marker is new, so an earlier one does not
     // count; its command (0x7F) is one the program ignores.
-    static bool dispatched(FakeCentralUnit &unit, int timeoutMs = 5000)
+    static bool dispatched(FakeCentralUnit &unit, int timeoutMs = kWaitLimitMs)
     {
         static quint32 markers = 0;
         const QByteArray marker = CanFrame::build(0x7F, true, unit.hash(), QByteArray("BACK") + CanFrame::be32(++markers));

@@ -39,6 +39,7 @@
 #pragma once
 
 #include "can/CanFrame.h"
+#include "support/WaitFor.h"
 #include "transport/FrameCutter.h"
 
 #include <QByteArray>
@@ -89,7 +90,7 @@ public:
     bool startTcp(const QHostAddress &listen = QHostAddress(QStringLiteral("127.0.0.1")), quint16 port = 0);
     quint16 tcpPort() const;
     bool hasTcpClient() const;
-    bool waitForTcpClient(int timeoutMs = 5000);
+    bool waitForTcpClient(int timeoutMs = kWaitLimitMs);
     void disconnectTcpClient();
     // Stops accepting connections (a central unit that is switched off).
     void stopTcp();
@@ -102,12 +103,12 @@ public:
 
     // --- what it received
     QList<QByteArray> received() const { return m_received; }
-    bool waitForReceived(int count, int timeoutMs = 5000);
+    bool waitForReceived(int count, int timeoutMs = kWaitLimitMs);
     void clearReceived();
     // What it wrote, after drop and corruption, in order (one entry per send or
     // answer frame, whole even when split).
     QList<QByteArray> sent() const { return m_sent; }
-    bool waitForSent(int count, int timeoutMs = 5000);
+    bool waitForSent(int count, int timeoutMs = kWaitLimitMs);
     // Writes still waiting for their delay or split chunks.
     qsizetype pendingWrites() const { return m_outbox.size(); }
     QList<Upload> uploads() const { return m_uploads; }
@@ -150,7 +151,7 @@ public:
     QList<QByteArray> streamFrames(const QByteArray &requestName, const QByteArray &text) const;
 
     // Pumps events until condition() holds or timeoutMs pass; true when it held.
-    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
+    static bool waitFor(const std::function<bool()> &condition, int timeoutMs = kWaitLimitMs);
 
 private:
     enum class Channel { Udp, Tcp };
