@@ -82,19 +82,9 @@ struct MfxEnvironment
         app->ReserveBroadcastSocketsInRAM();
         out = app->gBroadcastOutDevice;
         const QHostAddress sinkAddress(QStringLiteral("127.0.0.1"));
-        const QHostAddress linkAddress(QStringLiteral("127.0.0.2"));
-        out->setBindAddress(linkAddress);
         out->pAddress = sinkAddress.toString();
-        ok = LoopbackPorts::untilBound([&] {
-            const quint16 port = HeldPort(QAbstractSocket::UdpSocket, {sinkAddress, linkAddress}).release();
-            sink.close();
-            if (port == 0 || !sink.bind(sinkAddress, port))
-                return false;
-            out->SetPort(port);
-            out->DoConnection();
-            return out->CheckPort();
-        });
-        ok = ok && out->myCAN;
+        ok = LoopbackPorts::bindSocketAndLink(sink, sinkAddress, *out, QHostAddress(QStringLiteral("127.0.0.2")))
+            && out->myCAN;
         app->gUseEthernet = true;
         app->gDevice = 13;
         app->gEthernetProtocol = 1;

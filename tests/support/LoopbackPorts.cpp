@@ -123,18 +123,40 @@ bool untilBound(const std::function<bool()> &attempt)
     return false;
 }
 
-bool bindUnitAndLink(FakeCentralUnit &unit, const QHostAddress &unitAddress, BroadcastCU &link,
-                     const QHostAddress &linkAddress)
+namespace {
+
+// Binds link on linkAddress and, through bindOther, another socket on
+// otherAddress, at one number free on both.
+bool bindBesideLink(BroadcastCU &link, const QHostAddress &linkAddress, const QHostAddress &otherAddress,
+                    const std::function<bool(quint16)> &bindOther)
 {
     link.setBindAddress(linkAddress);
-    link.pAddress = unitAddress.toString();
     return untilBound([&] {
-        const quint16 port = HeldPort(QAbstractSocket::UdpSocket, {unitAddress, linkAddress}).release();
-        if (port == 0 || !unit.startUdp(unitAddress, port))
+        const quint16 port = HeldPort(QAbstractSocket::UdpSocket, {otherAddress, linkAddress}).release();
+        if (port == 0 || !bindOther(port))
             return false;
         link.SetPort(port);
         link.DoConnection();
         return link.CheckPort();
+    });
+}
+
+} // namespace
+
+bool bindUnitAndLink(FakeCentralUnit &unit, const QHostAddress &unitAddress, BroadcastCU &link,
+                     const QHostAddress &linkAddress)
+{
+    link.pAddress = unitAddress.toString();
+    return bindBesideLink(link, linkAddress, unitAddress,
+                          [&](quint16 port) { return unit.startUdp(unitAddress, port); });
+}
+
+bool bindSocketAndLink(QUdpSocket &socket, const QHostAddress &socketAddress, BroadcastCU &link,
+                       const QHostAddress &linkAddress)
+{
+    return bindBesideLink(link, linkAddress, socketAddress, [&](quint16 port) {
+        socket.close();
+        return socket.bind(socketAddress, port);
     });
 }
 

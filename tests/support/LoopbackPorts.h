@@ -26,6 +26,7 @@
 
 class BroadcastCU;
 class FakeCentralUnit;
+class QUdpSocket;
 
 // One port number held on a set of addresses by sockets that bind it and do
 // nothing else: while held, nobody else can bind it there or on every address.
@@ -67,6 +68,10 @@ bool untilBound(const std::function<bool()> &attempt);
 // roles; it is given the unit's address. True when both are bound.
 bool bindUnitAndLink(FakeCentralUnit &unit, const QHostAddress &unitAddress, BroadcastCU &link,
                      const QHostAddress &linkAddress);
+// The same for a plain socket in the unit's place; the link keeps the address
+// it sends to.
+bool bindSocketAndLink(QUdpSocket &socket, const QHostAddress &socketAddress, BroadcastCU &link,
+                       const QHostAddress &linkAddress);
 
 // Binds link on its bind address at a number that is free there. True when
 // it is bound.

@@ -333,18 +333,9 @@ TEST_F(BroadcastCULinkTest, WithTheLogOffNothingIsLoggedAndAllElseWorks)
 // address 127.255.255.255 reaches a socket bound to it on the port.
 TEST_F(BroadcastCULinkTest, BroadcastingSendsToTheNetworksBroadcastAddress)
 {
-    // The listener and the link take one number, free on both addresses.
-    const QHostAddress broadcast(QStringLiteral("127.255.255.255"));
     QUdpSocket listener;
-    ASSERT_TRUE(LoopbackPorts::untilBound([&] {
-        const quint16 port = HeldPort(QAbstractSocket::UdpSocket, {broadcast, QHostAddress(kLinkAddress)}).release();
-        listener.close();
-        if (port == 0 || !listener.bind(broadcast, port))
-            return false;
-        link->SetPort(port);
-        link->DoConnection();
-        return link->CheckPort();
-    }));
+    ASSERT_TRUE(LoopbackPorts::bindSocketAndLink(listener, QHostAddress(QStringLiteral("127.255.255.255")), *link,
+                                                 QHostAddress(kLinkAddress)));
     EXPECT_EQ(link->BroadcastAddress(), QStringLiteral("127.255.255.255"));
 
     m_app->gBroadCastOutTo255 = true;
