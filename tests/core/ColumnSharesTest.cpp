@@ -35,8 +35,9 @@ TEST(ColumnShares, TextsThatFitKeepTheirNeedsAndShareTheRestElseTheSmallFitFirst
     };
     for (const auto &c : cases) {
         EXPECT_EQ(ColumnShares::widths(c.needs, c.available), c.widths) << c.name;
-        if (c.available > 0 && !c.needs.isEmpty())
+        if (c.available > 0 && !c.needs.isEmpty()) {
             EXPECT_EQ(std::accumulate(c.widths.cbegin(), c.widths.cend(), 0), c.available) << c.name;
+        }
     }
 }
 
